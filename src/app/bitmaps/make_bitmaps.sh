@@ -1,0 +1,49 @@
+#!/bin/sh
+# Draws the program's compiled-in pictures as XPM files (needs ImageMagick
+# and the DejaVu fonts). Run from this folder; the XPMs are committed.
+set -e
+font=DejaVu-Sans
+bold=DejaVu-Sans-Bold
+serif=DejaVu-Serif
+
+xpm() { # name file: turn an image into an XPM whose array is called name
+    convert "$2" -colors "${3:-64}" "xpm:-" | sed -E "s/^static (const )?char \*[^[]*\[\] = \{/static const char *$1[] = {/" > "$1.xpm"
+}
+
+# Splash: drawn at twice its screen size and shown with scale factor 2.
+convert -size 998x561 gradient:'#1d2b45'-'#3a5a80' \
+  -fill '#f2efe6' -font $bold -pointsize 96 -annotate +70+200 'Tarnvell' \
+  -fill '#c9d6e8' -font $font -pointsize 40 -annotate +76+270 'Concordances in any script' \
+  -fill '#e8c76a' -font $serif -pointsize 54 -annotate +76+380 'λόγος · слово · verbum' \
+  -fill '#c9d6e8' -font $font -pointsize 30 -annotate +76+500 'Version 5.1' \
+  -stroke '#e8c76a' -strokewidth 4 -fill none -draw 'rectangle 12,12 985,548' \
+  /tmp/tvl_splash.png
+xpm tvl51splash998x616 /tmp/tvl_splash.png 96
+
+# Window icon: a page with lines and a highlighted key word.
+icon() { # size out
+    s=$1; r=$((s/8)); w=$((s-1))
+    convert -size ${s}x${s} xc:none -fill '#2f4f7f' -draw "roundrectangle 0,0 $w,$w $r,$r" \
+      -fill '#f2efe6' -draw "rectangle $((s/5)),$((s/5)) $((s*4/5)),$((s*4/5))" \
+      -fill '#e8b84a' -draw "rectangle $((s*2/5)),$((s*9/20)) $((s*3/5)),$((s*11/20))" \
+      -fill '#2f4f7f' -draw "rectangle $((s*1/4)),$((s*3/10)) $((s*3/4)),$((s*3/10+s/24))" \
+      -fill '#2f4f7f' -draw "rectangle $((s*1/4)),$((s*13/20)) $((s*3/4)),$((s*13/20+s/24))" \
+      "$2"
+}
+icon 64 /tmp/tvl_icon.png
+xpm tvl51x64 /tmp/tvl_icon.png
+
+# Query icons (a magnifier) and triangle icons, light and dark variants.
+for s in 16 32 48 64; do
+  for v in light dark; do
+    if [ $v = light ]; then fg='#2f4f7f'; suf=''; else fg='#d8e2f0'; suf='D'; fi
+    lw=$((s/10+1)); c=$((s*2/5)); rad=$((s*3/10))
+    convert -size ${s}x${s} xc:none -stroke "$fg" -strokewidth $lw -fill none \
+      -draw "circle $c,$c $((c+rad)),$c" \
+      -draw "line $((c+rad*7/10)),$((c+rad*7/10)) $((s-2)),$((s-2))" /tmp/q.png
+    xpm ohatquery${suf}_${s}x${s} /tmp/q.png 16
+    convert -size ${s}x${s} xc:none -fill "$fg" \
+      -draw "polygon $((s/4)),$((s/6)) $((s*5/6)),$((s/2)) $((s/4)),$((s*5/6))" /tmp/t.png
+    xpm triangle${suf}_${s}x${s} /tmp/t.png 16
+  done
+done

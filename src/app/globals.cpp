@@ -1,0 +1,23 @@
+// Process-wide tables and maps shared by the scanner, the readers and the
+// statistics.
+#include "tvlcommon.h"
+
+#include <wx/stopwatch.h>
+
+FreqHashMap freqhashmapCLet, freqhashmapSLet, freqhashmapOth;
+RankHashMap rankhashmapCLet, rankhashmapSLet, rankhashmapOth;
+int64_t CLetCount = 0, SLetCount = 0;
+
+int64_t SingleRank[TVL_CODEPOINT_TABLE_SIZE];
+wxChar SingleSymbolType[TVL_CODEPOINT_TABLE_SIZE];
+unsigned char symbolTypes[TVL_CODEPOINT_TABLE_SIZE];
+int64_t symbolCounts[TVL_CODEPOINT_TABLE_SIZE];
+int64_t codetype = 0;
+bool unicode = false;
+bool utf8 = false;
+
+const wxString value0(" ");
+
+// The run stopwatch: started at once, restarted by the Run command, read by
+// the script runner's timing commands.
+wxStopWatch* psw = new wxStopWatch();

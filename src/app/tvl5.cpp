@@ -1,0 +1,269 @@
+#include "app/tvl5.h"
+
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_inet.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/config.h>
+#include <wx/splash.h>
+#include <wx/stdpaths.h>
+#include <wx/sysopt.h>
+#include <wx/xml/xml.h>
+
+#include "app/examples.h"
+#include "app/myframe.h"
+#include "app/wxcompat.h"
+
+#include "app/bitmaps/ohatquery_16x16.xpm"
+#include "app/bitmaps/ohatquery_32x32.xpm"
+#include "app/bitmaps/ohatquery_48x48.xpm"
+#include "app/bitmaps/ohatquery_64x64.xpm"
+#include "app/bitmaps/ohatqueryD_16x16.xpm"
+#include "app/bitmaps/ohatqueryD_32x32.xpm"
+#include "app/bitmaps/ohatqueryD_48x48.xpm"
+#include "app/bitmaps/ohatqueryD_64x64.xpm"
+#include "app/bitmaps/triangle_16x16.xpm"
+#include "app/bitmaps/triangle_32x32.xpm"
+#include "app/bitmaps/triangle_48x48.xpm"
+#include "app/bitmaps/triangle_64x64.xpm"
+#include "app/bitmaps/triangleD_16x16.xpm"
+#include "app/bitmaps/triangleD_32x32.xpm"
+#include "app/bitmaps/triangleD_48x48.xpm"
+#include "app/bitmaps/triangleD_64x64.xpm"
+#include "app/bitmaps/tvl51splash998x616.xpm"
+
+wxIMPLEMENT_CLASS(Tvl5App, wxApp);
+wxIMPLEMENT_APP_NO_MAIN(Tvl5App);
+
+wxBEGIN_EVENT_TABLE(Tvl5App, wxApp)
+wxEND_EVENT_TABLE()
+
+Tvl5App::Tvl5App()
+{
+    Init();
+}
+
+Tvl5App::~Tvl5App()
+{
+    for (wxBitmap* b : queryIcons)
+        delete b;
+    for (wxBitmap* b : triangleIcons)
+        delete b;
+}
+
+void Tvl5App::Init()
+{
+    // Member defaults only: the toolkit is not started yet, and this object
+    // is not yet the toolkit's application. Initialize does the rest.
+    defaultFontEncoding = 1;
+    defaultFontFacename = "Courier New";
+    defaultFontEncoding2 = 1;
+    defaultFontFacename2 = "Courier New";
+    defaultPointSize = 10;
+    language = 0;
+    followSystemAppearance = true;
+}
+
+bool Tvl5App::Initialize(int& argc, wxChar** argv)
+{
+    // Names, settings store and encoding lists, then the appearance, which
+    // must be chosen before the windowing layer starts.
+    InitCore(this);
+    long mode = 0;
+    if (configStore)
+        configStore->Read("/options/openingMode", &mode, 0L);
+    wxcompat::SetAppAppearance(mode);
+    // Log messages go to standard error, never to a message box.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxLog::DisableTimestamp();
+    if (!wxApp::Initialize(argc, argv))
+        return false;
+
+    const char* const* query[] = {ohatquery_16x16,  ohatquery_32x32,  ohatquery_48x48,
+                                  ohatquery_64x64,  ohatqueryD_16x16, ohatqueryD_32x32,
+                                  ohatqueryD_48x48, ohatqueryD_64x64};
+    const char* const* triangle[] = {triangle_16x16,  triangle_32x32,  triangle_48x48,
+                                     triangle_64x64,  triangleD_16x16, triangleD_32x32,
+                                     triangleD_48x48, triangleD_64x64};
+    for (int i = 0; i < 8; ++i) {
+        queryIcons[i] = new wxBitmap(query[i]);
+        triangleIcons[i] = new wxBitmap(triangle[i]);
+    }
+    return true;
+}
+
+void Tvl5App::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    parser.SetSwitchChars("-");
+    wxApp::OnInitCmdLine(parser);
+    parser.AddOption("l", "locale", "The locale to use, e.g. --locale=de",
+                     wxCMD_LINE_VAL_STRING);
+}
+
+bool Tvl5App::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    wxString name;
+    if (parser.Found("l", &name)) {
+        const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
+        if (!info) {
+            wxLogError(_("Locale \"%s\" is unknown."), name);
+            return false;
+        }
+        language = info->Language;
+    }
+    return wxApp::OnCmdLineParsed(parser);
+}
+
+void Tvl5App::initLanguageSupport()
+{
+    // Catalogues are looked up in the working directory, then in the
+    // resources' "locale" folder, then in the toolkit's standard places.
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(".");
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(ResourcesDir() + "/locale");
+    auto* translations = new wxTranslations;
+    if (language != wxLANGUAGE_DEFAULT && language != 0)
+        translations->SetLanguage(static_cast<wxLanguage>(language));
+    wxTranslations::Set(translations);
+    translations->AddCatalog("TVL5", wxLANGUAGE_ENGLISH_US);
+    translations->AddCatalog("wxstd", wxLANGUAGE_ENGLISH_US);
+
+    const int lang = language == 0 ? wxLANGUAGE_DEFAULT : language;
+    if (wxLocale::IsAvailable(lang)) {
+        locale = new wxLocale;
+        if (!locale->Init(lang, wxLOCALE_DONT_LOAD_DEFAULT)) {
+            delete locale;
+            locale = new wxLocale;
+            locale->Init(wxLANGUAGE_ENGLISH, wxLOCALE_DONT_LOAD_DEFAULT);
+            language = wxLANGUAGE_ENGLISH;
+        }
+    } else {
+        // The system cannot provide the locale; the catalogue chosen above
+        // still translates the interface texts.
+        language = lang == wxLANGUAGE_DEFAULT ? wxLANGUAGE_ENGLISH : lang;
+    }
+    // wxLocale replaces the translations object: install ours again.
+    if (wxTranslations::Get() != translations) {
+        translations = new wxTranslations;
+        if (language != wxLANGUAGE_ENGLISH)
+            translations->SetLanguage(static_cast<wxLanguage>(language));
+        wxTranslations::Set(translations);
+        translations->AddCatalog("TVL5", wxLANGUAGE_ENGLISH_US);
+        translations->AddCatalog("wxstd", wxLANGUAGE_ENGLISH_US);
+    }
+}
+
+void Tvl5App::showLocale(const wxString& title)
+{
+    const wxString name = locale ? locale->GetName() : wxString();
+    const wxString sys = wxLocale::GetLanguageName(wxLocale::GetSystemLanguage());
+    const wxString canon = wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage());
+    wxMessageBox(wxString::Format(_("\n%s\n Language: %s\n System locale name: %s\n Canonical "
+                                    "locale name: %s\n%s\n"),
+                                  title, name, sys, canon,
+                                  wxStandardPaths::Get().GetLocalizedResourcesDir(
+                                      name, wxStandardPaths::ResourceCat_Messages)),
+                 "Message", wxOK | wxCENTRE);
+}
+
+bool Tvl5App::ChangeInterfaceLanguage(const wxString&)
+{
+    wxXmlDocument doc;
+    if (!wxFileExists("interfacelanguages.xml") || !doc.Load("interfacelanguages.xml") ||
+        !doc.GetRoot() || doc.GetRoot()->GetName() != "tvl:interfacelanguages")
+        return false;
+    for (wxXmlNode* lang = doc.GetRoot()->GetChildren(); lang; lang = lang->GetNext()) {
+        if (lang->GetName() != "language")
+            continue;
+        wxMessageBox(lang->GetAttribute("longname"), "Message", wxOK | wxCENTRE);
+        wxMessageBox(lang->GetAttribute("shortname"), "Message", wxOK | wxCENTRE);
+        for (wxXmlNode* f = lang->GetChildren(); f; f = f->GetNext()) {
+            if (f->GetName() != "file")
+                continue;
+            wxMessageBox(f->GetNodeContent(), "Message", wxOK | wxCENTRE);
+            if (frame && frame->GetMenuBar() && frame->GetMenuBar()->GetMenuCount() > 0)
+                frame->GetMenuBar()->SetMenuLabel(0, f->GetNodeContent());
+        }
+    }
+    return true;
+}
+
+bool Tvl5App::ShowHelp(const wxString&, wxWindow* parent)
+{
+    // Help is always shown over a window: without a parent the main
+    // window takes its place.
+    if (!helpController)
+        return false;
+    if (!parent)
+        parent = frame;
+    if (parent)
+        helpController->SetParentWindow(parent);
+    helpController->DisplayContents();
+    return true;
+}
+
+MyFrame* Tvl5App::CreateMainWindow()
+{
+    if (configStore)
+        configStore->SetRecordDefaults(true);
+    frame = new MyFrame(nullptr, 11100, frameTitle, wxDefaultPosition, wxSize(930, 540),
+                        wxDEFAULT_FRAME_STYLE);
+    baseFont = frame->GetFont();
+    frame->MyEnable(false);
+    frame->DeselectKeyWordsRadio();
+    return frame;
+}
+
+bool Tvl5App::OnInit()
+{
+    // The toolkit may have put its own log window in place while it
+    // started; messages go to standard error.
+    if (!dynamic_cast<wxLogStderr*>(wxLog::GetActiveTarget()))
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+    if (!wxApp::OnInit())
+        return false;
+    initLanguageSupport();
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxFileSystem::AddHandler(new wxInternetFSHandler);
+    // The system's MIME database calls ".htm" XHTML, which the HTML window
+    // then shows as source; our pages and the help book are plain HTML.
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
+    helpController = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
+    wxImage::AddHandler(new wxXPMHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxGIFHandler);
+
+    wxBitmap splash(tvl51splash998x616);
+    if (!splash.IsOk()) {
+        wxMessageBox("bitmap not OK", "Message", wxOK | wxCENTRE);
+    } else {
+        splash.SetScaleFactor(2);
+        new wxSplashScreen(splash, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 3000, nullptr,
+                           wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                           wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+    }
+    wxYield();
+    if (configStore)
+        configStore->SetRecordDefaults(true);
+    wxYield();
+    CreateMainWindow();
+    wxYield();
+    frame->Show(true);
+    frame->HideConcordanceGauge();
+    helpController->Initialize(ResourcesDir() + "/tvlhelp");
+    CopyExamples();
+    SetTopWindow(frame);
+    wxYield();
+    return true;
+}
+
+int Tvl5App::OnExit()
+{
+    ExitCore();
+    delete helpController;
+    helpController = nullptr;
+    return wxApp::OnExit();
+}

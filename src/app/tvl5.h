@@ -1,0 +1,49 @@
+// The application object: start-up, shut-down, interface language, help.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/font.h>
+#include <wx/intl.h>
+
+#include "app/tvl5core.h"
+
+class MyFrame;
+class wxHtmlHelpController;
+class wxCmdLineParser;
+
+class Tvl5App : public wxApp, public Tvl5AppCore {
+    wxDECLARE_CLASS(Tvl5App);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    Tvl5App();
+    ~Tvl5App() override;
+
+    void Init();
+    bool Initialize(int& argc, wxChar** argv) override;
+    bool OnInit() override;
+    int OnExit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+    void initLanguageSupport();
+    void showLocale(const wxString& title);
+    bool ChangeInterfaceLanguage(const wxString& name);
+
+    bool ShowHelp(const wxString& text, wxWindow* parent);
+    wxString GetHelpFilename() const { return "tvlhelp.chm"; }
+
+    // Start-up without the splash screen, the help book and the example
+    // projects, for the GUI tests: creates and returns the main window.
+    MyFrame* CreateMainWindow();
+
+    wxLocale* locale = nullptr;
+    wxBitmap* queryIcons[8] = {};
+    wxBitmap* triangleIcons[8] = {};
+    wxFont baseFont;
+    MyFrame* frame = nullptr;
+    wxHtmlHelpController* helpController = nullptr;
+};
+
+wxDECLARE_APP(Tvl5App);

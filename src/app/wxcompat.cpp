@@ -1,0 +1,39 @@
+#include "app/wxcompat.h"
+
+#include <wx/app.h>
+#include <wx/settings.h>
+#include <wx/utils.h>
+
+namespace wxcompat {
+
+void SetAppAppearance(long mode)
+{
+#if wxCHECK_VERSION(3, 3, 0)
+    if (wxTheApp)
+        wxTheApp->SetAppearance(mode == 1   ? wxApp::Appearance::Light
+                                : mode == 2 ? wxApp::Appearance::Dark
+                                            : wxApp::Appearance::System);
+#else
+    // Before 3.3 GTK takes its theme from the environment when it starts.
+    // Leave a theme the user chose explicitly alone.
+    wxString current;
+    if (wxGetEnv("GTK_THEME", &current) && !current.empty())
+        return;
+    if (mode == 1)
+        wxSetEnv("GTK_THEME", "Adwaita");
+    else if (mode == 2)
+        wxSetEnv("GTK_THEME", "Adwaita:dark");
+#endif
+}
+
+bool IsDarkAppearance()
+{
+    return wxSystemSettings::GetAppearance().IsDark();
+}
+
+wxString ToolkitVersion()
+{
+    return wxVERSION_STRING;
+}
+
+} // namespace wxcompat

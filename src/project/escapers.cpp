@@ -1,0 +1,202 @@
+// The markup escapers and their reverse conversion.
+#include "app/myframecore.h"
+
+namespace {
+
+enum SpaceRule { SpaceAsReference, SpaceAsNbsp, SpaceKept, SpaceKeptNbspAtEnd };
+
+struct EscapeRules {
+    SpaceRule space = SpaceAsReference;
+    bool quotesAsReferences = true;
+    bool latin1AsReferences = true;
+    bool softHyphenAsDash = false;
+};
+
+void AppendDecimal(wxString& out, unsigned long code)
+{
+    out << "&#" << code << ';';
+}
+
+void AppendHex(wxString& out, unsigned long code, bool upper)
+{
+    out << wxString::Format(upper ? "&#x%lX;" : "&#x%lx;", code);
+}
+
+wxString Escape(const wxString& text, const EscapeRules& rules)
+{
+    wxString out;
+    out.reserve(text.length() + 16);
+    const size_t n = text.length();
+    size_t index = 0;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it, ++index) {
+        const unsigned long c = static_cast<unsigned long>(static_cast<wxUniChar>(*it).GetValue()) & 0x1FFFF;
+        if (c == 34 || c == 39) {
+            if (rules.quotesAsReferences)
+                AppendDecimal(out, c);
+            else
+                out << static_cast<wxChar>(c);
+        } else if (c == '&') {
+            out << "&amp;";
+        } else if (c == '<') {
+            out << "&lt;";
+        } else if (c == '>') {
+            out << "&gt;";
+        } else if (c == 32) {
+            switch (rules.space) {
+            case SpaceAsReference: AppendDecimal(out, c); break;
+            case SpaceAsNbsp: out << "&nbsp;"; break;
+            case SpaceKept: out << ' '; break;
+            case SpaceKeptNbspAtEnd:
+                if (index + 1 == n)
+                    out << "&nbsp;";
+                else
+                    out << ' ';
+                break;
+            }
+        } else if (c < 32) {
+            AppendDecimal(out, c);
+        } else if (c <= 127) {
+            out << static_cast<wxChar>(c);
+        } else if (c <= 255) {
+            if (c == 173 && rules.softHyphenAsDash)
+                out << '-';
+            else if (rules.latin1AsReferences)
+                AppendDecimal(out, c);
+            else
+                out << static_cast<wxChar>(c);
+        } else {
+            AppendHex(out, c, false);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+wxString MyFrameCore::StringToXML(wxString text)
+{
+    return Escape(text, EscapeRules());
+}
+
+wxString MyFrameCore::StringToXMLwithNBSP(wxString text)
+{
+    EscapeRules r;
+    r.space = SpaceAsNbsp;
+    return Escape(text, r);
+}
+
+wxString MyFrameCore::StringToXMLwithSpace(wxString text)
+{
+    EscapeRules r;
+    r.space = SpaceKept;
+    return Escape(text, r);
+}
+
+wxString MyFrameCore::StringToXMLendingwithNBSP(wxString text)
+{
+    EscapeRules r;
+    r.space = SpaceKeptNbspAtEnd;
+    return Escape(text, r);
+}
+
+wxString MyFrameCore::StringToXMLwithNBSP_SHY(wxString text)
+{
+    EscapeRules r;
+    r.space = SpaceAsNbsp;
+    r.softHyphenAsDash = true;
+    return Escape(text, r);
+}
+
+wxString MyFrameCore::StringToXMLwithXmlSpace(wxString text)
+{
+    return Escape(text, EscapeRules());
+}
+
+wxString MyFrameCore::StringToSimpleXML(wxString text)
+{
+    EscapeRules r;
+    r.space = SpaceKept;
+    r.quotesAsReferences = false;
+    r.latin1AsReferences = false;
+    return Escape(text, r);
+}
+
+wxString MyFrameCore::StringToXML(uint32_t code)
+{
+    const unsigned long c = code & 0x1FFFF;
+    if (c == 0)
+        return wxString();
+    wxString out;
+    if (c == 34 || c == 39 || c <= 32 || (c >= 128 && c <= 255))
+        AppendDecimal(out, c);
+    else if (c == '&')
+        out = "&amp;";
+    else if (c == '<')
+        out = "&lt;";
+    else if (c == '>')
+        out = "&gt;";
+    else if (c <= 127)
+        out << static_cast<wxChar>(c);
+    else
+        AppendHex(out, c, true);
+    return out;
+}
+
+wxString MyFrameCore::XMLToTextString(wxString text)
+{
+    wxString out;
+    out.reserve(text.length());
+    const size_t n = text.length();
+    size_t i = 0;
+    auto at = [&](size_t k) -> wxUniChar { return k < n ? text[k] : wxUniChar(0); };
+    while (i < n) {
+        const wxUniChar c = text[i];
+        if (c != '&') {
+            out << c;
+            ++i;
+            continue;
+        }
+        if (at(i + 1) == '#') {
+            const wxUniChar k = at(i + 2);
+            if (k == 'x' || k == 'X') {
+                size_t j = i + 3;
+                unsigned long v = 0;
+                while (j < n && wxIsxdigit(text[j])) {
+                    const wxUniChar d = text[j];
+                    v = v * 16 + (wxIsdigit(d) ? d - '0' : (wxTolower(d) - 'a' + 10));
+                    ++j;
+                }
+                out << static_cast<wxChar>(v & 0x1FFFFF);
+                i = j + 1; // skip the character that ends the digits
+            } else if (k >= '0' && k <= '9') {
+                size_t j = i + 2;
+                unsigned long v = 0;
+                while (j < n && text[j] >= '0' && text[j] <= '9') {
+                    v = v * 10 + (text[j] - '0');
+                    ++j;
+                }
+                out << static_cast<wxChar>(v & 0x1FFFFF);
+                i = j + 1;
+            } else {
+                if (i + 2 < n)
+                    out << static_cast<wxChar>(0);
+                i += 3;
+            }
+            continue;
+        }
+        const size_t semi = text.find(';', i + 1);
+        if (semi == wxString::npos)
+            break; // unfinished entity: the conversion ends here
+        const wxString name = text.Mid(i + 1, semi - i - 1).Lower();
+        if (name == "nbsp")
+            out << ' ';
+        else if (name == "lt")
+            out << '<';
+        else if (name == "gt")
+            out << '>';
+        else if (name == "amp")
+            out << '&';
+        i = semi + 1;
+    }
+    return out;
+}

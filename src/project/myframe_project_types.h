@@ -1,0 +1,3 @@
+// Types the main window's state needs for project files, markup escapers, ligature sort codes.
+// Included by app/myframecore.h before the class.
+#pragma once

@@ -1,0 +1,3 @@
+// Types the main window's state needs for scanner, alphabet compiler, symbol and word readers, references and filters.
+// Included by app/myframecore.h before the class.
+#pragma once

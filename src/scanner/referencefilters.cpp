@@ -1,0 +1,7 @@
+// Reference-filter tables of the main window.
+#include "app/myframecore.h"
+
+void MyFrameCore::Initialise()
+{
+    filterCount = 0;
+}

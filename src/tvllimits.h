@@ -1,0 +1,25 @@
+// Every fixed limit of the program, with the reason it exists.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Cells of the scanner: the compiled alphabet program followed by the
+// current line as code points. A program or a line that does not fit is
+// refused with a message; it never ends the process.
+constexpr int TVL_SCANNER_CELLS = 200000;
+
+// The per-code-point tables cover U+0000 to U+1FFFF (planes 0 and 1).
+// Code points above that map to the table's last entry (U+1FFFF, a
+// noncharacter that no alphabet holds).
+constexpr uint32_t TVL_CODEPOINT_LIMIT = 0x1FFFF;
+constexpr size_t TVL_CODEPOINT_TABLE_SIZE = 131072;
+
+// Reference letters are indexed by character code into 256-entry tables.
+constexpr int TVL_REFERENCE_TABLE_SIZE = 256;
+
+// Recent projects kept in the File menu.
+constexpr int TVL_FILE_HISTORY_SIZE = 9;
+
+// Shortest time between two real yields to the event loop during long runs.
+constexpr int TVL_YIELD_INTERVAL_MS = 30;

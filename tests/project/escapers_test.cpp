@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "app/myframecore.h"
+
+namespace {
+wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
+}
+
+TEST(Escapers, StringForms)
+{
+    typedef wxString (*Fn)(wxString);
+    struct Row {
+        Fn fn;
+        const char* name;
+        wxString in;
+        wxString out;
+    } rows[] = {
+        {MyFrameCore::StringToXML, "xml", "", ""},
+        {MyFrameCore::StringToXML, "xml", "a b", "a&#32;b"},
+        {MyFrameCore::StringToXML, "xml", "<&\"'>", "&lt;&amp;&#34;&#39;&gt;"},
+        {MyFrameCore::StringToXML, "xml", "\t", "&#9;"},
+        {MyFrameCore::StringToXML, "xml", U("\xC3\xA9\xC3\xBF"), "&#233;&#255;"},
+        {MyFrameCore::StringToXML, "xml", U("\xC5\xBF\xE2\xB1\xAF"), "&#x17f;&#x2c6f;"},
+        {MyFrameCore::StringToXML, "xml", wxString(wxUniChar(0x20000)), "&#0;"},
+        {MyFrameCore::StringToXMLwithNBSP, "nbsp", "a b", "a&nbsp;b"},
+        {MyFrameCore::StringToXMLwithNBSP, "nbsp", "\t", "&#9;"},
+        {MyFrameCore::StringToXMLwithSpace, "space", "a b", "a b"},
+        {MyFrameCore::StringToXMLendingwithNBSP, "endnbsp", "a b ", "a b&nbsp;"},
+        {MyFrameCore::StringToXMLwithNBSP_SHY, "shy", U("a\xC2\xAD b"), "a-&nbsp;b"},
+        {MyFrameCore::StringToXMLwithXmlSpace, "xmlspace", "a b", "a&#32;b"},
+        {MyFrameCore::StringToSimpleXML, "simple", U("<\"a b\xC3\xBF\x01\xE2\xB1\xAF"),
+         U("&lt;\"a b\xC3\xBF&#1;&#x2c6f;")},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.fn(r.in), r.out) << r.name << ": " << r.in.utf8_string();
+}
+
+TEST(Escapers, OneCharacterForm)
+{
+    EXPECT_EQ(MyFrameCore::StringToXML(uint32_t(0)), "");
+    EXPECT_EQ(MyFrameCore::StringToXML(uint32_t(0x2C6F)), "&#x2C6F;");
+    EXPECT_EQ(MyFrameCore::StringToXML(uint32_t(0x17F)), "&#x17F;");
+    EXPECT_EQ(MyFrameCore::StringToXML(uint32_t(233)), "&#233;");
+    EXPECT_EQ(MyFrameCore::StringToXML(uint32_t('&')), "&amp;");
+    EXPECT_EQ(MyFrameCore::StringToXML(uint32_t('A')), "A");
+}
+
+TEST(Escapers, ReverseConversion)
+{
+    struct { wxString in; wxString out; } rows[] = {
+        {"", ""},
+        {"&amp;&#233;&#x17f;", U("&\xC3\xA9\xC5\xBF")},
+        {"a&nbsp;b&NBSP;c", "a b c"},
+        {"&#X41;", "A"},
+        {"x&quot;y", "xy"},
+        {"&lt;&gt;", "<>"},
+        {"tail&amp", "tail"},   // unfinished entity ends the text
+        {"end&", "end"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(MyFrameCore::XMLToTextString(r.in), r.out) << r.in.utf8_string();
+    // Everything the escaper writes comes back (but a non-breaking space).
+    const wxString text = U("Ζεύς & <\"Hera\"> \xF0\x90\x8C\xB0");
+    EXPECT_EQ(MyFrameCore::XMLToTextString(MyFrameCore::StringToXML(text)), text);
+}

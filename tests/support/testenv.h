@@ -1,0 +1,78 @@
+// Helpers shared by the test programs: a private settings store, scratch
+// folders and files, a recording host.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/arrstr.h>
+#include <memory>
+#include <vector>
+
+#include "app/enginehost.h"
+
+class wxFileConfig;
+
+namespace tvltest {
+
+// A scratch folder removed with everything in it at the end of the scope.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const wxString& Path() const { return m_path; }
+    wxString File(const wxString& name) const;
+
+private:
+    wxString m_path;
+};
+
+// Makes a fresh settings file the toolkit's global store for the scope.
+class ScopedConfig {
+public:
+    ScopedConfig();
+    ~ScopedConfig();
+    wxFileConfig& Store() { return *m_config; }
+    const wxString& FilePath() const { return m_file; }
+
+private:
+    TempDir m_dir;
+    wxString m_file;
+    wxFileConfig* m_config;
+};
+
+// Writes text (UTF-8) to a file; returns false on failure.
+bool WriteFile(const wxString& path, const std::string& bytes);
+// Reads a whole file's bytes.
+std::string ReadFile(const wxString& path);
+// Folder of the test data files.
+wxString DataDir();
+
+// A host that records what the engine told the user and answers questions
+// with a preset answer.
+class RecordingHost : public EngineHost {
+public:
+    void YieldToUser() override { ++yields; }
+    void ShowMessage(const wxString& text) override { messages.push_back(text); }
+    bool AskYesNo(const wxString& text) override
+    {
+        questions.push_back(text);
+        return answerYes;
+    }
+    void SetProgressText(ProgressPanel, const wxString& text) override
+    {
+        progressTexts.push_back(text);
+    }
+    void SetStatusText(const wxString& text, int field) override
+    {
+        if (field >= 0 && field < 8)
+            status[field] = text;
+    }
+
+    int yields = 0;
+    bool answerYes = false;
+    std::vector<wxString> messages;
+    std::vector<wxString> questions;
+    std::vector<wxString> progressTexts;
+    wxString status[8];
+};
+
+} // namespace tvltest
