@@ -18,6 +18,9 @@ constexpr size_t TVL_CODEPOINT_TABLE_SIZE = 131072;
 // Reference letters are indexed by character code into 256-entry tables.
 constexpr int TVL_REFERENCE_TABLE_SIZE = 256;
 
+// Rows of the reference-filter table: the dialog adds rows up to this count.
+constexpr int TVL_REFERENCE_FILTER_ROWS = 10;
+
 // Recent projects kept in the File menu.
 constexpr int TVL_FILE_HISTORY_SIZE = 9;
 

@@ -1,3 +1,6 @@
 // Types the main window's state needs for scanner, alphabet compiler, symbol and word readers, references and filters.
 // Included by app/myframecore.h before the class.
 #pragma once
+
+// references and reference filters
+#include "scanner/references.h"

@@ -1,0 +1,269 @@
+// The vocabulary tree: words ordered by sort key, with counts, and the
+// inverted vocabulary order built on it.
+//
+// The tree is an AVL tree closed by a sentinel. Insertions walk down with a
+// recorded path and rebalance on the way back up without recursion; the walk
+// and the release use explicit stacks. Rotations keep the in-order sequence,
+// so equal keys inserted with a count are still walked in insertion order.
+#include "app/myframecore.h"
+
+#include <algorithm>
+
+namespace {
+
+inline int32_t Height(const myNode* n)
+{
+    return n->height;
+}
+
+inline void UpdateHeight(myNode* n)
+{
+    n->height = 1 + std::max(Height(n->left), Height(n->right));
+}
+
+myNode* RotateRight(myNode* y)
+{
+    myNode* x = y->left;
+    y->left = x->right;
+    x->right = y;
+    UpdateHeight(y);
+    UpdateHeight(x);
+    return x;
+}
+
+myNode* RotateLeft(myNode* x)
+{
+    myNode* y = x->right;
+    x->right = y->left;
+    y->left = x;
+    UpdateHeight(x);
+    UpdateHeight(y);
+    return y;
+}
+
+// Restores the balance of the subtree at n after one insertion below it;
+// returns the subtree's new root.
+myNode* Rebalance(myNode* n)
+{
+    UpdateHeight(n);
+    const int32_t balance = Height(n->left) - Height(n->right);
+    if (balance > 1) {
+        if (Height(n->left->left) < Height(n->left->right))
+            n->left = RotateLeft(n->left);
+        return RotateRight(n);
+    }
+    if (balance < -1) {
+        if (Height(n->right->right) < Height(n->right->left))
+            n->right = RotateRight(n->right);
+        return RotateLeft(n);
+    }
+    return n;
+}
+
+// Walks back up the recorded links, from the deepest, restoring heights and
+// balance; stops as soon as a subtree keeps its height.
+void RebalancePath(std::vector<myNode**>& path)
+{
+    for (size_t i = path.size(); i-- > 0;) {
+        myNode** link = path[i];
+        myNode* n = *link;
+        const int32_t before = n->height;
+        myNode* top = Rebalance(n);
+        *link = top;
+        if (top->height == before)
+            break;
+    }
+}
+
+myNode* NewNode(const Element& e, int64_t count, myNode* sentinel)
+{
+    myNode* n = new myNode;
+    n->word = e.word;
+    n->sortKey = e.sortKey;
+    n->count = count;
+    n->left = sentinel;
+    n->right = sentinel;
+    n->height = 1;
+    return n;
+}
+
+// Releases every node of the subtree at `node` except the sentinel.
+void ReleaseSubtree(myNode* node, const myNode* sentinel)
+{
+    if (!node || node == sentinel)
+        return;
+    std::vector<myNode*> stack;
+    stack.push_back(node);
+    while (!stack.empty()) {
+        myNode* n = stack.back();
+        stack.pop_back();
+        if (n->left && n->left != sentinel && n->left != n)
+            stack.push_back(n->left);
+        if (n->right && n->right != sentinel && n->right != n)
+            stack.push_back(n->right);
+        delete n;
+    }
+}
+
+} // namespace
+
+void ReleaseVocabularyTree(myNode*& head, myNode*& sentinel)
+{
+    ReleaseSubtree(head, sentinel);
+    delete sentinel;
+    head = nullptr;
+    sentinel = nullptr;
+}
+
+void MyFrameCore::treeinitialize()
+{
+    distinctWords = 0;
+    vocabularyTruncated = false;
+    ReleaseVocabularyTree(vocabularyRoot, vocabularySentinel);
+
+    myNode* sentinel = new myNode;
+    sentinel->left = sentinel;
+    sentinel->right = sentinel;
+    sentinel->height = 0;
+
+    myNode* head = new myNode;
+    head->word = "00000000";
+    head->sortKey = "00000000";
+    head->left = sentinel;
+    head->right = sentinel;
+    head->height = 1;
+
+    vocabularySentinel = sentinel;
+    vocabularyRoot = head;
+}
+
+myNode* MyFrameCore::treeinsert(const Element& element, myNode* start)
+{
+    myNode* const sentinel = vocabularySentinel;
+    const int first = element.sortKey.compare(start->sortKey);
+    if (first == 0) {
+        ++start->count;
+        return start;
+    }
+    std::vector<myNode**>& path = vocabularyTreePath;
+    path.clear();
+    myNode** link = first < 0 ? &start->left : &start->right;
+    while (*link != sentinel) {
+        myNode* n = *link;
+        const int c = element.sortKey.compare(n->sortKey);
+        if (c == 0) {
+            ++n->count;
+            return n;
+        }
+        path.push_back(link);
+        link = c < 0 ? &n->left : &n->right;
+    }
+    ++distinctWords;
+    myNode* fresh = NewNode(element, 1, sentinel);
+    *link = fresh;
+    RebalancePath(path);
+    return fresh;
+}
+
+myNode* MyFrameCore::treeinsert1(const Element& element, int64_t count, myNode* start)
+{
+    myNode* const sentinel = vocabularySentinel;
+    std::vector<myNode**>& path = vocabularyTreePath;
+    path.clear();
+    myNode** link = element.sortKey.compare(start->sortKey) < 0 ? &start->left : &start->right;
+    while (*link != sentinel) {
+        myNode* n = *link;
+        path.push_back(link);
+        link = element.sortKey.compare(n->sortKey) < 0 ? &n->left : &n->right;
+    }
+    myNode* fresh = NewNode(element, count, sentinel);
+    *link = fresh;
+    RebalancePath(path);
+    return fresh;
+}
+
+void MyFrameCore::treevocab(myNode* node, wxArrayString& words, Int64Array& counts)
+{
+    const myNode* const sentinel = vocabularySentinel;
+    std::vector<myNode*> stack;
+    myNode* n = node;
+    while (true) {
+        while (n && n != sentinel) {
+            stack.push_back(n);
+            n = n->left;
+        }
+        if (stack.empty())
+            break;
+        n = stack.back();
+        stack.pop_back();
+        words.Add(n->word);
+        counts.push_back(n->count);
+        n = n->right;
+    }
+}
+
+void MyFrameCore::treeDelete(myNode* node)
+{
+    if (!node || node == vocabularySentinel)
+        return;
+    if (node == vocabularyRoot) {
+        ReleaseSubtree(node, vocabularySentinel);
+        vocabularyRoot = nullptr;
+        return;
+    }
+    if (vocabularyRoot) {
+        if (vocabularyRoot->right == node)
+            vocabularyRoot->right = vocabularySentinel;
+        if (vocabularyRoot->left == node)
+            vocabularyRoot->left = vocabularySentinel;
+    }
+    ReleaseSubtree(node, vocabularySentinel);
+}
+
+myNode* MyFrameCore::treesearch(const Element& element, myNode* start)
+{
+    myNode* const sentinel = vocabularySentinel;
+    sentinel->word = element.word;
+    sentinel->sortKey = element.sortKey;
+    myNode* n = start;
+    while (true) {
+        const int c = element.sortKey.compare(n->sortKey);
+        if (c == 0)
+            return n;
+        n = c < 0 ? n->left : n->right;
+    }
+}
+
+void MyFrameCore::InvertedWordOf(const wxString& entry, wxString& word, int64_t& code,
+                                 wxString& invertedKey)
+{
+    if (invertedWordReader) {
+        invertedWordReader(entry, word, code, invertedKey);
+        return;
+    }
+    code = CODE_ACTUAL_EOL;
+}
+
+void MyFrameCore::MakeInvertedArray(wxArrayString words, Int64Array counts,
+                                    wxArrayString& outWords, Int64Array& outCounts)
+{
+    treeinitialize();
+    outWords.clear();
+    outCounts.clear();
+    wxString text, key;
+    for (size_t i = 0; i < words.size(); ++i) {
+        int64_t code = 0;
+        text.clear();
+        key.clear();
+        InvertedWordOf(words[i], text, code, key);
+        if (!IsWordCode(code) || text.empty())
+            continue;
+        // A missing count (a caller's error) counts as 0 rather than reading past the array.
+        const int64_t count = i < counts.size() ? counts[i] : 0;
+        treeinsert1(Element{text, key}, count, vocabularyRoot);
+    }
+    outWords.reserve(words.size());
+    outCounts.reserve(words.size());
+    treevocab(vocabularyRoot->right, outWords, outCounts);
+    treeDelete(vocabularyRoot->right);
+}

@@ -1,0 +1,132 @@
+// Citation references: the reference string of a place in the texts, built
+// from the run's reference pattern, and its measure.
+#include "app/myframecore.h"
+
+#include <wx/filename.h>
+
+namespace {
+
+const wxString kItemStart = "<r><s>";
+const wxString kItemMiddle = "</s><v>";
+const wxString kItemEnd = "</v></r>";
+
+wxString Counter(int64_t value)
+{
+    return MyFrameCore::StringToXMLwithNBSP(wxString::Format("%6ld", static_cast<long>(value)));
+}
+
+} // namespace
+
+void MyFrameCore::SetReferenceValue(wxUniChar letter, const wxString& value)
+{
+    const uint32_t c = letter.GetValue();
+    if (c < static_cast<uint32_t>(TVL_REFERENCE_TABLE_SIZE))
+        referenceValues[c] = StringToXMLwithNBSP(value);
+}
+
+void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& reference,
+                                bool& passes, int64_t line, int32_t file)
+{
+    const wxString format = lineNumberFormat.empty() ? wxString("%ld") : lineNumberFormat;
+    referenceValues['L'] =
+        StringToXMLwithNBSP(wxString::Format(format, static_cast<long>(position)) + suffix);
+
+    lastReferenceCounters.lineInRun = line + 1;
+    lastReferenceCounters.position = position;
+    lastReferenceCounters.logicalLine = logicalLineNumber;
+    lastReferenceCounters.linesRead = lineCount + 1;
+
+    const project& p = currentProject;
+    const bool haveText = file >= 0 && file < p.urlCount && static_cast<size_t>(file) < p.urlList.size();
+
+    size_t n = referencePattern.length();
+    if (referencePatternLength < 0)
+        n = 0;
+    else if (static_cast<uint64_t>(referencePatternLength) < n)
+        n = static_cast<size_t>(referencePatternLength);
+
+    wxString out;
+    for (size_t i = 0; i < n; ++i) {
+        const wxUniChar symbol = referencePattern[i];
+        const uint32_t c = symbol.GetValue();
+        wxString value;
+        switch (c) {
+        case '!':
+            if (haveText) {
+                const wxString& entry = p.urlList[file];
+                if (file != referenceFileIndex || entry != referenceFileEntry ||
+                    baseFolder != referenceFileFolder) {
+                    wxFileName fn(entry);
+                    wxString path = entry;
+                    if (!fn.IsAbsolute() && !baseFolder.empty())
+                        path = baseFolder + wxFileName::GetPathSeparator() + entry;
+                    referenceFileName = wxFileName::FileExists(path) ? fn.GetFullName() : entry;
+                    referenceFileIndex = file;
+                    referenceFileEntry = entry;
+                    referenceFileFolder = baseFolder;
+                }
+                value = StringToXMLwithNBSP(referenceFileName);
+            } else {
+                value = " ";
+            }
+            break;
+        case '+':
+            value = haveText ? StringToXMLwithNBSP(p.urlList[file]) : wxString(" ");
+            break;
+        case '~':
+            value = StringToXMLwithNBSP(wxString::Format("%3d", static_cast<int>(file + 1)));
+            break;
+        case '=':
+            value = Counter(line + 1);
+            break;
+        case '#':
+            value = Counter(line + 1 - lineNumberBase);
+            break;
+        case ';':
+            value = Counter(lineCount + 1);
+            break;
+        case '$':
+            value = Counter(lineCount + file + 1);
+            break;
+        case '/':
+            value = Counter(logicalLineNumber);
+            break;
+        case ':':
+            value = Counter(position);
+            break;
+        default:
+            // In-text reference letters (and "L"): the value as stored; none
+            // when it is empty or the character has no table entry.
+            if (c >= static_cast<uint32_t>(TVL_REFERENCE_TABLE_SIZE))
+                continue;
+            value = referenceValues[c];
+            if (value.empty())
+                continue;
+            break;
+        }
+        out << kItemStart << symbol << kItemMiddle << value << kItemEnd;
+    }
+    out.Trim(true);
+    reference = out;
+    passes = ReferencePassesFilters();
+}
+
+void MyFrameCore::lengthofnewreferences(wxString reference, int32_t& valueLength, int32_t& itemCount)
+{
+    valueLength = 0;
+    itemCount = 0;
+    static const wxString endValue = "</v>";
+    size_t start = 0;
+    size_t at = reference.find(endValue, start);
+    while (at != wxString::npos) {
+        const size_t valueStart = start + 14;
+        if (valueStart < at)
+            valueLength += static_cast<int32_t>(
+                XMLToTextString(reference.substr(valueStart, at - valueStart)).length());
+        ++itemCount;
+        start = at + 8;
+        if (start > reference.length())
+            break;
+        at = reference.find(endValue, start);
+    }
+}

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "app/myframecore.h"
+
+namespace {
+
+wxString N5(int v)
+{
+    wxChar d[5];
+    for (int k = 4; k >= 0; --k, v /= 10)
+        d[k] = wxChar('0' + v % 10);
+    return wxString(d, 5);
+}
+
+// Sort key of a word of the letters a-z and A-Z in an alphabet whose row i
+// (from 1) is the i-th letter, coded "1": capital rank 10i, small 10i+1,
+// sort group i+1. Not merging capitals, so all four levels are filled.
+wxString TestSortKey(const wxString& word)
+{
+    wxString l1, l3, l4;
+    for (wxUniChar ch : word) {
+        const int c = static_cast<int>(ch.GetValue());
+        const bool capital = c >= 'A' && c <= 'Z';
+        const int row = (capital ? c - 'A' : c - 'a') + 1;
+        const int rank = 10 * row + (capital ? 0 : 1);
+        l1 << N5((row + 1) * 10);
+        l3 << N5(rank / 10 * 10);
+        l4 << N5(rank);
+    }
+    return l1 + "00000" + "00000" + l3 + "00000" + l4;
+}
+
+Element E(const wxString& word)
+{
+    return Element{word, TestSortKey(word)};
+}
+
+// Checks order, heights and balance of the subtree at `top` without
+// recursion; returns the number of nodes, or 0 when a node is out of place.
+size_t CheckBalanced(const MyFrameCore& f, const myNode* top, bool strictOrder)
+{
+    const myNode* s = f.vocabularySentinel;
+    size_t nodes = 0;
+    bool ok = true;
+    std::vector<const myNode*> stack;
+    if (top != s)
+        stack.push_back(top);
+    while (!stack.empty()) {
+        const myNode* n = stack.back();
+        stack.pop_back();
+        ++nodes;
+        ok = ok && n->height == 1 + std::max(n->left->height, n->right->height) &&
+             std::abs(n->left->height - n->right->height) <= 1;
+        if (n->left != s) {
+            ok = ok && n->left->sortKey.compare(n->sortKey) <= (strictOrder ? -1 : 0);
+            stack.push_back(n->left);
+        }
+        if (n->right != s) {
+            ok = ok && n->right->sortKey.compare(n->sortKey) >= (strictOrder ? 1 : 0);
+            stack.push_back(n->right);
+        }
+    }
+    return ok ? nodes : 0;
+}
+
+} // namespace
+
+TEST(VocabularyTree, SortKeyHelperGivesTheDocumentedKeyOfAb)
+{
+    EXPECT_EQ(TestSortKey("Ab"), "000200003000000000000001000020000000001000021");
+}
+
+TEST(VocabularyTree, CountingInsertionGivesSortKeyOrderWithFrequencies)
+{
+    MyFrameCore f;
+    f.treeinitialize();
+    EXPECT_EQ(f.vocabularyRoot->word, "00000000");
+    EXPECT_EQ(f.vocabularyRoot->sortKey, "00000000");
+    EXPECT_EQ(f.vocabularyRoot->right, f.vocabularySentinel);
+    EXPECT_EQ(f.vocabularySentinel->left, f.vocabularySentinel);
+    EXPECT_EQ(f.vocabularySentinel->right, f.vocabularySentinel);
+
+    const char* text[] = {"the", "cat", "sat", "on", "the", "mat", "The", "cat", "a", "zebra", "the"};
+    myNode* first = nullptr;
+    for (const char* w : text) {
+        myNode* n = f.treeinsert(E(w), f.vocabularyRoot);
+        if (!first)
+            first = n;
+    }
+    // "the" three times is one node; "The" (capital) sorts before "the".
+    EXPECT_EQ(first->count, 3);
+    EXPECT_EQ(f.distinctWords, 8);
+
+    wxArrayString words;
+    Int64Array counts;
+    f.treevocab(f.vocabularyRoot->right, words, counts);
+    const std::vector<wxString> expectWords = {"a", "cat", "mat", "on", "sat", "The", "the", "zebra"};
+    const Int64Array expectCounts = {1, 2, 1, 1, 1, 1, 3, 1};
+    ASSERT_EQ(words.size(), expectWords.size());
+    for (size_t i = 0; i < words.size(); ++i)
+        EXPECT_EQ(words[i], expectWords[i]) << i;
+    EXPECT_EQ(counts, expectCounts);
+
+    // Two spellings with one key: one node, the first spelling kept.
+    myNode* again = f.treeinsert(Element{"CAT", TestSortKey("cat")}, f.vocabularyRoot);
+    EXPECT_EQ(again->word, "cat");
+    EXPECT_EQ(again->count, 3);
+    EXPECT_EQ(f.distinctWords, 8);
+
+    f.treeDelete(f.vocabularyRoot->right);
+    EXPECT_EQ(f.vocabularyRoot->right, f.vocabularySentinel);
+    EXPECT_EQ(f.distinctWords, 8); // kept after the release for the readers
+    words.clear();
+    counts.clear();
+    f.treevocab(f.vocabularyRoot->right, words, counts);
+    EXPECT_TRUE(words.empty());
+    EXPECT_TRUE(counts.empty());
+
+    // A new initialisation starts afresh and clears the truncation flag.
+    f.vocabularyTruncated = true;
+    f.treeinsert(E("x"), f.vocabularyRoot);
+    f.treeinitialize();
+    EXPECT_EQ(f.distinctWords, 0);
+    EXPECT_FALSE(f.vocabularyTruncated);
+    EXPECT_EQ(f.vocabularyRoot->right, f.vocabularySentinel);
+}
+
+TEST(VocabularyTree, KeysCompareCodePointByCodePointPrefixFirst)
+{
+    MyFrameCore f;
+    f.treeinitialize();
+    for (const char* k : {"0001000020", "00010", "000100002000000", "0000900099", "00010000200"})
+        f.treeinsert(Element{k, k}, f.vocabularyRoot);
+    wxArrayString words;
+    Int64Array counts;
+    f.treevocab(f.vocabularyRoot->right, words, counts);
+    ASSERT_EQ(words.size(), 5u);
+    EXPECT_EQ(words[0], "0000900099");
+    EXPECT_EQ(words[1], "00010");
+    EXPECT_EQ(words[2], "0001000020");
+    EXPECT_EQ(words[3], "00010000200");
+    EXPECT_EQ(words[4], "000100002000000");
+}
+
+TEST(VocabularyTree, InsertionWithCountKeepsEqualKeysInInsertionOrder)
+{
+    MyFrameCore f;
+    f.treeinitialize();
+    // Many equal keys among others, so that rotations move them about.
+    std::vector<std::pair<wxString, int64_t>> expect;
+    for (int i = 0; i < 300; ++i) {
+        const wxString key = i % 3 == 0 ? wxString("00050") : N5(i);
+        const wxString word = wxString::Format("w%d", i);
+        myNode* n = f.treeinsert1(Element{word, key}, i + 1, f.vocabularyRoot);
+        EXPECT_EQ(n->word, word);
+        EXPECT_EQ(n->count, i + 1);
+        expect.emplace_back(key + "|" + N5(i), i + 1);
+    }
+    EXPECT_EQ(f.distinctWords, 0);
+    std::stable_sort(expect.begin(), expect.end(), [](const auto& a, const auto& b) {
+        return a.first.BeforeFirst('|').compare(b.first.BeforeFirst('|')) < 0;
+    });
+    wxArrayString words;
+    Int64Array counts;
+    f.treevocab(f.vocabularyRoot->right, words, counts);
+    ASSERT_EQ(words.size(), expect.size());
+    for (size_t i = 0; i < words.size(); ++i) {
+        EXPECT_EQ(words[i], wxString::Format("w%ld", static_cast<long>(expect[i].second - 1))) << i;
+        EXPECT_EQ(counts[i], expect[i].second) << i;
+    }
+    EXPECT_EQ(CheckBalanced(f, f.vocabularyRoot->right, false), 300u);
+}
+
+TEST(VocabularyTree, SearchFindsTheNodeOrGivesTheSentinelHoldingTheKey)
+{
+    MyFrameCore f;
+    f.treeinitialize();
+    myNode* cat = f.treeinsert(E("cat"), f.vocabularyRoot);
+    f.treeinsert(E("dog"), f.vocabularyRoot);
+    EXPECT_EQ(f.treesearch(E("cat"), f.vocabularyRoot), cat);
+    myNode* none = f.treesearch(E("cow"), f.vocabularyRoot);
+    EXPECT_EQ(none, f.vocabularySentinel);
+    EXPECT_EQ(none->word, "cow");
+    EXPECT_EQ(none->sortKey, TestSortKey("cow"));
+    EXPECT_EQ(f.treesearch(Element{"", "00000000"}, f.vocabularyRoot), f.vocabularyRoot);
+}
+
+TEST(VocabularyTree, SortedHundredThousandWordsStayBalancedAndMatchAnOrderedMap)
+{
+    MyFrameCore f;
+    f.treeinitialize();
+    // A sorted word list: every word arrives with a key above the one before.
+    const int n = 100000;
+    std::vector<wxString> list;
+    list.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        wxString w;
+        for (int v = i, k = 0; k < 4; ++k, v /= 26)
+            w.insert(0, 1, wxUniChar('a' + v % 26));
+        list.push_back(w);
+    }
+    for (const wxString& w : list)
+        f.treeinsert(E(w), f.vocabularyRoot);
+    EXPECT_EQ(f.distinctWords, n);
+    const myNode* top = f.vocabularyRoot->right;
+    EXPECT_LE(top->height, static_cast<int>(1.45 * std::log2(n + 2.0)));
+    EXPECT_EQ(CheckBalanced(f, top, true), static_cast<size_t>(n));
+
+    // Random words with repeats, against an ordered map of the same keys.
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> len(1, 6), letter(0, 51);
+    std::map<std::wstring, std::pair<wxString, int64_t>> model;
+    for (const wxString& w : list)
+        model[TestSortKey(w).ToStdWstring()] = {w, 1};
+    for (int i = 0; i < 20000; ++i) {
+        wxString w;
+        for (int k = len(rng); k > 0; --k) {
+            const int l = letter(rng);
+            w << wxUniChar(l < 26 ? 'a' + l : 'A' + l - 26);
+        }
+        f.treeinsert(E(w), f.vocabularyRoot);
+        auto& slot = model[TestSortKey(w).ToStdWstring()];
+        if (slot.second++ == 0)
+            slot.first = w;
+    }
+    EXPECT_EQ(f.distinctWords, static_cast<int64_t>(model.size()));
+    EXPECT_EQ(CheckBalanced(f, f.vocabularyRoot->right, true), model.size());
+
+    wxArrayString words;
+    Int64Array counts;
+    f.treevocab(f.vocabularyRoot->right, words, counts);
+    ASSERT_EQ(words.size(), model.size());
+    size_t i = 0;
+    bool same = true;
+    for (const auto& kv : model) {
+        same = same && words[i] == kv.second.first && counts[i] == kv.second.second;
+        ++i;
+    }
+    EXPECT_TRUE(same);
+    f.treeDelete(f.vocabularyRoot->right);
+    EXPECT_EQ(f.vocabularyRoot->right, f.vocabularySentinel);
+}
+
+TEST(VocabularyTree, InvertedOrderKeepsEachWordsCount)
+{
+    // Inverted keys of the two-letter alphabet A/a, B/b, merging capitals:
+    // "ab" and "Ab" share a key, "ba" comes before them; the comma is not a word.
+    struct Entry {
+        const char* text;
+        int64_t code;
+        const char* key;
+    };
+    const std::map<wxString, Entry> read = {
+        {"ab", {"ab", CODE_ALPHA, "000200001000000000000001000000"}},
+        {"Ab", {"ab", CODE_ALPHA, "000200001000000000000001000000"}},
+        {"ba", {"ba", CODE_ALPHA, "000100002000000000000002000000"}},
+        {",ab", {",", CODE_BREAKWORD, ""}},
+        {"aa", {"", CODE_ALPHA, ""}},
+    };
+    MyFrameCore f;
+    f.invertedWordReader = [&](const wxString& entry, wxString& word, int64_t& code, wxString& key) {
+        const Entry& e = read.at(entry);
+        word = e.text;
+        code = e.code;
+        key = e.key;
+    };
+
+    wxArrayString out;
+    Int64Array outCounts = {99};
+    f.MakeInvertedArray(wxArrayString(), Int64Array(), out, outCounts);
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(outCounts.empty());
+
+    wxArrayString in;
+    for (const char* w : {"ab", ",ab", "ba", "Ab", "aa"})
+        in.Add(w);
+    f.MakeInvertedArray(in, Int64Array{3, 7, 2, 1, 5}, out, outCounts);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0], "ba");
+    EXPECT_EQ(outCounts[0], 2);
+    EXPECT_EQ(out[1], "ab");
+    EXPECT_EQ(outCounts[1], 3);
+    EXPECT_EQ(out[2], "ab");
+    EXPECT_EQ(outCounts[2], 1);
+    EXPECT_EQ(f.distinctWords, 0);
+    EXPECT_EQ(f.vocabularyRoot->right, f.vocabularySentinel);
+}
