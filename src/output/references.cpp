@@ -79,23 +79,38 @@ void MyFrameCore::unpacknewreferences(wxString references, wxArrayString& symbol
 
 namespace {
 
+// Appends the values of a reference string (escaped form) to text, with
+// `between` between two values and `after` behind the last; the same items
+// as unpacknewreferences finds, without building the arrays.
 void JoinReferenceValues(wxXmlNode* element, wxString& text, const wxString& between,
-                         const wxString& after, wxArrayString* valuesOut = nullptr)
+                         const wxString& after)
 {
     text.clear();
-    wxArrayString symbols, values;
-    if (element)
-        MyFrameCore::unpacknewreferences(element->GetNodeContent(), symbols, values);
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            text << between;
-        text << values[i];
+    if (!element)
+        return;
+    static const wxString endValue(wxS("</v>"));
+    const wxString references = element->GetNodeContent();
+    const size_t n = references.length();
+    size_t start = 0;
+    bool any = false;
+    while (start < n) {
+        const size_t close = references.find(endValue, start);
+        if (close == wxString::npos)
+            break;
+        if (any)
+            text += between;
+        any = true;
+        if (close - start > 14)
+            text.append(references, start + 14, close - start - 14);
+        start = close + 8;
     }
-    if (!values.empty())
-        text << after;
-    if (valuesOut)
-        valuesOut->swap(values);
+    if (any)
+        text += after;
 }
+
+const wxString kNbsp(wxS("&nbsp;"));
+const wxString kBlank(wxS(" "));
+const wxString kNothing;
 
 // The leading decimal number of a reference value's plain text: blanks
 // skipped, an optional sign, digits. False when there is none or it does
@@ -133,23 +148,25 @@ bool LeadingNumber(const wxString& escaped, int64_t& out)
 
 void MyFrameCore::F2(wxXmlNode* element, wxString& text)
 {
-    JoinReferenceValues(element, text, "&nbsp;", "&nbsp;");
+    JoinReferenceValues(element, text, kNbsp, kNbsp);
 }
 
 void MyFrameCore::F3(wxXmlNode* element, wxString& text)
 {
-    JoinReferenceValues(element, text, " ", "");
+    JoinReferenceValues(element, text, kBlank, kNothing);
 }
 
 void MyFrameCore::F3A(wxXmlNode* element, wxString& text)
 {
-    JoinReferenceValues(element, text, "&nbsp;", "");
+    JoinReferenceValues(element, text, kNbsp, kNothing);
 }
 
 void MyFrameCore::F4(wxXmlNode* element, wxString& text, int64_t& first, int64_t& second)
 {
-    wxArrayString values;
-    JoinReferenceValues(element, text, "&nbsp;", "&nbsp;", &values);
+    JoinReferenceValues(element, text, kNbsp, kNbsp);
+    wxArrayString symbols, values;
+    if (element)
+        unpacknewreferences(element->GetNodeContent(), symbols, values);
     if (values.empty()) {
         // No item at all (never written by the builders): text page 1, line 0.
         first = 1;

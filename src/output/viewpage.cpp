@@ -32,22 +32,22 @@ PageKind KindOfRoot(const wxString& name)
     return PageKind::Unknown;
 }
 
-const char* TitleOf(PageKind kind)
+const wxChar* TitleOf(PageKind kind)
 {
     switch (kind) {
-    case PageKind::Kwic: return "<TITLE>TVL5 kwic concordance results</TITLE>\n";
-    case PageKind::KwicIndex: return "<TITLE>TVL5 kwic index concordance results</TITLE>\n";
-    case PageKind::Line: return "<TITLE>TVL5 line concordance results</TITLE>\n";
-    case PageKind::LineIndex: return "<TITLE>TVL5 line index concordance results</TITLE>\n";
+    case PageKind::Kwic: return wxS("<TITLE>TVL5 kwic concordance results</TITLE>\n");
+    case PageKind::KwicIndex: return wxS("<TITLE>TVL5 kwic index concordance results</TITLE>\n");
+    case PageKind::Line: return wxS("<TITLE>TVL5 line concordance results</TITLE>\n");
+    case PageKind::LineIndex: return wxS("<TITLE>TVL5 line index concordance results</TITLE>\n");
     case PageKind::Collocations:
-        return "<TITLE>TVL5 Kwic Collocations Condensed results</TITLE>\n";
+        return wxS("<TITLE>TVL5 Kwic Collocations Condensed results</TITLE>\n");
     case PageKind::Unknown: break;
     }
-    return "";
+    return wxS("");
 }
 
-const char* const kTableOpen =
-    "<TABLE border=\"0\" border-spacing=\"0\" cellspacing=\"0\" cellpadding=\"0\" >\n";
+const wxChar* const kTableOpen =
+    wxS("<TABLE border=\"0\" border-spacing=\"0\" cellspacing=\"0\" cellpadding=\"0\" >\n");
 
 // Collects the page in memory and hands it to the text stream in large
 // pieces, so a page of many rows costs a few conversions and writes.
@@ -62,7 +62,7 @@ public:
         Spill();
         return *this;
     }
-    PageSink& operator<<(const char* s)
+    PageSink& operator<<(const wxChar* s)
     {
         m_buffer += s;
         Spill();
@@ -73,7 +73,7 @@ public:
         m_buffer << v;
         return *this;
     }
-    void Repeat(const char* s, int times)
+    void Repeat(const wxChar* s, int times)
     {
         for (int k = 0; k < times; ++k)
             m_buffer += s;
@@ -97,6 +97,16 @@ private:
     wxTextOutputStream& m_out;
     wxString m_buffer;
 };
+
+// The text of an element (its first text child), without a copy.
+const wxString& TextOf(const wxXmlNode* element)
+{
+    static const wxString none;
+    for (const wxXmlNode* c = element->GetChildren(); c; c = c->GetNext())
+        if (c->GetType() == wxXML_TEXT_NODE || c->GetType() == wxXML_CDATA_SECTION_NODE)
+            return c->GetContent();
+    return none;
+}
 
 // Face names come from project files and the settings: escaped for an
 // attribute value, blanks kept.
@@ -129,7 +139,7 @@ long LeadingDecimal(const wxString& text)
 // The first three blank-separated items of a co-occurrence headword.
 void ThreeItems(const wxString& w, wxString items[3])
 {
-    wxStringTokenizer tok(w, " ", wxTOKEN_STRTOK);
+    wxStringTokenizer tok(w, wxS(" "), wxTOKEN_STRTOK);
     for (int k = 0; k < 3; ++k)
         items[k] = tok.HasMoreTokens() ? tok.GetNextToken() : wxString();
 }
@@ -150,8 +160,8 @@ public:
             frame.currentProject.font ? *frame.currentProject.font : FontDesc();
         m_projectFace = FaceAttribute(projectFont.faceName);
 
-        const int32_t refM = frame.textSizeInPixels(frame.referencesFont, "M").width;
-        const int32_t textM = frame.textSizeInPixels(projectFont, "M").width;
+        const int32_t refM = frame.textSizeInPixels(frame.referencesFont, wxS("M")).width;
+        const int32_t textM = frame.textSizeInPixels(projectFont, wxS("M")).width;
         const int32_t context = static_cast<int32_t>(frame.workingOptions.Context);
         m_refColumnWidth = (m_maxRefWidth + 1) * refM;
         m_leftColumnWidth =
@@ -166,16 +176,18 @@ public:
     bool Head(PageKind kind, const wxString& rootName, bool withCharset, const wxString& unknownText,
               bool unknownFirst)
     {
-        m_out << "<!DOCTYPE html>\n<HTML>\n<HEAD>\n"
-              << "<meta name=\"color-scheme\" content=\"light dark\">\n";
+        m_out << wxS("<!DOCTYPE html>\n<HTML>\n<HEAD>\n")
+              << wxS("<meta name=\"color-scheme\" content=\"light dark\">\n");
         if (kind == PageKind::Unknown) {
             m_frame.Message(unknownFirst ? unknownText + rootName : rootName + unknownText);
             return false;
         }
-        m_out << TitleOf(kind) << "<style>table {width:100%;table-layout:fixed;}</style>\n";
+        m_out << TitleOf(kind)
+              << wxS("<style>table {width:100%;table-layout:fixed;}</style>\n");
         if (withCharset)
-            m_out << "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n";
-        m_out << "</HEAD>\n<BODY><FONT FACE=\"" << m_projectFace << "\">\n";
+            m_out << wxS("<META HTTP-EQUIV=\"Content-Type\" "
+                         "CONTENT=\"text/html; charset=UTF-8\">\n");
+        m_out << wxS("</HEAD>\n<BODY><FONT FACE=\"") << m_projectFace << wxS("\">\n");
         return true;
     }
 
@@ -186,7 +198,7 @@ public:
             return;
         }
         for (wxXmlNode* word = root->GetChildren(); word; word = word->GetNext()) {
-            if (word->GetName() != "word")
+            if (word->GetName() != wxS("word"))
                 continue;
             Heading(kind, word);
             switch (kind) {
@@ -199,31 +211,33 @@ public:
         }
     }
 
-    void Tail() { m_out << "</FONT></BODY></HTML>\n"; }
+    void Tail() { m_out << wxS("</FONT></BODY></HTML>\n"); }
 
 private:
     void Heading(PageKind kind, wxXmlNode* word)
     {
-        wxString w = word->GetAttribute("w", "junk");
-        const wxString f = word->GetAttribute("f", wxString());
+        wxString w = word->GetAttribute(wxS("w"), wxS("junk"));
+        const wxString f = word->GetAttribute(wxS("f"), wxString());
         if (kind == PageKind::Kwic) {
-            if (m_keyKind.StartsWith("collocate")) {
+            if (m_keyKind.StartsWith(wxS("collocate"))) {
                 wxString items[3];
                 ThreeItems(w, items);
-                w = items[0] + (m_keyKind == "collocate" ? " 0:" : " ") + items[1] + " " + items[2];
-            } else if (m_keyKind == "wordnumber") {
+                w = items[0] + (m_keyKind == wxS("collocate") ? wxS(" 0:") : wxS(" ")) +
+                    items[1] + wxS(" ") + items[2];
+            } else if (m_keyKind == wxS("wordnumber")) {
                 wxString items[3];
                 ThreeItems(w, items);
-                w = items[0] + " " + items[1] + " " + items[2];
+                w = items[0] + wxS(" ") + items[1] + wxS(" ") + items[2];
             }
         }
         w = MyFrameCore::StringToXML(w);
         if (m_bold)
-            w = "<B>" + w + "</B>";
-        m_out << kTableOpen << "<tr>\n<td>";
+            w = wxS("<B>") + w + wxS("</B>");
+        m_out << kTableOpen << wxS("<tr>\n<td>");
         if (m_frequencies)
-            m_out << "<tt>" << MyFrameCore::StringToXMLwithNBSP(f + " ") << "</tt>";
-        m_out << w << "</td></tr>\n</TABLE>\n";
+            m_out << wxS("<tt>") << MyFrameCore::StringToXMLwithNBSP(f + wxS(" "))
+                  << wxS("</tt>");
+        m_out << w << wxS("</td></tr>\n</TABLE>\n");
     }
 
     // The reference of a citation cell, filled up with "&nbsp;" to the
@@ -235,54 +249,55 @@ private:
         const int plainLength =
             static_cast<int>(MyFrameCore::XMLToTextString(m_scratch).length());
         if (m_maxRefWidth > plainLength)
-            m_out.Repeat("&nbsp;", m_maxRefWidth - plainLength);
+            m_out.Repeat(wxS("&nbsp;"), m_maxRefWidth - plainLength);
     }
 
     void KwicCitations(wxXmlNode* word)
     {
-        m_out << kTableOpen << "<colgroup>\n<col style=\"width:" << m_refColumnWidth
-              << "pt;\"><col style=\"width:" << m_leftColumnWidth << "pt;\"><col></colgroup>\n";
+        m_out << kTableOpen << wxS("<colgroup>\n<col style=\"width:") << m_refColumnWidth
+              << wxS("pt;\"><col style=\"width:") << m_leftColumnWidth
+              << wxS("pt;\"><col></colgroup>\n");
         wxXmlNode* child = word->GetChildren();
         while (child) {
-            m_out << "<tr>\n";
-            if (child->GetName() == "theRef") {
+            m_out << wxS("<tr>\n");
+            if (child->GetName() == wxS("theRef")) {
                 if (m_citRefs) {
-                    m_out << "<td><font face=\"" << m_refFace << "\">";
+                    m_out << wxS("<td><font face=\"") << m_refFace << wxS("\">");
                     ReferenceText(child);
-                    m_out << "</font></td>";
+                    m_out << wxS("</font></td>");
                 } else {
-                    m_out << "<td align=\"left\" style=\"width:20%;\"></td>";
+                    m_out << wxS("<td align=\"left\" style=\"width:20%;\"></td>");
                 }
                 child = child->GetNext();
                 if (!child)
                     break; // a citation cut short: the row stays open
             }
-            if (child->GetName() == "leftc") {
+            if (child->GetName() == wxS("leftc")) {
                 if (m_citRefs) {
-                    m_scratch = child->GetNodeContent();
+                    m_scratch = TextOf(child);
                     if (!m_scratch.empty() && m_scratch.Last() == ' ') {
                         m_scratch.RemoveLast();
-                        m_scratch += "&nbsp;";
+                        m_scratch += wxS("&nbsp;");
                     }
-                    m_out << "<td style=\"text-align:right;width:" << m_leftCellWidth << "px;\">"
-                          << m_scratch << "</td>";
+                    m_out << wxS("<td style=\"text-align:right;width:") << m_leftCellWidth
+                          << wxS("px;\">") << m_scratch << wxS("</td>");
                 } else {
-                    m_out << "<td style=\"width:20%;\"></td>";
+                    m_out << wxS("<td style=\"width:20%;\"></td>");
                 }
                 child = child->GetNext();
                 if (!child)
                     break;
             }
-            if (child->GetName() == "rightc") {
+            if (child->GetName() == wxS("rightc")) {
                 if (m_citRefs)
-                    m_out << "<td>" << child->GetNodeContent() << "</td>";
+                    m_out << wxS("<td>") << TextOf(child) << wxS("</td>");
                 else
-                    m_out << "<td style=\"width:20%;\"></td>";
+                    m_out << wxS("<td style=\"width:20%;\"></td>");
             }
-            m_out << "</tr>\n";
+            m_out << wxS("</tr>\n");
             child = child->GetNext();
         }
-        m_out << "</TABLE><br/><br/>\n";
+        m_out << wxS("</TABLE><br/><br/>\n");
     }
 
     void LineCitations(wxXmlNode* word)
@@ -290,75 +305,77 @@ private:
         m_out << kTableOpen;
         wxXmlNode* child = word->GetChildren();
         while (child) {
-            m_out << "<tr>\n";
-            if (child->GetName() == "theRef") {
+            m_out << wxS("<tr>\n");
+            if (child->GetName() == wxS("theRef")) {
                 if (m_citRefs) {
-                    m_out << "<td style=\"width:" << m_refColumnWidth << "pt;\"><font face=\""
-                          << m_refFace << "\">";
+                    m_out << wxS("<td style=\"width:") << m_refColumnWidth
+                          << wxS("pt;\"><font face=\"") << m_refFace << wxS("\">");
                     ReferenceText(child);
-                    m_out << "</font></td>";
+                    m_out << wxS("</font></td>");
                 } else {
-                    m_out << "<td align=\"right\" style=\"width:20%;\"></td>";
+                    m_out << wxS("<td align=\"right\" style=\"width:20%;\"></td>");
                 }
                 child = child->GetNext();
                 if (!child) {
-                    m_out << "</tr>\n"; // a reference without its line: the row is closed
+                    m_out << wxS("</tr>\n"); // a reference without its line: the row is closed
                     break;
                 }
             }
-            if (child->GetName() == "line") {
+            if (child->GetName() == wxS("line")) {
                 if (m_citRefs)
-                    m_out << "<td>" << child->GetNodeContent() << "</td>";
+                    m_out << wxS("<td>") << TextOf(child) << wxS("</td>");
                 else
-                    m_out << "<td style=\"width:80%;\"></td>";
+                    m_out << wxS("<td style=\"width:80%;\"></td>");
             }
-            m_out << "</tr>\n";
+            m_out << wxS("</tr>\n");
             child = child->GetNext();
         }
-        m_out << "</TABLE><br/><br/>\n";
+        m_out << wxS("</TABLE><br/><br/>\n");
     }
 
     void IndexReferences(wxXmlNode* word)
     {
-        m_out << kTableOpen << "<tr>\n<td>";
+        m_out << kTableOpen << wxS("<tr>\n<td>");
         for (wxXmlNode* child = word->GetChildren(); child; child = child->GetNext()) {
-            if (child->GetName() != "theRef")
+            if (child->GetName() != wxS("theRef"))
                 continue;
             MyFrameCore::F3(child, m_scratch);
-            m_out << "<FONT FACE=\"" << m_refFace << "\">" << m_scratch << m_refSep << "</FONT>";
+            m_out << wxS("<FONT FACE=\"") << m_refFace << wxS("\">") << m_scratch << m_refSep
+                  << wxS("</FONT>");
         }
-        m_out << "</td>\n</tr>\n</TABLE><br/><br/>\n";
+        m_out << wxS("</td>\n</tr>\n</TABLE><br/><br/>\n");
     }
 
     void Collocations(wxXmlNode* root)
     {
-        m_out << "<TABLE border=\"0\" border-spacing=\"0\" cellspacing=\"5px\" cellpadding=\"0\" >\n"
+        m_out << wxS("<TABLE border=\"0\" border-spacing=\"0\" cellspacing=\"5px\" "
+                     "cellpadding=\"0\" >\n")
               << wxString::Format("<tr><th align=\"left\">%s</th><th align=\"left\">%s</th>"
                                   "<th align=\"left\">%s</th><th align=\"left\">%s</th>"
                                   "<th align=\"left\">%s</th></tr>\n",
                                   _("Frequency"), _("Word"), _("Frequency"), _("Collocate"),
                                   _("Pair Frequency"));
         const long lowest = m_frame.ResultViews().LowestPairFrequency();
-        static const char* const names[5] = {"vocabfreqnode", "vocabwordnode",
-                                             "vocabfreqcollocate", "vocabwordcollocate",
-                                             "pairfreq"};
+        static const wxChar* const names[5] = {wxS("vocabfreqnode"), wxS("vocabwordnode"),
+                                             wxS("vocabfreqcollocate"), wxS("vocabwordcollocate"),
+                                             wxS("pairfreq")};
         for (wxXmlNode* row = root->GetChildren(); row; row = row->GetNext()) {
-            if (row->GetName() != "row")
+            if (row->GetName() != wxS("row"))
                 continue;
             wxString values[5];
             for (wxXmlNode* c = row->GetChildren(); c; c = c->GetNext())
                 for (int k = 0; k < 5; ++k)
                     if (c->GetName() == names[k])
-                        values[k] = c->GetNodeContent();
+                        values[k] = TextOf(c);
             if (LeadingDecimal(values[4]) < lowest)
                 continue;
-            m_out << "<tr>";
+            m_out << wxS("<tr>");
             // The words are stored as they are in the vocabulary.
             for (int k = 0; k < 5; ++k)
-                m_out << "<td>" << MyFrameCore::StringToXML(values[k]) << "</td>";
-            m_out << "</tr>\n";
+                m_out << wxS("<td>") << MyFrameCore::StringToXML(values[k]) << wxS("</td>");
+            m_out << wxS("</tr>\n");
         }
-        m_out << "</TABLE><br/>\n";
+        m_out << wxS("</TABLE><br/>\n");
     }
 
     MyFrameCore& m_frame;
