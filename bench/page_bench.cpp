@@ -18,41 +18,8 @@
 
 #include "app/myframecore.h"
 #include "app/tvl5core.h"
-#include "output/xmlappend.h"
+#include "kwicdoc.h"
 
-namespace {
-
-const int kCitationsPerWord = 100;
-
-// A document shaped like the KWIC builder's: headwords of 100 citations,
-// two-item references, contexts of about 30 characters with the key marked.
-std::unique_ptr<wxXmlDocument> MakeKwic(int citations)
-{
-    std::unique_ptr<wxXmlDocument> doc(new wxXmlDocument);
-    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "KwicConcordance");
-    doc->SetRoot(root);
-    XmlAppender top(root);
-    std::unique_ptr<XmlAppender> word;
-    wxString headword;
-    for (int c = 0; c < citations; ++c) {
-        if (c % kCitationsPerWord == 0) {
-            headword = wxString::Format("word%05d", c / kCitationsPerWord);
-            wxXmlNode* w = new wxXmlNode(wxXML_ELEMENT_NODE, "word");
-            w->AddAttribute("f", wxString::Format("%d", kCitationsPerWord));
-            w->AddAttribute("w", headword);
-            top.Append(w);
-            word.reset(new XmlAppender(w));
-        }
-        word->AppendText("theRef",
-                         wxString::Format("<r><s>B</s><v>Text%d</v></r><r><s>L</s><v>%s%d</v></r>",
-                                          c % 7, c < 10000 ? "&nbsp;&nbsp;" : "&nbsp;", c));
-        word->AppendText("leftc", wxString::Format("and so the %d people went on to the ", c % 97));
-        word->AppendText("rightc", "<B>" + headword + "</B> of the old &amp; new city walls ");
-    }
-    return doc;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -78,7 +45,7 @@ int main(int argc, char** argv)
                 "page MB");
     for (int citations : {target / 4, target / 2, target, target * 2}) {
         wxStopWatch sw;
-        std::unique_ptr<wxXmlDocument> doc = MakeKwic(citations);
+        std::unique_ptr<wxXmlDocument> doc = MakeKwicDocument(citations, 100);
         const long buildMs = sw.Time();
 
         wxString page;
