@@ -96,10 +96,19 @@ bool Tvl5App::Initialize(int& argc, wxChar** argv)
     return true;
 }
 
-void Tvl5App::OnInitCmdLine(wxCmdLineParser& parser)
+void Tvl5App::DeclareCommandLine(wxCmdLineParser& parser)
 {
     parser.SetSwitchChars("-");
+    parser.AddSwitch("h", "help", "show this help message", wxCMD_LINE_OPTION_HELP);
+    parser.AddSwitch("", "verbose", "generate verbose log messages");
+    parser.AddOption("l", "locale", "The locale to use, e.g. --locale=de",
+                     wxCMD_LINE_VAL_STRING);
+}
+
+void Tvl5App::OnInitCmdLine(wxCmdLineParser& parser)
+{
     wxApp::OnInitCmdLine(parser);
+    parser.SetSwitchChars("-");
     parser.AddOption("l", "locale", "The locale to use, e.g. --locale=de",
                      wxCMD_LINE_VAL_STRING);
 }
