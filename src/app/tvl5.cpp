@@ -221,6 +221,10 @@ MyFrame* Tvl5App::CreateMainWindow()
     frame = new MyFrame(nullptr, 11100, frameTitle, wxDefaultPosition, wxSize(930, 540),
                         wxDEFAULT_FRAME_STYLE);
     baseFont = frame->GetFont();
+    // The stored zoom step is shown by the slider; give the fonts that size
+    // too, now that the base font is known.
+    if (frame->zoomExponent != 0)
+        frame->SetFontInclChildren2(frame, true);
     frame->MyEnable(false);
     frame->DeselectKeyWordsRadio();
     return frame;
