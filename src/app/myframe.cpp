@@ -3,7 +3,17 @@
 #include <wx/busyinfo.h>
 #include <wx/config.h>
 #include <wx/filehistory.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/gauge.h>
+#include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/grid.h>
 #include <wx/html/htmprint.h>
 #include <wx/iconbndl.h>
@@ -17,6 +27,8 @@
 #include <wx/utils.h>
 
 #include "app/fontconv.h"
+#include "app/ids.h"
+#include "app/zoom.h"
 #include "app/tvl5.h"
 #include "app/wxcompat.h"
 
@@ -27,7 +39,68 @@ wxIMPLEMENT_DYNAMIC_CLASS(MyFrame, wxFrame);
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_CLOSE(MyFrame::OnCloseWindow)
     EVT_WINDOW_CREATE(MyFrame::OnCreate)
+    EVT_SIZE(MyFrame::OnSize)
+    EVT_MENU(wxID_NEW, MyFrame::OnNewClick)
+    EVT_MENU(wxID_OPEN, MyFrame::OnOpenClick)
+    EVT_MENU(wxID_SAVE, MyFrame::OnSaveClick)
+    EVT_MENU(wxID_PRINT_SETUP, MyFrame::OnPrintSetupClick)
+    EVT_MENU(wxID_PREVIEW, MyFrame::OnPreviewClick)
+    EVT_MENU(wxID_PRINT, MyFrame::OnPrintClick)
     EVT_MENU(wxID_EXIT, MyFrame::OnExitClick)
+    EVT_MENU(tvlid::ViewProject, MyFrame::OnViewProjectClick)
+    EVT_MENU(tvlid::ViewKeyWords, MyFrame::OnViewKeyWordsClick)
+    EVT_MENU(tvlid::ViewText, MyFrame::OnViewtextClick)
+    EVT_MENU(tvlid::ViewLog, MyFrame::OnViewlogClick)
+    EVT_MENU(tvlid::ToolsStopList, MyFrame::OnToolsStoplistClick)
+    EVT_MENU(tvlid::ToolsImportKeys, MyFrame::OnToolsImportClick)
+    EVT_MENU(tvlid::ToolsExportKeys, MyFrame::OnToolsExportClick)
+    EVT_MENU(tvlid::ToolsClearKeys, MyFrame::OnToolsClearClick)
+    EVT_MENU(tvlid::ToolsOptions, MyFrame::OnToolsOptionsClick)
+    EVT_MENU(tvlid::ToolsCopyExamples, MyFrame::OnExamplesClick)
+    EVT_MENU(tvlid::ToolsBuildWebsite, MyFrame::OnMakewebsiteClick)
+    EVT_MENU(tvlid::ToolsEditProject, MyFrame::OnProjecteditClick)
+    EVT_MENU(tvlid::ToolsImportTvl4, MyFrame::OnImporttvl4Click)
+    EVT_MENU(tvlid::ToolsRun, MyFrame::OnToolsRunClick)
+    EVT_MENU(tvlid::HelpContents, MyFrame::OnHelpContentsClick)
+    EVT_MENU(tvlid::HelpSearch, MyFrame::OnHelpSearchClick)
+    EVT_MENU(tvlid::HelpCopyright, MyFrame::OnHelpCopyrightClick)
+    EVT_MENU(tvlid::HelpWebSite, MyFrame::OnHelpWebSiteClick)
+    EVT_MENU(tvlid::HelpUpdates, MyFrame::OnHelpUpdatesMENUITEMClick)
+    EVT_MENU(wxID_ABOUT, MyFrame::OnHelpAboutClick)
+    EVT_MENU(tvlid::ViewKeyPad, MyFrame::OnViewKeyPadClick)
+    EVT_SLIDER(tvlid::ZoomSlider, MyFrame::OnSliderUpdated)
+    EVT_BUTTON(tvlid::KeyWordsButton, MyFrame::OnButton8Click)
+    EVT_CHECKBOX(tvlid::FilterReferencesCheck, MyFrame::OnCheckbox11Click)
+    EVT_BUTTON(tvlid::FilterReferencesButton, MyFrame::OnButton20Click)
+    EVT_CHECKBOX(tvlid::ExactCheck, MyFrame::OnCheckbox2Click)
+    EVT_RADIOBUTTON(tvlid::ConcordanceAllRadio, MyFrame::OnRadiobutton0Selected)
+    EVT_RADIOBUTTON(tvlid::ConcordanceKeyWordsRadio, MyFrame::OnRadiobutton3Selected)
+    EVT_BUTTON(tvlid::KeysTableButton, MyFrame::OnBitmapbuttonClick)
+    EVT_CHECKBOX(tvlid::KeysTableCheck, MyFrame::OnCheckbox3Click)
+    EVT_RADIOBUTTON(tvlid::PrefixRadio, MyFrame::OnRadiobutton4Selected)
+    EVT_RADIOBUTTON(tvlid::SuffixRadio, MyFrame::OnRadiobutton5Selected)
+    EVT_RADIOBUTTON(tvlid::WordRadio, MyFrame::OnRadiobutton6Selected)
+    EVT_RADIOBUTTON(tvlid::AnywhereRadio, MyFrame::OnRadiobutton11Selected)
+    EVT_BUTTON(tvlid::KwicButton, MyFrame::OnButtonClick)
+    EVT_BUTTON(tvlid::LineButton, MyFrame::OnButton4Click)
+    EVT_BUTTON(tvlid::ConcordanceStopButton, MyFrame::OnButton2Click)
+    EVT_RADIOBUTTON(tvlid::IndexRadio, MyFrame::OnRadiobutton1Selected)
+    EVT_RADIOBUTTON(tvlid::ConcordanceRadio, MyFrame::OnRadiobutton2Selected)
+    EVT_HTML_CELL_CLICKED(tvlid::ConcordanceView, MyFrame::OnHtmlwindow1CellClicked)
+    EVT_BUTTON(tvlid::WordListButton, MyFrame::OnButton3Click)
+    EVT_HTML_CELL_CLICKED(tvlid::WordListView, MyFrame::OnRichtextctrl1CellClicked)
+    EVT_BUTTON(tvlid::StatisticsButton, MyFrame::OnButton5Click)
+    EVT_SPINCTRL(tvlid::LeftContextSpin, MyFrame::OnSpinctrl2Updated)
+    EVT_SPINCTRL(tvlid::RightContextSpin, MyFrame::OnSpinctrl1Updated)
+    EVT_RADIOBUTTON(tvlid::CollocationsAllRadio, MyFrame::OnCollAllRadiobuttonSelected)
+    EVT_RADIOBUTTON(tvlid::CollocationsKeyWordsRadio, MyFrame::OnCollKeywordsRadiobuttonSelected)
+    EVT_BUTTON(tvlid::DiscoverCollocationsButton, MyFrame::OnButton9Click)
+    EVT_BUTTON(tvlid::CollocationsStopButton, MyFrame::OnCollStopButton1Click)
+    EVT_HTML_CELL_CLICKED(tvlid::CollocationsView, MyFrame::OnHtmlwindowCellClicked)
+    EVT_BUTTON(tvlid::FindCooccurrencesButton, MyFrame::OnButton10Click)
+    EVT_BUTTON(tvlid::CooccurrenceStopButton, MyFrame::OnCoocStopButtonClick)
+    EVT_HTML_CELL_CLICKED(tvlid::CooccurrenceView, MyFrame::OnHtmlwindow2CellClicked)
+    EVT_MENU_RANGE(tvlid::FileHistoryFirst, tvlid::FileHistoryLast, MyFrame::OnMRUClick)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame() : MyFrameCore(this)
@@ -143,29 +216,166 @@ void MyFrame::Init2()
     MyEnable(false);
 }
 
-void MyFrame::CreateControls()
+void MyFrame::MyEnable(bool e)
 {
-    menuBar = new wxMenuBar;
-    fileMenu = new wxMenu;
-    fileMenu->Append(wxID_EXIT, _("E&xit\tAlt+F4"), _("Exit Tarnvell"));
-    menuBar->Append(fileMenu, _("&File"));
-    SetMenuBar(menuBar);
-
-    mainPanel = new wxPanel(this, wxID_ANY);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    concordanceGauge = new wxGauge(mainPanel, wxID_ANY, 100);
-    sizer->Add(concordanceGauge, 0, wxEXPAND | wxALL, 5);
-    mainPanel->SetSizer(sizer);
-    mainPanel->Disable();
-
-    wxStatusBar* status = CreateStatusBar(4);
-    (void)status;
+    if (keyWordsButton)
+        keyWordsButton->Enable(e);
+    if (referenceCodesText)
+        referenceCodesText->Enable(e);
+    if (sortOrderCombo)
+        sortOrderCombo->Enable(e);
+    if (resultsNotebook && resultsNotebook->GetPageCount() > 0)
+        resultsNotebook->SetSelection(0);
+    if (menuBar && menuBar->GetMenuCount() > 1)
+        menuBar->EnableTop(1, e);
+    if (fileMenu)
+        for (int id : {int(wxID_SAVE), int(wxID_PRINT), int(wxID_PREVIEW)})
+            fileMenu->Enable(id, e);
+    if (toolsMenu)
+        for (int id : {int(tvlid::ToolsStopList), int(tvlid::ToolsImportKeys),
+                       int(tvlid::ToolsExportKeys), int(tvlid::ToolsClearKeys),
+                       int(tvlid::ToolsBuildWebsite), int(tvlid::ToolsEditProject)})
+            toolsMenu->Enable(id, e);
+    if (toolBar)
+        for (int id : {int(wxID_SAVE), int(wxID_PRINT), int(tvlid::ViewKeyPad)})
+            toolBar->EnableTool(id, e);
+    if (e && keyText)
+        keyText->SetFocus();
 }
 
-void MyFrame::MyEnable(bool enable)
+// --- zoom and fonts -----------------------------------------------------------
+
+void MyFrame::OnSliderUpdated(wxCommandEvent& event)
 {
-    if (mainPanel)
-        mainPanel->Enable(enable);
+    myslider(zoomSlider ? zoomSlider->GetValue() : event.GetInt());
+    event.Skip();
+}
+
+void MyFrame::myslider(int32_t n)
+{
+    wxGetApp().getConfig();
+    zoomExponent = n;
+    zoomFactor = tvlzoom::FactorOfStep(n);
+    SetFontInclChildren2(this, true);
+    Refresh(true);
+    Update();
+    SendSizeEvent();
+}
+
+void MyFrame::SetFontInclChildren2(wxWindow* w, bool recurse)
+{
+    if (!w)
+        return;
+    const wxFont& base = wxGetApp().baseFont;
+    const int basePoints =
+        base.IsOk() ? base.GetPointSize() : wxNORMAL_FONT->GetPointSize();
+    wxFont f = w->GetFont();
+    if (f.IsOk()) {
+        f.SetPointSize(tvlzoom::ZoomedPointSize(basePoints, zoomFactor));
+        w->SetFont(f);
+    }
+    for (wxWindow* child : w->GetChildren())
+        SetFontInclChildren2(child, recurse);
+    w->Layout();
+    w->Refresh(true);
+    w->Update();
+}
+
+void MyFrame::SetFontInclChildren(wxWindow* w, const wxFont& font)
+{
+    if (!w)
+        return;
+    w->SetFont(font);
+    for (wxWindow* child : w->GetChildren())
+        SetFontInclChildren(child, font);
+    w->Layout();
+    w->Refresh(true);
+    w->Update();
+}
+
+void MyFrame::Setfont1()
+{
+    if (concordanceView)
+        concordanceView->SetPage(wxEmptyString);
+    for (wxTextCtrl* t : {keyText, wordProfileText, projectStatisticsText})
+        if (t)
+            t->Clear();
+    if (lettersGrid)
+        lettersGrid->ClearGrid();
+    if (wordProfileTitle)
+        wordProfileTitle->SetLabel(_("Word Frequency Profile"));
+    if (othersGrid)
+        othersGrid->ClearGrid();
+    if (concordanceTitle)
+        concordanceTitle->SetLabel(indexRadio && indexRadio->GetValue()
+                                       ? _("Index") + ": "
+                                       : _("Concordance") + ": ");
+    // A project without a font keeps the fonts the controls have.
+    if (!currentProject.font)
+        return;
+    wxFont f = ToWxFont(*currentProject.font);
+    if (f.IsOk())
+        f.SetPointSize(tvlzoom::ZoomedPointSize(f.GetPointSize(), zoomFactor));
+    for (wxTextCtrl* t : {keyText, firstWordText, secondWordText})
+        if (t)
+            t->SetFont(f);
+    const wxFont grid = ToWxFont(gridFont);
+    const wxFont& buttons = currentProject.charset == 136 ? grid : f;
+    for (wxButton* b : {lettersGridButton, othersGridButton})
+        if (b)
+            b->SetFont(buttons);
+    for (wxTextCtrl* t : {wordProfileText, projectStatisticsText})
+        if (t)
+            t->SetFont(grid);
+}
+
+void MyFrame::SetFFontc(const wxFont& font)
+{
+    for (wxTextCtrl* t : {keyText, firstWordText, secondWordText})
+        if (t)
+            t->SetFont(font);
+}
+
+void MyFrame::SetFFonts(const wxFont& font)
+{
+    const wxFont grid = ToWxFont(gridFont);
+    for (wxButton* b : {lettersGridButton, othersGridButton})
+        if (b)
+            b->SetFont(currentProject.charset == 136 ? grid : font);
+}
+
+void MyFrame::Set1(int32_t state)
+{
+    const bool free = state == 0 || state == 2;
+    for (wxWindow* w : std::initializer_list<wxWindow*>{concordanceKeyWordsRadio, prefixRadio,
+                                                        suffixRadio, wordRadio, anywhereRadio,
+                                                        keyText, keyKindCombo})
+        if (w)
+            w->Enable(free);
+    if (keysTableLockButton)
+        keysTableLockButton->Show(!free);
+}
+
+void MyFrame::Set2(bool b)
+{
+    for (wxWindow* w : std::initializer_list<wxWindow*>{keyText, keyKindCombo, exactCheck})
+        if (w)
+            w->Enable(b);
+    if (exactCheck)
+        exactCheck->SetValue(savedExactState);
+    if (keysTableButton)
+        keysTableButton->Enable(b);
+    if (keysTableCheck)
+        keysTableCheck->Enable(b);
+}
+
+void MyFrame::frmdoOk(bool)
+{
+}
+
+void MyFrame::ViewLog()
+{
+    wxMessageBox(logText, "Message", wxOK | wxCENTRE, this);
 }
 
 void MyFrame::CleanUp()
@@ -257,7 +467,10 @@ bool MyFrame::AskYesNo(const wxString& text)
 
 void MyFrame::SetProgress(ProgressPanel panel, int value, int range)
 {
-    wxGauge* g = panel == ProgressPanel::Concordance ? concordanceGauge : nullptr;
+    wxGauge* g = panel == ProgressPanel::Concordance    ? concordanceGauge
+                 : panel == ProgressPanel::Collocations ? collocationsGauge
+                 : panel == ProgressPanel::Cooccurrence ? cooccurrenceGauge
+                                                        : nullptr;
     if (!g)
         return;
     if (range <= 0) {
@@ -269,8 +482,17 @@ void MyFrame::SetProgress(ProgressPanel panel, int value, int range)
     g->Show();
 }
 
-void MyFrame::SetProgressText(ProgressPanel, const wxString&)
+void MyFrame::SetProgressText(ProgressPanel panel, const wxString& text)
 {
+    wxStaticText* t = panel == ProgressPanel::Concordance    ? concordanceProgressText
+                      : panel == ProgressPanel::Collocations ? collocationsProgressText
+                      : panel == ProgressPanel::Cooccurrence ? cooccurrenceProgressText
+                      : panel == ProgressPanel::WordList     ? wordListStatus
+                                                             : nullptr;
+    if (!t)
+        return;
+    t->SetLabel(text);
+    t->Show();
 }
 
 void MyFrame::SetStatusText(const wxString& text, int field)

@@ -5,6 +5,8 @@
 #include <wx/frame.h>
 #include <wx/colour.h>
 #include <wx/font.h>
+#include <wx/bitmap.h>
+#include <wx/icon.h>
 
 #include "app/myframecore.h"
 
@@ -16,9 +18,24 @@ class wxPanel;
 class wxSlider;
 class wxGauge;
 class wxButton;
+class wxBitmapButton;
+class wxCheckBox;
+class wxComboBox;
 class wxRadioButton;
+class wxRadioBox;
 class wxGrid;
 class wxStatusBar;
+class wxToolBar;
+class wxTextCtrl;
+class wxStaticText;
+class wxStaticLine;
+class wxStaticBitmap;
+class wxStaticBox;
+class wxNotebook;
+class wxSpinCtrl;
+class wxSpinEvent;
+class wxHtmlWindow;
+class wxHtmlCellEvent;
 
 class MyFrame : public wxFrame, public MyFrameCore, public EngineHost {
     wxDECLARE_DYNAMIC_CLASS(MyFrame);
@@ -37,19 +54,117 @@ public:
     void CreateControls();
     void CloseDown();
 
+    wxBitmap GetBitmapResource(const wxString& name);
+    wxIcon GetIconResource(const wxString& name);
+    static bool ShowToolTips();
+
+    // The static routing table, for the tests that check it entry by entry.
+    static const wxEventTable& RoutingTable() { return sm_eventTable; }
+
     // Enables or disables the commands that need a project.
     void MyEnable(bool enable);
     // Resets the project's working data and every view.
     void CleanUp();
 
+    // Zoom and fonts.
+    void myslider(int32_t n);
+    void SetFontInclChildren2(wxWindow* w, bool recurse);
+    void SetFontInclChildren(wxWindow* w, const wxFont& font);
+    void Setfont1();
+    void SetFFontc(const wxFont& font);
+    void SetFFonts(const wxFont& font);
+    // State of the Concordance tab's key controls.
+    void Set1(int32_t state);
+    void Set2(bool enable);
+    void frmdoOk(bool ok);
+    void ViewLog();
+    // The result tabs' size for a frame of the given width: a fifth of it,
+    // less a margin, and the height of a line of the frame's font.
+    wxSize TabSizeForWidth(int width);
+
     // Start-up helpers of the application object.
     void DeselectKeyWordsRadio();
     void HideConcordanceGauge();
 
+    // --- handlers routed by the event table ---------------------------------
     void OnCloseWindow(wxCloseEvent& event);
     void OnCreate(wxWindowCreateEvent& event);
     void OnDestroy(wxWindowDestroyEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnSliderUpdated(wxCommandEvent& event);
+    // File menu
+    void OnNewClick(wxCommandEvent& event);
+    void OnOpenClick(wxCommandEvent& event);
+    void OnSaveClick(wxCommandEvent& event);
+    void OnPrintSetupClick(wxCommandEvent& event);
+    void OnPreviewClick(wxCommandEvent& event);
+    void OnPrintClick(wxCommandEvent& event);
     void OnExitClick(wxCommandEvent& event);
+    void OnMRUClick(wxCommandEvent& event);
+    // View menu
+    void OnViewProjectClick(wxCommandEvent& event);
+    void OnViewKeyWordsClick(wxCommandEvent& event);
+    void OnViewtextClick(wxCommandEvent& event);
+    void OnViewlogClick(wxCommandEvent& event);
+    void OnViewKeyPadClick(wxCommandEvent& event);
+    // Tools menu
+    void OnToolsStoplistClick(wxCommandEvent& event);
+    void OnToolsImportClick(wxCommandEvent& event);
+    void OnToolsExportClick(wxCommandEvent& event);
+    void OnToolsClearClick(wxCommandEvent& event);
+    void OnToolsOptionsClick(wxCommandEvent& event);
+    void OnExamplesClick(wxCommandEvent& event);
+    void OnMakewebsiteClick(wxCommandEvent& event);
+    void OnProjecteditClick(wxCommandEvent& event);
+    void OnImporttvl4Click(wxCommandEvent& event);
+    void OnToolsRunClick(wxCommandEvent& event);
+    // Help menu
+    void OnHelpContentsClick(wxCommandEvent& event);
+    void OnHelpSearchClick(wxCommandEvent& event);
+    void OnHelpCopyrightClick(wxCommandEvent& event);
+    void OnHelpWebSiteClick(wxCommandEvent& event);
+    void OnHelpUpdatesMENUITEMClick(wxCommandEvent& event);
+    void OnHelpAboutClick(wxCommandEvent& event);
+    // Keyword panel and result pages
+    void OnButton8Click(wxCommandEvent& event);
+    void OnCheckbox11Click(wxCommandEvent& event);
+    void OnButton20Click(wxCommandEvent& event);
+    void OnCheckbox2Click(wxCommandEvent& event);
+    void OnRadiobutton0Selected(wxCommandEvent& event);
+    void OnRadiobutton3Selected(wxCommandEvent& event);
+    void OnBitmapbuttonClick(wxCommandEvent& event);
+    void OnCheckbox3Click(wxCommandEvent& event);
+    void OnRadiobutton4Selected(wxCommandEvent& event);
+    void OnRadiobutton5Selected(wxCommandEvent& event);
+    void OnRadiobutton6Selected(wxCommandEvent& event);
+    void OnRadiobutton11Selected(wxCommandEvent& event);
+    void OnButtonClick(wxCommandEvent& event);
+    void OnButton4Click(wxCommandEvent& event);
+    void OnButton2Click(wxCommandEvent& event);
+    void OnRadiobutton1Selected(wxCommandEvent& event);
+    void OnRadiobutton2Selected(wxCommandEvent& event);
+    void OnHtmlwindow1CellClicked(wxHtmlCellEvent& event);
+    void OnButton3Click(wxCommandEvent& event);
+    void OnRichtextctrl1CellClicked(wxHtmlCellEvent& event);
+    void OnButton5Click(wxCommandEvent& event);
+    void OnSpinctrl2Updated(wxSpinEvent& event);
+    void OnSpinctrl1Updated(wxSpinEvent& event);
+    void OnCollAllRadiobuttonSelected(wxCommandEvent& event);
+    void OnCollKeywordsRadiobuttonSelected(wxCommandEvent& event);
+    void OnButton9Click(wxCommandEvent& event);
+    void OnCollStopButton1Click(wxCommandEvent& event);
+    void OnHtmlwindowCellClicked(wxHtmlCellEvent& event);
+    void OnButton10Click(wxCommandEvent& event);
+    void OnCoocStopButtonClick(wxCommandEvent& event);
+    void OnHtmlwindow2CellClicked(wxHtmlCellEvent& event);
+    // Bound to single controls when the window is built
+    void OnSetFocusCombo(wxFocusEvent& event);
+    void OnSetFocus4(wxFocusEvent& event);
+    void OnSetFocusctrl6(wxFocusEvent& event);
+    void OnSetFocusctrl7(wxFocusEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnMouseA(wxMouseEvent& event);
+    void OnMouse1A(wxMouseEvent& event);
 
     void heapfail(int32_t where);
 
@@ -69,16 +184,111 @@ public:
     wxFont letterGridFont;
 
     // Child windows (not owned; the toolkit destroys them with the frame).
+    // Bars, menus and the keyword panel
     wxMenuBar* menuBar = nullptr;
     wxMenu* fileMenu = nullptr;
-    wxPanel* mainPanel = nullptr;
+    wxMenu* viewMenu = nullptr;
+    wxMenu* toolsMenu = nullptr;
+    wxMenu* helpMenu = nullptr;
+    wxToolBar* toolBar = nullptr;
     wxSlider* zoomSlider = nullptr;
-    wxGauge* concordanceGauge = nullptr;
-    wxButton* keysTableLockButton = nullptr;
+    wxPanel* mainPanel = nullptr;
+    wxButton* keyWordsButton = nullptr;
+    wxTextCtrl* vocabularyText = nullptr;
+    wxComboBox* sortOrderCombo = nullptr;
+    wxCheckBox* invertCheck = nullptr;
+    wxStaticLine* keywordPanelLine = nullptr;
+    wxCheckBox* filterReferencesCheck = nullptr;
+    wxButton* filterReferencesButton = nullptr;
+    wxNotebook* resultsNotebook = nullptr;
+    // Concordance page
+    wxCheckBox* exactCheck = nullptr;
+    wxComboBox* keyKindCombo = nullptr;
+    wxRadioButton* concordanceAllRadio = nullptr;
     wxRadioButton* concordanceKeyWordsRadio = nullptr;
+    wxTextCtrl* keyText = nullptr;
+    wxBitmapButton* keysTableButton = nullptr;
+    wxBitmapButton* keysTableLockButton = nullptr;
+    wxStaticText* keysTableLabel = nullptr;
+    wxCheckBox* keysTableCheck = nullptr;
+    wxRadioButton* prefixRadio = nullptr;
+    wxRadioButton* suffixRadio = nullptr;
+    wxRadioButton* wordRadio = nullptr;
+    wxRadioButton* anywhereRadio = nullptr;
+    wxStaticText* concordanceTitle = nullptr;
+    wxStaticText* concordanceStatus = nullptr;
+    wxTextCtrl* referenceCodesText = nullptr;
+    wxComboBox* kwicOrderCombo = nullptr;
+    wxButton* kwicButton = nullptr;
+    wxComboBox* lineOrderCombo = nullptr;
+    wxButton* lineButton = nullptr;
+    wxButton* concordanceStopButton = nullptr;
+    wxStaticText* concordanceProgressText = nullptr;
+    wxGauge* concordanceGauge = nullptr;
+    wxRadioButton* indexRadio = nullptr;
+    wxRadioButton* concordanceRadio = nullptr;
+    wxHtmlWindow* concordanceView = nullptr;
+    // Word List page
+    wxComboBox* wordListLayoutCombo = nullptr;
+    wxCheckBox* wordListFrequenciesCheck = nullptr;
+    wxRadioButton* wordListAllRadio = nullptr;
+    wxRadioButton* wordListKeyWordsRadio = nullptr;
+    wxStaticText* wordListTitle = nullptr;
+    wxStaticText* wordListStatus = nullptr;
+    wxHtmlWindow* wordListView = nullptr;
+    // Statistics page
+    wxRadioButton* statisticsAllRadio = nullptr;
+    wxRadioButton* statisticsKeyWordsRadio = nullptr;
+    wxNotebook* statisticsNotebook = nullptr;
+    wxStaticText* wordProfileTitle = nullptr;
+    wxTextCtrl* wordProfileText = nullptr;
+    wxStaticText* projectStatisticsTitle = nullptr;
+    wxTextCtrl* projectStatisticsText = nullptr;
+    wxButton* lettersGridButton = nullptr;
+    wxTextCtrl* lettersGridText = nullptr;
+    wxStaticBitmap* lettersGridBitmap = nullptr;
     wxGrid* lettersGrid = nullptr;
+    wxButton* othersGridButton = nullptr;
+    wxTextCtrl* othersGridText = nullptr;
+    wxStaticBitmap* othersGridBitmap = nullptr;
     wxGrid* othersGrid = nullptr;
+    // Collocations page
+    wxStaticBox* contextBox = nullptr;
+    wxSpinCtrl* leftContextSpin = nullptr;
+    wxSpinCtrl* rightContextSpin = nullptr;
+    wxRadioButton* collocationsAllRadio = nullptr;
+    wxRadioButton* collocationsKeyWordsRadio = nullptr;
+    wxSpinCtrl* lowestPairFrequencySpin = nullptr;
+    wxRadioBox* presentationStyleRadioBox = nullptr;
+    wxCheckBox* withRepetitionsCheck = nullptr;
+    wxButton* collocationsStopButton = nullptr;
+    wxStaticText* collocationsProgressText = nullptr;
+    wxGauge* collocationsGauge = nullptr;
+    wxStaticText* collocationsTitle = nullptr;
+    wxStaticText* collocationsStatus = nullptr;
+    wxHtmlWindow* collocationsView = nullptr;
+    // Cooccurrence page
+    wxStaticBox* cooccurrenceBox = nullptr;
+    wxTextCtrl* firstWordText = nullptr;
+    wxRadioButton* wordGapUptoRadio = nullptr;
+    wxRadioButton* wordGapEqualsRadio = nullptr;
+    wxSpinCtrl* wordGapSpin = nullptr;
+    wxTextCtrl* secondWordText = nullptr;
+    wxButton* cooccurrenceStopButton = nullptr;
+    wxStaticText* cooccurrenceProgressText = nullptr;
+    wxGauge* cooccurrenceGauge = nullptr;
+    wxStaticText* cooccurrenceTitle = nullptr;
+    wxStaticText* cooccurrenceStatus = nullptr;
+    wxHtmlWindow* cooccurrenceView = nullptr;
 
 private:
+    void CreateConcordancePage();
+    void CreateWordListPage();
+    void CreateStatisticsPage();
+    void CreateCollocationsPage();
+    void CreateCooccurrencePage();
+    void ReplaceKeyPadTool();
+    bool IsDarkIcons() const;
+
     int m_busyDepth = 0;
 };

@@ -96,10 +96,19 @@ bool Tvl5App::Initialize(int& argc, wxChar** argv)
     return true;
 }
 
-void Tvl5App::OnInitCmdLine(wxCmdLineParser& parser)
+void Tvl5App::DeclareCommandLine(wxCmdLineParser& parser)
 {
     parser.SetSwitchChars("-");
+    parser.AddSwitch("h", "help", "show this help message", wxCMD_LINE_OPTION_HELP);
+    parser.AddSwitch("", "verbose", "generate verbose log messages");
+    parser.AddOption("l", "locale", "The locale to use, e.g. --locale=de",
+                     wxCMD_LINE_VAL_STRING);
+}
+
+void Tvl5App::OnInitCmdLine(wxCmdLineParser& parser)
+{
     wxApp::OnInitCmdLine(parser);
+    parser.SetSwitchChars("-");
     parser.AddOption("l", "locale", "The locale to use, e.g. --locale=de",
                      wxCMD_LINE_VAL_STRING);
 }
@@ -212,6 +221,10 @@ MyFrame* Tvl5App::CreateMainWindow()
     frame = new MyFrame(nullptr, 11100, frameTitle, wxDefaultPosition, wxSize(930, 540),
                         wxDEFAULT_FRAME_STYLE);
     baseFont = frame->GetFont();
+    // The stored zoom step is shown by the slider; give the fonts that size
+    // too, now that the base font is known.
+    if (frame->zoomExponent != 0)
+        frame->SetFontInclChildren2(frame, true);
     frame->MyEnable(false);
     frame->DeselectKeyWordsRadio();
     return frame;

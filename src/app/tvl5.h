@@ -27,6 +27,10 @@ public:
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
+    // The command line as the program declares it, for a check that runs
+    // before the toolkit starts its windowing layer.
+    static void DeclareCommandLine(wxCmdLineParser& parser);
+
     void initLanguageSupport();
     void showLocale(const wxString& title);
     bool ChangeInterfaceLanguage(const wxString& name);
