@@ -247,6 +247,35 @@ TEST(VocabularyTree, SortedHundredThousandWordsStayBalancedAndMatchAnOrderedMap)
     EXPECT_EQ(f.vocabularyRoot->right, f.vocabularySentinel);
 }
 
+TEST(VocabularyTree, WalkAndReleaseOfAHundredThousandNodeChainNeedNoDeepNesting)
+{
+    // A chain hung by hand, each node on the right link of the one before,
+    // as a caller that links nodes itself could leave it.
+    MyFrameCore f;
+    f.treeinitialize();
+    const int n = 100000;
+    myNode* last = f.vocabularyRoot;
+    for (int i = 0; i < n; ++i) {
+        myNode* node = new myNode;
+        node->word = N5(i);
+        node->sortKey = "1" + N5(i);
+        node->count = i;
+        node->left = node->right = f.vocabularySentinel;
+        node->height = 1;
+        last->right = node;
+        last = node;
+    }
+    wxArrayString words;
+    Int64Array counts;
+    f.treevocab(f.vocabularyRoot->right, words, counts);
+    ASSERT_EQ(words.size(), static_cast<size_t>(n));
+    EXPECT_EQ(words[0], "00000");
+    EXPECT_EQ(words[n - 1], N5(n - 1));
+    EXPECT_EQ(counts[n - 1], n - 1);
+    f.treeDelete(f.vocabularyRoot->right);
+    EXPECT_EQ(f.vocabularyRoot->right, f.vocabularySentinel);
+}
+
 TEST(VocabularyTree, InvertedOrderKeepsEachWordsCount)
 {
     // Inverted keys of the two-letter alphabet A/a, B/b, merging capitals:
