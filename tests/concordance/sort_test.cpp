@@ -184,3 +184,80 @@ TEST(SortRoutines, FamilyPredicatesAndLengthSorts)
     EXPECT_EQ(wxJoin(v, ','), "a,b,d,e");
     EXPECT_EQ(c, (std::vector<int32_t>{1, 3, 2, 0}));
 }
+
+#include "concordance/sortscheme.h"
+
+#include <cstdint>
+#include <algorithm>
+
+namespace {
+
+// Builds an input on which the middle-pivot quicksort splits off one or two
+// entries per level (an adversary that fixes values only when compared).
+std::vector<int64_t> AdversarialInput(int64_t n)
+{
+    const int64_t gas = n;
+    std::vector<int64_t> val(n, gas), a(n);
+    int64_t solid = 0, candidate = -1;
+    for (int64_t k = 0; k < n; ++k)
+        a[k] = k;
+    auto cmp = [&](int64_t x, int64_t y) {
+        if (val[x] == gas && val[y] == gas)
+            val[x == candidate ? x : y] = solid++;
+        if (val[x] == gas)
+            candidate = x;
+        else if (val[y] == gas)
+            candidate = y;
+        return val[x] < val[y] ? -1 : (val[x] > val[y] ? 1 : 0);
+    };
+    struct Ops {
+        std::vector<int64_t>& a;
+        decltype(cmp)& c;
+        int64_t Key(int64_t k) const { return a[k]; }
+        bool Before(int64_t k, int64_t p) const { return c(a[k], p) < 0; }
+        bool After(int64_t k, int64_t p) const { return c(a[k], p) > 0; }
+        void Swap(int64_t x, int64_t y) { std::swap(a[x], a[y]); }
+    } ops{a, cmp};
+    tvlsort::PartitionSort(0, n - 1, ops);
+    for (int64_t& v : val)
+        if (v == gas)
+            v = solid++;
+    return val;
+}
+
+} // namespace
+
+TEST(SortRoutines, RecursionStaysShallowOnAdversarialInput)
+{
+    const int64_t n = 30000;
+    std::vector<int64_t> values = AdversarialInput(n);
+    // Stack depth as seen from the pivot copy of every partition.
+    struct Ops {
+        std::vector<int64_t>& v;
+        uintptr_t top = 0, deepest = 0;
+        int64_t Key(int64_t k)
+        {
+            volatile char probe = 0;
+            const uintptr_t sp = reinterpret_cast<uintptr_t>(&probe);
+            if (top == 0 || sp > top)
+                top = sp;
+            if (deepest == 0 || sp < deepest)
+                deepest = sp;
+            return v[k];
+        }
+        bool Before(int64_t k, int64_t p) const { return v[k] < p; }
+        bool After(int64_t k, int64_t p) const { return v[k] > p; }
+        void Swap(int64_t x, int64_t y) { std::swap(v[x], v[y]); }
+    } ops{values};
+    // Mirrored, the long parts fall on the left, the side a plain
+    // left-then-right recursion would descend into at every level.
+    std::reverse(values.begin(), values.end());
+    for (auto& v : values)
+        v = n - 1 - v;
+    tvlsort::PartitionSort(0, n - 1, ops);
+    for (int64_t k = 0; k < n; ++k)
+        ASSERT_EQ(values[k], k);
+    // A recursion per level would take megabytes here; a logarithmic one a
+    // few kilobytes.
+    EXPECT_LT(ops.top - ops.deepest, 64u * 1024u);
+}
