@@ -34,10 +34,18 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
         return;
     }
 
-    wxString word, shown;
+    // Unmarked text is gathered and escaped in one go: escaping works code
+    // point by code point, so the result is the same.
+    wxString word, shown, plain;
+    auto flush = [&]() {
+        if (!plain.empty()) {
+            out << Esc(plain);
+            plain.clear();
+        }
+    };
     for (int64_t x = from, n = 0; x != to && n < step.count; ++n) {
         if (!IsWordCode(ring.SlotCode(x))) {
-            out << Esc(ring.SlotText(x));
+            plain << ring.SlotText(x);
             x = step.Next(x);
             continue;
         }
@@ -49,18 +57,19 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
 
         int index = 0;
         if (!keys.FirstMatch(word, method, index)) {
-            out << Esc(shown);
+            plain << shown;
             continue;
         }
         const size_t L = keys.Keys()[index].length();
         if (!bold) {
             // Kdot alone: only whole-word keys are shortened, nothing is tagged.
             if (method == 3 && shown.length() >= 3)
-                out << Esc(shown.Left(1) + ".");
+                plain << shown.Left(1) << '.';
             else
-                out << Esc(shown);
+                plain << shown;
             continue;
         }
+        flush();
         switch (method) {
         case 1:
             out << "<B>" << Esc(shown.Left(L)) << "</B>" << Esc(shown.Mid(L));
@@ -90,6 +99,7 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
             break;
         }
     }
+    flush();
 }
 
 bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,
