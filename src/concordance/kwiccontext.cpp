@@ -5,6 +5,7 @@
 #include "concordance/ringsteps.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <algorithm>
 
@@ -60,6 +61,8 @@ bool ContextWorkFile::OpenForWriting(const wxString& path)
     m_path = path;
     m_offset = 0;
     m_failed = false;
+    // Failures are reported by the builder, once, in its own words.
+    wxLogNull quiet;
     if (path.empty() || !m_file.Open(path, "wb"))
         return Fail();
     m_writing = true;
@@ -73,6 +76,7 @@ bool ContextWorkFile::WriteLine(const wxString& line)
     const wxScopedCharBuffer utf8 = line.utf8_str();
     m_buffer.assign(utf8.data(), utf8.length());
     m_buffer.push_back('\n');
+    wxLogNull quiet;
     if (m_file.Write(m_buffer.data(), m_buffer.size()) != m_buffer.size() || m_file.Error())
         return Fail();
     m_offset += static_cast<int64_t>(m_buffer.size());
@@ -84,6 +88,7 @@ bool ContextWorkFile::CloseWriting()
     if (!m_writing)
         return !m_failed;
     m_writing = false;
+    wxLogNull quiet;
     if (!m_file.Flush())
         m_failed = true;
     if (!m_file.Close())
@@ -95,6 +100,7 @@ bool ContextWorkFile::OpenForReading()
 {
     if (m_writing)
         CloseWriting();
+    wxLogNull quiet;
     if (m_file.IsOpened())
         m_file.Close();
     if (m_failed || m_path.empty() || !m_file.Open(m_path, "rb"))
