@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/cshelp.h>
 #include <wx/dcclient.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
@@ -211,6 +212,11 @@ void MyFrame::CreateControls()
     const int widths[4] = {20, -1, 60, -1};
     status->SetStatusWidths(4, widths);
     SetStatusBar(status);
+
+    // The reference-codes box carries a context help text, which needs a
+    // help provider.
+    if (!wxHelpProvider::Get())
+        wxHelpProvider::Set(new wxSimpleHelpProvider);
 
     // 4. Main panel
     mainPanel = new wxPanel(this, MainPanel, wxDefaultPosition, wxDefaultSize, kPanelStyle);
@@ -794,6 +800,7 @@ wxSize MyFrame::TabSizeForWidth(int width)
 void MyFrame::OnSize(wxSizeEvent& event)
 {
     if (resultsNotebook)
-        resultsNotebook->SetTabSize(TabSizeForWidth(event.GetSize().GetWidth()));
+        wxcompat::SetNotebookTabSize(resultsNotebook,
+                                      TabSizeForWidth(event.GetSize().GetWidth()));
     event.Skip();
 }

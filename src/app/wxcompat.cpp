@@ -1,6 +1,7 @@
 #include "app/wxcompat.h"
 
 #include <wx/app.h>
+#include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -34,6 +35,17 @@ bool IsDarkAppearance()
 wxString ToolkitVersion()
 {
     return wxVERSION_STRING;
+}
+
+void SetNotebookTabSize(wxNotebook* notebook, const wxSize& size)
+{
+#ifdef __WXGTK__
+    (void)notebook;
+    (void)size;
+#else
+    if (notebook)
+        notebook->SetTabSize(size);
+#endif
 }
 
 } // namespace wxcompat

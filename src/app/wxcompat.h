@@ -3,6 +3,9 @@
 #pragma once
 
 #include <wx/string.h>
+#include <wx/gdicmn.h>
+
+class wxNotebook;
 
 namespace wxcompat {
 
@@ -13,5 +16,8 @@ void SetAppAppearance(long mode);
 bool IsDarkAppearance();
 // The toolkit's version as shown in the About box.
 wxString ToolkitVersion();
+// Gives the notebook's tabs a fixed size where the port supports it; GTK
+// sizes its tabs itself, so there it does nothing.
+void SetNotebookTabSize(wxNotebook* notebook, const wxSize& size);
 
 } // namespace wxcompat
