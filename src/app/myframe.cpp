@@ -1,6 +1,9 @@
 #include "app/myframe.h"
 
+#include <algorithm>
+
 #include <wx/busyinfo.h>
+#include <wx/display.h>
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/bmpbuttn.h>
@@ -257,9 +260,54 @@ void MyFrame::myslider(int32_t n)
     zoomExponent = n;
     zoomFactor = tvlzoom::FactorOfStep(n);
     SetFontInclChildren2(this, true);
+    FitToZoom();
     Refresh(true);
     Update();
     SendSizeEvent();
+}
+
+namespace {
+void InvalidateBestSizes(wxWindow* w)
+{
+    w->InvalidateBestSize();
+    for (wxWindow* child : w->GetChildren())
+        InvalidateBestSizes(child);
+}
+} // namespace
+
+void MyFrame::FitToZoom()
+{
+    FitToZoomNow();
+    // GTK settles the natural sizes of some widgets for a new font only when
+    // it next draws them: measure once more after that.
+    CallAfter([this] {
+        InvalidateBestSizes(this);
+        if (mainPanel)
+            mainPanel->Layout();
+        FitToZoomNow();
+        SendSizeEvent();
+    });
+}
+
+void MyFrame::FitToZoomNow()
+{
+    // Larger fonts need more room: the window grows until its controls fit,
+    // but never beyond the screen. It never shrinks.
+    if (!mainPanel || IsMaximized() || IsFullScreen())
+        return;
+    const wxSize client = GetClientSize();
+    wxSize need = mainPanel->GetBestSize();
+    need.IncTo(client);
+    if (need == client)
+        return;
+    const wxRect screen = wxGetClientDisplayRect();
+    const wxSize decoration = GetSize() - client;
+    need.DecTo(screen.GetSize() - decoration);
+    SetClientSize(need);
+    const wxRect r = GetRect();
+    if (!screen.Contains(r))
+        Move(wxPoint(std::max(screen.x, std::min(r.x, screen.GetRight() - r.width)),
+                     std::max(screen.y, std::min(r.y, screen.GetBottom() - r.height))));
 }
 
 void MyFrame::SetFontInclChildren2(wxWindow* w, bool recurse)
@@ -273,6 +321,7 @@ void MyFrame::SetFontInclChildren2(wxWindow* w, bool recurse)
     if (f.IsOk()) {
         f.SetPointSize(tvlzoom::ZoomedPointSize(basePoints, zoomFactor));
         w->SetFont(f);
+        wxcompat::FitEntryHeightToFont(w);
     }
     for (wxWindow* child : w->GetChildren())
         SetFontInclChildren2(child, recurse);

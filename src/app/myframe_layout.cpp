@@ -237,6 +237,9 @@ void MyFrame::CreateControls()
                                     wxDefaultPosition, wxSize(200, -1),
                                     wxTE_READONLY | wxTE_RICH);
     vocabularyText->SetToolTip(_("Sample Vocabulary"));
+    // It takes the room the row leaves; at large zoom steps it may give up
+    // some of its first 200 pixels rather than push the row off the window.
+    vocabularyText->SetMinSize(wxSize(60, -1));
     kwRow->Add(vocabularyText, 1, wxALIGN_CENTER_VERTICAL, 0);
     wxArrayString orders;
     orders.Add(_("Ascending Alphabetic Order"));
@@ -246,6 +249,9 @@ void MyFrame::CreateControls()
     orders.Add(_("Increasing Length Order"));
     orders.Add(_("Decreasing Length Order"));
     sortOrderCombo = ReadOnlyCombo(keywordPanel, SortOrderCombo, orders);
+    // Allowed to narrow to its width at the normal font size when the row
+    // is short of room at large zoom steps.
+    sortOrderCombo->SetMinSize(wxSize(sortOrderCombo->GetBestSize().x, -1));
     kwRow->Add(sortOrderCombo, 0, centred, 5);
     invertCheck = new wxCheckBox(keywordPanel, InvertCheck, _("Invert"));
     invertCheck->SetValue(false);
@@ -365,6 +371,8 @@ void MyFrame::CreateConcordancePage()
     right->Add(keyRow, 1, wxGROW, 0);
     keyText = new wxTextCtrl(keyPanel, KeyText, wxEmptyString, wxDefaultPosition,
                              wxSize(200, -1), wxTE_RICH2);
+    // Like the vocabulary box: gives up room before the row overflows.
+    keyText->SetMinSize(wxSize(60, -1));
     keyRow->Add(keyText, 1, wxALIGN_CENTER_VERTICAL, 0);
     auto* keysGrid = new wxFlexGridSizer(2, 2, 0, 0);
     keyRow->Add(keysGrid, 0, wxALIGN_CENTER_VERTICAL, 0);
@@ -389,7 +397,7 @@ void MyFrame::CreateConcordancePage()
     wordRadio = new wxRadioButton(keyPanel, WordRadio, _("word"));
     anywhereRadio = new wxRadioButton(keyPanel, AnywhereRadio, _("anywhere"));
     for (wxRadioButton* r : {prefixRadio, suffixRadio, wordRadio, anywhereRadio})
-        methodRow->Add(r, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+        methodRow->Add(r, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     prefixRadio->SetValue(true);
     right->Add(5, 5, 0, 0, 0);
 

@@ -2,6 +2,9 @@
 
 #include <wx/app.h>
 #include <wx/notebook.h>
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -46,6 +49,24 @@ void SetNotebookTabSize(wxNotebook* notebook, const wxSize& size)
     if (notebook)
         notebook->SetTabSize(size);
 #endif
+}
+
+void FitEntryHeightToFont(wxWindow* window)
+{
+    auto* text = wxDynamicCast(window, wxTextCtrl);
+    const bool entry = (text && !text->IsMultiLine()) || wxDynamicCast(window, wxComboBox) ||
+                       wxDynamicCast(window, wxSpinCtrl);
+    if (!entry)
+        return;
+    // The frame of an entry around its text, as GTK draws it.
+    const int padding = 12;
+    const int needed = window->GetCharHeight() + padding;
+    wxSize min = window->GetMinSize();
+    const int wanted = window->GetBestSize().y < needed ? needed : -1;
+    if (min.y == wanted)
+        return;
+    min.y = wanted;
+    window->SetMinSize(min);
 }
 
 } // namespace wxcompat

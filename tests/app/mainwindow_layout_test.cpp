@@ -728,3 +728,21 @@ TEST_F(LayoutTest, ProjectFontResetsTheViews)
     EXPECT_EQ(f->lettersGridButton->GetFont().GetPointSize(), f->gridFont.pointSize);
     EXPECT_EQ(f->wordProfileText->GetFont().GetPointSize(), f->gridFont.pointSize);
 }
+
+TEST(LayoutStartTest, StoredZoomStepIsAppliedAtStart)
+{
+    tvltest::ScopedConfig config;
+    config.Store().Write("/options/fontscalingexponent", 3L);
+    Tvl5App& app = wxGetApp();
+    app.configStore = wxConfigBase::Get();
+    MyFrame* f = app.CreateMainWindow();
+    EXPECT_EQ(f->zoomSlider->GetValue(), 3);
+    EXPECT_FLOAT_EQ(f->zoomFactor, 1.728f);
+    const int expected = static_cast<int>(app.baseFont.GetPointSize() * 1.728f);
+    EXPECT_EQ(f->keyText->GetFont().GetPointSize(), expected);
+    EXPECT_GE(f->GetSize().GetWidth(), 930);
+    f->Close(true);
+    tvltest::Pump(20);
+    app.baseFont = wxFont();
+    app.configStore = nullptr;
+}
