@@ -295,14 +295,27 @@ void MyFrame::FitToZoomNow()
     // but never beyond the screen. It never shrinks.
     if (!mainPanel || IsMaximized() || IsFullScreen())
         return;
+    const wxRect screen = wxGetClientDisplayRect();
     const wxSize client = GetClientSize();
+    const wxSize decoration = GetSize() - client;
+    const wxSize room = screen.GetSize() - decoration;
+    // The sort-order box shows its whole text where the screen has room for
+    // it; otherwise it narrows to its width at the normal font size.
+    if (sortOrderCombo && sortOrderNarrowWidth > 0) {
+        wxSize m = sortOrderCombo->GetMinSize();
+        m.x = -1;
+        sortOrderCombo->SetMinSize(m);
+        if (mainPanel->GetBestSize().x > room.x) {
+            m.x = sortOrderNarrowWidth;
+            sortOrderCombo->SetMinSize(m);
+        }
+        mainPanel->Layout();
+    }
     wxSize need = mainPanel->GetBestSize();
     need.IncTo(client);
     if (need == client)
         return;
-    const wxRect screen = wxGetClientDisplayRect();
-    const wxSize decoration = GetSize() - client;
-    need.DecTo(screen.GetSize() - decoration);
+    need.DecTo(room);
     SetClientSize(need);
     const wxRect r = GetRect();
     if (!screen.Contains(r))

@@ -295,4 +295,6 @@ private:
     void FitToZoomNow();
 
     int m_busyDepth = 0;
+    // Width of the sort-order box at the normal font size.
+    int sortOrderNarrowWidth = 0;
 };

@@ -249,9 +249,9 @@ void MyFrame::CreateControls()
     orders.Add(_("Increasing Length Order"));
     orders.Add(_("Decreasing Length Order"));
     sortOrderCombo = ReadOnlyCombo(keywordPanel, SortOrderCombo, orders);
-    // Allowed to narrow to its width at the normal font size when the row
-    // is short of room at large zoom steps.
-    sortOrderCombo->SetMinSize(wxSize(sortOrderCombo->GetBestSize().x, -1));
+    // At large zoom steps it may narrow to this width when the screen is too
+    // small for the whole row.
+    sortOrderNarrowWidth = sortOrderCombo->GetBestSize().x;
     kwRow->Add(sortOrderCombo, 0, centred, 5);
     invertCheck = new wxCheckBox(keywordPanel, InvertCheck, _("Invert"));
     invertCheck->SetValue(false);

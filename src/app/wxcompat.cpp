@@ -62,11 +62,16 @@ void FitEntryHeightToFont(wxWindow* window)
     const int padding = 12;
     const int needed = window->GetCharHeight() + padding;
     wxSize min = window->GetMinSize();
-    const int wanted = window->GetBestSize().y < needed ? needed : -1;
-    if (min.y == wanted)
-        return;
-    min.y = wanted;
-    window->SetMinSize(min);
+    const wxSize best = window->GetBestSize();
+    min.y = best.y < needed ? needed : -1;
+    // A spin box also widens its two buttons with the font.
+    if (auto* spin = wxDynamicCast(window, wxSpinCtrl)) {
+        const wxString digits(wxS('0'), wxString::Format("%d", spin->GetMax()).length());
+        const int width = window->GetTextExtent(digits).x + 2 * needed + padding;
+        min.x = best.x < width ? width : -1;
+    }
+    if (min != window->GetMinSize())
+        window->SetMinSize(min);
 }
 
 } // namespace wxcompat
