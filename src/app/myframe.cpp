@@ -549,7 +549,6 @@ void MyFrame::SetProgressText(ProgressPanel panel, const wxString& text)
     wxStaticText* t = panel == ProgressPanel::Concordance    ? concordanceProgressText
                       : panel == ProgressPanel::Collocations ? collocationsProgressText
                       : panel == ProgressPanel::Cooccurrence ? cooccurrenceProgressText
-                      : panel == ProgressPanel::WordList     ? wordListStatus
                                                              : nullptr;
     if (!t)
         return;
