@@ -419,8 +419,8 @@ void MyFrame::CreateConcordancePage()
 
     // The run area: order choices, run buttons, Stop, progress, index or
     // concordance, at the bottom of the row.
-    auto* runArea =
-        new wxPanel(page, RunArea, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* runArea = new wxPanel(page, RunArea, wxDefaultPosition, wxDefaultSize,
+                                wxTAB_TRAVERSAL | wxNO_BORDER);
     upper->Add(runArea, 0, wxGROW, 0);
     auto* runSizer = new wxBoxSizer(wxVERTICAL);
     runArea->SetSizer(runSizer);
