@@ -1,3 +1,8 @@
 // Types the main window's state needs for scanner, alphabet compiler, symbol and word readers, references and filters.
 // Included by app/myframecore.h before the class.
 #pragma once
+
+#include <vector>
+#include <cstdint>
+
+#include "scanner/kpm.h"
