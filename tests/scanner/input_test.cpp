@@ -185,6 +185,8 @@ TEST(WebPages, FetchedFromALocalServer)
     server.Serve("/latin1-header.txt",
                  {"200 OK", "Content-Type: text/plain; charset=iso-8859-1\r\n", "\xE9t\xE9"});
     server.Serve("/moved", {"301 Moved Permanently", "Location: /utf8.html\r\n", ""});
+    server.Serve("/tofile", {"302 Found", "Location: file:///etc/hostname\r\n", ""});
+    server.Serve("/loop", {"302 Found", "Location: /loop\r\n", ""});
     server.Start();
 
     // The fetching layer itself.
@@ -199,6 +201,13 @@ TEST(WebPages, FetchedFromALocalServer)
     FetchOptions small;
     small.maxBytes = 10;
     page = FetchUrl(server.Url("/utf8.html"), small);
+    EXPECT_FALSE(page.ok);
+    EXPECT_FALSE(page.error.empty());
+    // Redirects: only to http(s), and not for ever.
+    page = FetchUrl(server.Url("/tofile"));
+    EXPECT_FALSE(page.ok);
+    EXPECT_TRUE(page.body.empty());
+    page = FetchUrl(server.Url("/loop"));
     EXPECT_FALSE(page.ok);
     EXPECT_FALSE(page.error.empty());
     page = FetchUrl(server.Url("/missing"));
