@@ -151,6 +151,14 @@ int main(int argc, char** argv)
     const double secs = sw.TimeInMicro().ToDouble() / 1e6;
     k.CloseInput();
 
+    // The input alone: file, decoding and line reader.
+    sw.Start();
+    k.KPMopen(path, 0, encoding);
+    while (!k.KPMlinein()) {
+    }
+    const double secsLines = sw.TimeInMicro().ToDouble() / 1e6;
+    k.CloseInput();
+
     // The machine alone: the same text, line by line from memory.
     std::vector<wxString> mem;
     {
@@ -193,6 +201,8 @@ int main(int argc, char** argv)
                 static_cast<long long>(words));
     std::printf("read path (file, decoding, lines, machine): %.3f s, %.2f M symbols/s, %.1f MB/s\n",
                 secs, symbols / secs / 1e6, mb / secs);
+    std::printf("input alone (file, decoding, lines): %.3f s, %.1f MB/s\n", secsLines,
+                mb / secsLines);
     std::printf("machine alone (lines in memory): %.3f s, %.2f M symbols/s, %.1f MB/s\n", secs2,
                 symbols2 / secs2 / 1e6, mb / secs2);
     std::printf("allocations while the machine read %lld symbols: %zu\n",

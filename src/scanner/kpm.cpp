@@ -465,6 +465,9 @@ bool KPM::KPMlinein()
     int32_t le = inputStart;
     bool overflow = false;
     for (;;) {
+        if (le < TVL_SCANNER_CELLS)
+            le += static_cast<int32_t>(
+                textReader.TakeAsciiRun(c + le, static_cast<size_t>(TVL_SCANNER_CELLS - le)));
         int32_t ch = textReader.Next();
         if (ch < 0) {
             m_streamAtEnd = true;

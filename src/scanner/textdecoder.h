@@ -24,6 +24,7 @@
 
 #include <wx/string.h>
 #include <cstdint>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,29 @@ public:
         if (m_mode == Mode::Utf8 && m_pos < m_len && m_buf[m_pos] < 0x80)
             return m_buf[m_pos++];
         return NextSlow();
+    }
+
+    // Copies the run of plain ASCII characters other than CR and LF that
+    // follows (in UTF-8 input) into `out`, at most `max` of them; returns
+    // how many were taken (0 when the next character is not such a one or
+    // another decoding is in use). A fast path for the line reader.
+    size_t TakeAsciiRun(int32_t* out, size_t max)
+    {
+        if (m_mode != Mode::Utf8 || m_havePeek)
+            return 0;
+        const unsigned char* b = m_buf.data();
+        size_t i = m_pos;
+        const size_t end = std::min(m_len, m_pos + max);
+        while (i < end) {
+            const unsigned char ch = b[i];
+            if (ch >= 0x80 || ch == '\n' || ch == '\r')
+                break;
+            *out++ = ch;
+            ++i;
+        }
+        const size_t n = i - m_pos;
+        m_pos = i;
+        return n;
     }
 
     // The next code point without taking it, or -1 at the end.
