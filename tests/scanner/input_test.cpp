@@ -1,6 +1,10 @@
 // Scanner input: files in their encodings and line ends, strings, web pages.
 #include <gtest/gtest.h>
 
+#include <wx/filesys.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
 #include "app/myframecore.h"
 #include "scanner/fetch.h"
 #include "support/testenv.h"
@@ -117,6 +121,26 @@ TEST(ScannerInput, MissingFile)
     EXPECT_EQ(code, CODE_ACTUAL_EOF);
 }
 
+TEST(ScannerInput, LocationsOfTheToolkitsFileSystem)
+{
+    MyFrameCore frame;
+    tvltest::TempDir dir;
+    const wxString zip = dir.File("texts.zip");
+    {
+        wxFFileOutputStream out(zip);
+        wxZipOutputStream z(out);
+        z.PutNextEntry("a.txt");
+        z.Write("zipped\n", 7);
+        z.Close();
+    }
+    ASSERT_FALSE(frame.scanner.KPMopen(zip + "#zip:a.txt", 0, "UTF8"));
+    EXPECT_EQ(ReadLines(frame.scanner), L({"zipped", "\\0"}));
+    const wxString plain = dir.File("b.txt");
+    ASSERT_TRUE(tvltest::WriteFile(plain, "by url"));
+    ASSERT_FALSE(frame.scanner.KPMopen(wxFileSystem::FileNameToURL(plain), 0, "UTF8"));
+    EXPECT_EQ(ReadLines(frame.scanner), L({"by url\\0"}));
+}
+
 TEST(ScannerInput, LineLongerThanTheCellsIsReportedAndSkipped)
 {
     tvltest::RecordingHost host;
@@ -184,6 +208,7 @@ TEST(WebPages, FetchedFromALocalServer)
                   "charset=ISO-8859-1\"></head><body>caf\xE9 na\xEFve</body></html>"});
     server.Serve("/latin1-header.txt",
                  {"200 OK", "Content-Type: text/plain; charset=iso-8859-1\r\n", "\xE9t\xE9"});
+    server.Serve("/undeclared.txt", {"200 OK", "Content-Type: text/plain\r\n", "caf\xE9"});
     server.Serve("/moved", {"301 Moved Permanently", "Location: /utf8.html\r\n", ""});
     server.Serve("/tofile", {"302 Found", "Location: file:///etc/hostname\r\n", ""});
     server.Serve("/loop", {"302 Found", "Location: /loop\r\n", ""});
@@ -226,6 +251,7 @@ TEST(WebPages, FetchedFromALocalServer)
         {"/utf8.html", L({"Αβγ b&cA", "line two\\0"})},
         {"/latin1.html", L({"café naïve\\0"})},
         {"/latin1-header.txt", L({"été\\0"})},
+        {"/undeclared.txt", L({"café\\0"})},
         {"/moved", L({"Αβγ b&cA", "line two\\0"})},
     };
     for (const Case& c : cases) {
