@@ -11,11 +11,13 @@
 #include <wx/string.h>
 #include <string>
 
+#include "tvllimits.h"
+
 struct FetchOptions {
-    long timeoutSeconds = 30;        // whole transfer
-    long connectTimeoutSeconds = 15; // connecting only
-    size_t maxBytes = 64u * 1024u * 1024u;
-    long maxRedirects = 10;
+    long timeoutSeconds = TVL_FETCH_TIMEOUT_SECONDS;               // whole transfer
+    long connectTimeoutSeconds = TVL_FETCH_CONNECT_TIMEOUT_SECONDS; // connecting only
+    size_t maxBytes = TVL_FETCH_MAX_BYTES;
+    long maxRedirects = TVL_FETCH_MAX_REDIRECTS;
 };
 
 struct FetchResult {

@@ -50,12 +50,6 @@ class MyFrameCore;
 class wxFSFile;
 class wxInputStream;
 
-// Deepest nesting of sub-network calls while one symbol is read. Generated
-// programs nest three or four calls deep; a call that would go deeper fails
-// (its node takes the failure link), so a looping program cannot overrun
-// the cells.
-constexpr int TVL_SCANNER_CALL_DEPTH = 1024;
-
 class KPM {
 public:
     // `owner` receives messages (its host) and yields; null: silent, no yields.
