@@ -184,22 +184,27 @@ long GenerateRow(ProgramWriter& w, const CompiledRow& row, long n, const wxStrin
         return M + 2 * LQ + 1;
     }
 
-    // One form of one character beside a longer one.
+    // One form of one character beside a longer one: a block for the longer
+    // form, then one for the single character, each with its own rank node.
+    // (With the single character as an alternative inside the longer form's
+    // block, the block's rank node would run after the character's and give
+    // it the other form's rank: a capital counted as a small letter.)
     const bool capSingle = lc == 1;
     const wxString& P = capSingle ? row.sm : row.cap;
     const wxString& S = capSingle ? row.cap : row.sm;
     const int32_t PR = capSingle ? row.smR : row.capR;
     const int32_t SR = capSingle ? row.capR : row.smR;
     const long L = static_cast<long>(P.length());
-    w.Node(n, Ref(n + 2), Ref(n + 1), Ref(n + L + 4));
+    w.Node(n, Ref(n + 2), Ref(n + 1), Ref(n + L + 2));
     rankNode(n + 1, PR);
-    w.Node(n + 2, CharTest(P[0]), Ref(n + 3), Ref(n + L + 2));
-    for (long j = 1; j <= L - 2; ++j)
+    for (long j = 0; j <= L - 2; ++j)
         w.Node(n + 2 + j, CharTest(P[j]), Ref(n + 3 + j), F);
     w.Node(n + L + 1, CharTest(P[L - 1]), T, F);
-    w.Node(n + L + 2, CharTest(S[0]), Ref(n + L + 3), F);
-    rankNode(n + L + 3, SR);
-    return n + L + 4;
+    const long M = n + L + 2;
+    w.Node(M, Ref(M + 2), Ref(M + 1), Ref(M + 3));
+    rankNode(M + 1, SR);
+    w.Node(M + 2, CharTest(S[0]), T, F);
+    return M + 3;
 }
 
 // Row tables of MyFrameCore::Process, computed into the given arrays.

@@ -129,8 +129,8 @@ TEST(AlphabetCompiler, GeneratedBlocksOfTheRowKinds)
          "34: 36 35 39\n35: S7 9 L10\n36: CS 37 F\n37: CS T 38\n38: Cs T F\n\n\n"
          "39: S6 T 40\n40: S3 F F\n::\n"},
         {"one-character capital beside a longer small form", "X^", "xy", "1^", "",
-         "28: 30 29 34\n29: S7 9 L11\n30: Cx 31 32\n31: Cy T F\n32: CX 33 F\n33: S7 9 L10\n\n\n"
-         "34: S6 T 35\n35: S3 F F\n::\n"},
+         "28: 30 29 32\n29: S7 9 L11\n30: Cx 31 F\n31: Cy T F\n"
+         "32: 34 33 35\n33: S7 9 L10\n34: CX T F\n\n\n35: S6 T 36\n36: S3 F F\n::\n"},
     };
     for (const Case& c : cases) {
         MyFrameCore frame;
@@ -139,7 +139,7 @@ TEST(AlphabetCompiler, GeneratedBlocksOfTheRowKinds)
     }
 }
 
-TEST(AlphabetCompiler, OneCharacterAlternativeAndDigraphSpellings)
+TEST(AlphabetCompiler, OneCharacterFormBesideALongerOne)
 {
     MyFrameCore frame;
     ASSERT_TRUE(frame.ProcessAndCompile("X^", "xy", "1^", ""));
@@ -150,6 +150,16 @@ TEST(AlphabetCompiler, OneCharacterAlternativeAndDigraphSpellings)
     EXPECT_EQ(syms[0].rank, 11);
     EXPECT_EQ(syms[1].text, "X");
     EXPECT_EQ(syms[1].code, CODE_ALPHA);
+    EXPECT_EQ(syms[1].rank, 10); // the capital keeps the capital rank
+
+    // Capital SS with small sharp s: the sharp s is the small form.
+    ASSERT_TRUE(frame.ProcessAndCompile("SS", wxString(wxChar(0xDF)) + "^", "1^", ""));
+    ASSERT_TRUE(frame.LoadScannerProgram());
+    syms = tvltest::ScanString(frame.scanner, wxString(wxChar(0xDF)) + "SS");
+    ASSERT_EQ(syms.size(), 2u);
+    EXPECT_EQ(syms[0].rank, 11);
+    EXPECT_EQ(syms[1].text, "SS");
+    EXPECT_EQ(syms[1].rank, 10);
 }
 
 TEST(AlphabetCompiler, LongerSymbolWinsOverItsBeginning)
