@@ -132,6 +132,11 @@ MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const
     Tvl5App& app = wxGetApp();
     app.frame = this;
     app.getConfig();
+    textMeasurer = this;
+    pageSetupSource = this;
+    resultViewHost = this;
+    concordanceBuilders = &m_standInBuilders;
+    fileChooser = &m_dialogChooser;
     if (fileMenu)
         fileHistory->AddFilesToMenu(fileMenu);
     if (keysTableLockButton)
@@ -174,6 +179,10 @@ MyFrame::~MyFrame()
     }
     delete fileHistory;
     delete htmlPrinter;
+    htmlPrinter = nullptr;
+    textMeasurer = nullptr;
+    pageSetupSource = nullptr;
+    resultViewHost = nullptr;
     SetHost(nullptr);
     Tvl5App& app = wxGetApp();
     if (app.frame == this)
@@ -440,32 +449,10 @@ void MyFrame::ViewLog()
     wxMessageBox(logText, "Message", wxOK | wxCENTRE, this);
 }
 
-void MyFrame::CleanUp()
-{
-    Initialise();
-    delete resultDocument;
-    resultDocument = nullptr;
-    delete collocationsDocument;
-    collocationsDocument = nullptr;
-    delete statisticsDocument;
-    statisticsDocument = nullptr;
-    delete cooccurrenceDocument;
-    cooccurrenceDocument = nullptr;
-    delete wordListDocument;
-    wordListDocument = nullptr;
-    collocationFileName.clear();
-}
-
 void MyFrame::DeselectKeyWordsRadio()
 {
     if (concordanceKeyWordsRadio)
         concordanceKeyWordsRadio->SetValue(false);
-}
-
-void MyFrame::HideConcordanceGauge()
-{
-    if (concordanceGauge)
-        concordanceGauge->Hide();
 }
 
 void MyFrame::CloseDown()
@@ -482,6 +469,16 @@ void MyFrame::CloseDown()
 
 void MyFrame::OnCloseWindow(wxCloseEvent& event)
 {
+    // A run still yielding to the event loop is stopped first; the window
+    // closes once it has ended.
+    if (runInProgress) {
+        stopRequested = true;
+        const bool force = !event.CanVeto();
+        if (event.CanVeto())
+            event.Veto();
+        CallAfter([this, force] { Close(force); });
+        return;
+    }
     CloseDown();
     event.Skip();
 }
@@ -500,6 +497,8 @@ void MyFrame::OnDestroy(wxWindowDestroyEvent& event)
 
 void MyFrame::OnExitClick(wxCommandEvent&)
 {
+    // With a run under way the close waits for it to stop (see the close
+    // handler).
     Close(true);
 }
 

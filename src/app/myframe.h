@@ -8,6 +8,8 @@
 #include <wx/bitmap.h>
 #include <wx/icon.h>
 
+#include <functional>
+
 #include "app/myframecore.h"
 
 class wxFileHistory;
@@ -37,7 +39,36 @@ class wxSpinEvent;
 class wxHtmlWindow;
 class wxHtmlCellEvent;
 
-class MyFrame : public wxFrame, public MyFrameCore, public EngineHost {
+// The concordance builders as the run commands call them. The window holds
+// one; the stand-in says the builders are not available yet.
+class ConcordanceBuilders {
+public:
+    virtual ~ConcordanceBuilders() = default;
+    virtual void lineConcordance(MyFrameCore& frame, const wxString& kind, const wxString& method,
+                                 wxArrayString headwords, Int64Array orderNumbers,
+                                 bool vocabulary, bool index, int32_t& citations, bool progress);
+    virtual void kwicConcordance(MyFrameCore& frame, wxXmlDocument* document,
+                                 const wxString& kind, const wxString& method,
+                                 wxArrayString headwords, Int64Array orderNumbers,
+                                 bool vocabulary, bool index, int32_t& citations, bool progress);
+};
+
+// Chooses files for the file commands; tests replace it (file dialogs do
+// not report the chosen path under a testing hook).
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // An empty result means Cancel.
+    virtual wxString Choose(wxWindow* parent, const wxString& folder, const wxString& wildcard,
+                            long style);
+};
+
+class MyFrame : public wxFrame,
+                public MyFrameCore,
+                public EngineHost,
+                public ResultViewHost,
+                public TextMeasurer,
+                public PageSetupSource {
     wxDECLARE_DYNAMIC_CLASS(MyFrame);
     wxDECLARE_EVENT_TABLE();
 
@@ -65,6 +96,33 @@ public:
     void MyEnable(bool enable);
     // Resets the project's working data and every view.
     void CleanUp();
+    // Opens a project file, or starts a new project around a plain text.
+    // False only when a project file could not be loaded; the project and
+    // views before it then stay as they were.
+    bool OpenTvlProject(const wxString& path, const wxString& encodingName);
+    void OnOpenDocumentsClick(wxCommandEvent& event);
+    // Loads a project file into the current project (the project-file
+    // loading); false when the file is not a valid project.
+    bool LoadProjectFile(const wxString& path);
+    // The reader under the loading: fills currentProject from the file,
+    // true when the whole file was read. Empty: the stand-in, which checks
+    // the file and says reading is not available yet.
+    std::function<bool(const wxString&)> projectReader;
+    // The ligature sort codes of the current project (stand-in until the
+    // project files' own computation is in: leaves the table as it is).
+    void ApplyLigatureCodes();
+
+    // Concordance runs.
+    void DoOnLine();
+    void DoOnKwic();
+    // True while a run is under way; a second one is refused meanwhile.
+    bool RunInProgress() const { return runInProgress; }
+    // Words of a text as the scanner reads them (word symbols only).
+    void WordsOfText(const wxString& text, wxArrayString& words);
+    void CopyToClipBoard(wxCommandEvent& event);
+    // The result page file for preview and printing; false when there is
+    // nothing to render.
+    bool RenderPrintPage(const wxString& path);
 
     // Zoom and fonts.
     void myslider(int32_t n);
@@ -87,7 +145,6 @@ public:
 
     // Start-up helpers of the application object.
     void DeselectKeyWordsRadio();
-    void HideConcordanceGauge();
 
     // --- handlers routed by the event table ---------------------------------
     void OnCloseWindow(wxCloseEvent& event);
@@ -171,6 +228,26 @@ public:
 
     void heapfail(int32_t where);
 
+    // ResultViewHost
+    bool KeysTableChecked() override;
+    bool ConcordanceKeyWordsSelected() override;
+    bool ConcordanceAllSelected() override;
+    bool IndexSelected() override;
+    int LowestPairFrequency() override;
+    void ShowPageFile(ResultTab tab, const wxString& path, const wxString& normalFace,
+                      const wxString& fixedFace, bool clearFirst) override;
+    void SetSummary(ResultTab tab, const wxString& text) override;
+    void HideConcordanceGauge() override;
+    void DisableConcordanceStopButton() override;
+    int ZoomSliderValue() override;
+    void ApplyZoomToMainWindow() override;
+    // TextMeasurer
+    TextExtent Measure(const FontDesc& font, const wxString& text) override;
+    // PageSetupSource
+    PageSetupInfo GetPageSetup() override;
+    // Keys table label
+    void KeysTableLabelChanged(const wxString& label) override;
+
     // EngineHost
     void YieldToUser() override;
     void ShowMessage(const wxString& text) override;
@@ -182,6 +259,11 @@ public:
 
     // --- window state ------------------------------------------------------
     wxFileHistory* fileHistory = nullptr;
+    // The builders the run commands call, and the file chooser of the file
+    // commands; tests may replace them (not owned when replaced).
+    ConcordanceBuilders* concordanceBuilders = nullptr;
+    FileChooser* fileChooser = nullptr;
+    bool runInProgress = false;
     wxHtmlEasyPrinting* htmlPrinter = nullptr;
     wxColour backgroundColour;
     wxFont letterGridFont;
@@ -295,6 +377,10 @@ private:
     void FitToZoomNow();
 
     int m_busyDepth = 0;
+    ConcordanceBuilders m_standInBuilders;
+    FileChooser m_dialogChooser;
+    void ConcordanceRun(bool kwic);
+    bool ProjectEditorAvailable();
     // Width of the sort-order box at the normal font size.
     int sortOrderNarrowWidth = 0;
 };

@@ -9,38 +9,6 @@
 #include <wx/html/htmlwin.h>
 #include <wx/spinctrl.h>
 
-// File commands: New, Open, the recent projects, Save, Print Setup, Preview
-// and Print. Filled by the file-commands work (project editor, project
-// opening, the save dispatcher and HTML printing).
-
-void MyFrame::OnNewClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnOpenClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnSaveClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnPrintSetupClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnPreviewClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnPrintClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnMRUClick(wxCommandEvent&)
-{
-}
-
 // View and Tools menus. Filled by the work on the dialogs they open (project
 // editor, key words, text view, options, keys file, web site, version-4
 // import, script runner).
@@ -139,10 +107,10 @@ void MyFrame::OnHelpAboutClick(wxCommandEvent& event)
     event.Skip();
 }
 
-// Controls of the keyword panel and the result pages, the keypad item, focus,
-// context menu and pointer tracking. Filled by the result-panel work (run
-// commands, key-word and keys-table dialogs, reference filters, keypad,
-// clipboard copy).
+// Result-panel entry points whose windows or runs are built by other work:
+// the character keypad, the key-words dialog, the reference-filters dialog,
+// the keys-table dialog, and the Word List, Statistics and Discover
+// Collocations runs.
 
 void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
 {
@@ -152,112 +120,21 @@ void MyFrame::OnButton8Click(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnCheckbox11Click(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void MyFrame::OnButton20Click(wxCommandEvent& event)
 {
     event.Skip();
-}
-
-void MyFrame::OnCheckbox2Click(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnRadiobutton0Selected(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnRadiobutton3Selected(wxCommandEvent&)
-{
 }
 
 void MyFrame::OnBitmapbuttonClick(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnCheckbox3Click(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnRadiobutton4Selected(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnRadiobutton5Selected(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnRadiobutton6Selected(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnRadiobutton11Selected(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnButtonClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnButton4Click(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnButton2Click(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnRadiobutton1Selected(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnRadiobutton2Selected(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnHtmlwindow1CellClicked(wxHtmlCellEvent& event)
-{
-    event.Skip();
-}
-
 void MyFrame::OnButton3Click(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnRichtextctrl1CellClicked(wxHtmlCellEvent& event)
-{
-    event.Skip();
-}
-
 void MyFrame::OnButton5Click(wxCommandEvent&)
 {
-}
-
-void MyFrame::OnSpinctrl2Updated(wxSpinEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnSpinctrl1Updated(wxSpinEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnCollAllRadiobuttonSelected(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnCollKeywordsRadiobuttonSelected(wxCommandEvent& event)
-{
-    event.Skip();
 }
 
 void MyFrame::OnButton9Click(wxCommandEvent& event)
@@ -265,60 +142,3 @@ void MyFrame::OnButton9Click(wxCommandEvent& event)
     event.Skip();
 }
 
-void MyFrame::OnCollStopButton1Click(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnHtmlwindowCellClicked(wxHtmlCellEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnButton10Click(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnCoocStopButtonClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnHtmlwindow2CellClicked(wxHtmlCellEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnSetFocusCombo(wxFocusEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnSetFocus4(wxFocusEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnSetFocusctrl6(wxFocusEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnSetFocusctrl7(wxFocusEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnContextMenu(wxContextMenuEvent&)
-{
-}
-
-void MyFrame::OnMouseA(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnMouse1A(wxMouseEvent& event)
-{
-    event.Skip();
-}

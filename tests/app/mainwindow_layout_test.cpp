@@ -635,6 +635,8 @@ TEST_F(LayoutTest, RoutingTableSendsEveryCommandToItsHandler)
 #undef MENU
 #undef CMD
     const wxEventTableEntry* entries = MyFrame::RoutingTable().entries;
+    // File choosers, message boxes and the page set-up are answered with Cancel.
+    tvltest::AnswerAllModals cancel;
     size_t n = 0;
     while (entries[n].m_fn)
         ++n;

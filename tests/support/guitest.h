@@ -18,6 +18,28 @@ public:
 
 namespace tvltest {
 
+// Answers every modal dialog shown while it lives with Cancel, and keeps
+// their titles and messages (for message boxes) in order.
+class AnswerAllModals : public wxModalDialogHook {
+public:
+    explicit AnswerAllModals(int answer = wxID_CANCEL) : m_answer(answer) { Register(); }
+    ~AnswerAllModals() override { Unregister(); }
+    wxArrayString titles, messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        titles.Add(dialog ? dialog->GetTitle() : wxString());
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        messages.Add(box ? box->GetMessage() : wxString());
+        return m_answer;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_answer;
+};
+
 // Sends a menu or tool command to a window, synchronously.
 inline void SendCommand(wxWindow* w, int id, wxEventType type = wxEVT_MENU)
 {

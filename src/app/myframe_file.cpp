@@ -1,0 +1,171 @@
+// The File menu: New, Open, the recent projects, Save, Print Setup, Preview,
+// Print (Exit closes the window, in myframe.cpp).
+#include "app/myframe.h"
+
+#include <wx/filedlg.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/config.h>
+#include <wx/html/htmprint.h>
+#include <wx/notebook.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
+#include <wx/sysopt.h>
+
+#include "app/tvl5.h"
+
+namespace {
+
+const char* const kProjectWildcard =
+    "Tvl5 projects (*.tvl)|*.tvl|Text files (*.ans;*.asc;*.txt)|*.ans;*.asc;*.txt";
+
+} // namespace
+
+wxString FileChooser::Choose(wxWindow* parent, const wxString& folder, const wxString& wildcard,
+                             long style)
+{
+    wxSystemOptions::SetOption("osx.openfiledialog.always-show-types", 1);
+    wxFileDialog dialog(parent, _("Choose a file"), folder, wxEmptyString, wildcard, style,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dialog.ShowModal() == wxID_CANCEL)
+        return wxString();
+    return dialog.GetPath();
+}
+
+void MyFrame::OnNewClick(wxCommandEvent&)
+{
+    if (runInProgress)
+        return;
+    // STAND-IN: a new project is made in the project editor, which is not in
+    // yet. Nothing changes.
+    ProjectEditorAvailable();
+    YieldToUser();
+}
+
+void MyFrame::OnOpenClick(wxCommandEvent&)
+{
+    if (runInProgress)
+        return;
+    const wxString path = fileChooser->Choose(this, Tvl5App::DefaultProjectsDir(),
+                                              kProjectWildcard,
+                                              wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
+    if (path.empty())
+        return;
+    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
+    OpenTvlProject(path, "UTF8");
+}
+
+void MyFrame::OnMRUClick(wxCommandEvent& event)
+{
+    if (runInProgress)
+        return;
+    if (wxConfigBase* cfg = wxConfigBase::Get()) {
+        cfg->SetPath("/FileHistory");
+        // The load adds to what is held: empty the list first so that it is
+        // the stored list, entry for entry.
+        while (fileHistory->GetCount() > 0)
+            fileHistory->RemoveFileFromHistory(0);
+        fileHistory->Load(*cfg);
+    }
+    const int entry = event.GetId() - 5051;
+    wxString path;
+    if (entry >= 0 && static_cast<size_t>(entry) < fileHistory->GetCount())
+        path = fileHistory->GetHistoryFile(static_cast<size_t>(entry));
+    if (path.empty())
+        return;
+    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
+    OpenTvlProject(path, "UTF8");
+}
+
+void MyFrame::OnSaveClick(wxCommandEvent&)
+{
+    if (runInProgress)
+        return;
+    // STAND-IN: saving goes through the save dispatcher and the result
+    // writers, which are built by their own work.
+    ShowMessage("Saving results is not available yet.");
+}
+
+void MyFrame::OnPrintSetupClick(wxCommandEvent&)
+{
+    if (htmlPrinter)
+        htmlPrinter->PageSetup();
+}
+
+bool MyFrame::RenderPrintPage(const wxString& path)
+{
+    const int tab = resultsNotebook ? resultsNotebook->GetSelection() : -1;
+    wxXmlDocument* document = nullptr;
+    wxString kind;
+    switch (tab) {
+    case 0:
+        document = resultDocument;
+        kind = "KEYS";
+        break;
+    case 3:
+        document = collocationsDocument;
+        kind = presentationStyleRadioBox && presentationStyleRadioBox->GetSelection() == 1
+                   ? "wordnumber"
+                   : "collocate";
+        break;
+    case 4:
+        document = cooccurrenceDocument;
+        kind = wordGapEqualsRadio && wordGapEqualsRadio->GetValue() ? "collocateequality"
+                                                                    : "collocate";
+        break;
+    default:
+        // STAND-IN: the word-list and statistics pages for printing are made
+        // by their own writers, not in yet.
+        return false;
+    }
+    if (!document || !document->GetRoot())
+        return false;
+    SetBusy(true);
+    const bool ok = DoConcordanceXmlViewSaveHtml(document, "Kwic", wxGetApp().config.OccFreq,
+                                                 path, 1.0f, 0, kind);
+    SetBusy(false);
+    return ok;
+}
+
+namespace {
+
+void PreviewOrPrint(MyFrame& f, bool print)
+{
+    if (!f.htmlPrinter)
+        return;
+    Tvl5App& app = wxGetApp();
+    const wxString page = app.CreateTempFileWithExtension(print ? "13x" : "12x", "htm");
+    if (page.empty())
+        return;
+    if (!f.RenderPrintPage(page) || !wxFileExists(page)) {
+        // Nothing to show: no page is left behind.
+        if (wxFileExists(page))
+            wxRemoveFile(page);
+        return;
+    }
+    // A project without a font prints in the references font.
+    const wxString normal = f.currentProject.font && !f.currentProject.font->faceName.empty()
+                                ? f.currentProject.font->faceName
+                                : f.referencesFont.faceName;
+    static const int sizes[7] = {4, 6, 8, 10, 12, 20, 24};
+    f.htmlPrinter->SetFonts(normal, f.gridFont.faceName, sizes);
+    if (print)
+        f.htmlPrinter->PrintFile(page);
+    else
+        f.htmlPrinter->PreviewFile(page);
+    wxRemoveFile(page);
+}
+
+} // namespace
+
+void MyFrame::OnPreviewClick(wxCommandEvent&)
+{
+    if (!runInProgress)
+        PreviewOrPrint(*this, false);
+}
+
+void MyFrame::OnPrintClick(wxCommandEvent&)
+{
+    if (!runInProgress)
+        PreviewOrPrint(*this, true);
+}

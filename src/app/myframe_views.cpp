@@ -1,0 +1,159 @@
+// The window side of the result views, text measurement and page set-up.
+#include "app/myframe.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/cmndata.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/html/htmlwin.h>
+#include <wx/html/htmprint.h>
+#include <wx/paper.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include "app/fontconv.h"
+
+bool MyFrame::KeysTableChecked()
+{
+    return keysTableCheck && keysTableCheck->GetValue();
+}
+
+bool MyFrame::ConcordanceKeyWordsSelected()
+{
+    return concordanceKeyWordsRadio && concordanceKeyWordsRadio->GetValue();
+}
+
+bool MyFrame::ConcordanceAllSelected()
+{
+    return concordanceAllRadio && concordanceAllRadio->GetValue();
+}
+
+bool MyFrame::IndexSelected()
+{
+    return indexRadio && indexRadio->GetValue();
+}
+
+int MyFrame::LowestPairFrequency()
+{
+    return lowestPairFrequencySpin ? lowestPairFrequencySpin->GetValue() : 4;
+}
+
+namespace {
+wxHtmlWindow* ViewOf(MyFrame& f, ResultTab tab)
+{
+    switch (tab) {
+    case ResultTab::Concordance: return f.concordanceView;
+    case ResultTab::WordList: return f.wordListView;
+    case ResultTab::Collocations: return f.collocationsView;
+    case ResultTab::Cooccurrence: return f.cooccurrenceView;
+    default: return nullptr;
+    }
+}
+wxStaticText* SummaryOf(MyFrame& f, ResultTab tab)
+{
+    switch (tab) {
+    case ResultTab::Concordance: return f.concordanceStatus;
+    case ResultTab::WordList: return f.wordListStatus;
+    case ResultTab::Collocations: return f.collocationsStatus;
+    case ResultTab::Cooccurrence: return f.cooccurrenceStatus;
+    default: return nullptr;
+    }
+}
+} // namespace
+
+void MyFrame::ShowPageFile(ResultTab tab, const wxString& path, const wxString& normalFace,
+                           const wxString& fixedFace, bool clearFirst)
+{
+    wxHtmlWindow* view = ViewOf(*this, tab);
+    if (!view)
+        return;
+    if (clearFirst)
+        view->SetPage(wxEmptyString);
+    view->SetFonts(normalFace, fixedFace);
+    // Read as the UTF-8 page it is: the toolkit's file loading takes the
+    // page type from the system's file-type table, which may not know
+    // ".htm" and then shows the markup as plain text.
+    wxFFile file(path, "rb");
+    wxString page;
+    if (file.IsOpened() && file.ReadAll(&page, wxConvUTF8))
+        view->SetPage(page);
+}
+
+void MyFrame::SetSummary(ResultTab tab, const wxString& text)
+{
+    if (wxStaticText* t = SummaryOf(*this, tab))
+        t->SetLabel(text);
+}
+
+void MyFrame::HideConcordanceGauge()
+{
+    if (concordanceGauge)
+        concordanceGauge->Hide();
+}
+
+void MyFrame::DisableConcordanceStopButton()
+{
+    if (concordanceStopButton)
+        concordanceStopButton->Disable();
+}
+
+int MyFrame::ZoomSliderValue()
+{
+    return zoomSlider ? zoomSlider->GetValue() : zoomExponent;
+}
+
+void MyFrame::ApplyZoomToMainWindow()
+{
+    SetFontInclChildren2(this, true);
+    Refresh(true);
+    Update();
+    SendSizeEvent();
+}
+
+TextExtent MyFrame::Measure(const FontDesc& font, const wxString& text)
+{
+    // Measured through the toolkit's text layout, which needs no window
+    // shown and no drawing context.
+    const wxFont f = ToWxFont(font);
+    int w = 0, h = 0;
+    GetTextExtent(text, &w, &h, nullptr, nullptr, f.IsOk() ? &f : nullptr);
+    TextExtent e;
+    e.width = w;
+    e.height = h;
+    return e;
+}
+
+PageSetupInfo MyFrame::GetPageSetup()
+{
+    if (!htmlPrinter)
+        return DefaultPageSetupSource().GetPageSetup();
+    PageSetupInfo info;
+    info.orientation = htmlPrinter->GetPrintData()->GetOrientation() == wxLANDSCAPE ? 2 : 1;
+    wxPageSetupDialogData* setup = htmlPrinter->GetPageSetupData();
+    const wxPoint topLeft = setup->GetMarginTopLeft();
+    const wxPoint bottomRight = setup->GetMarginBottomRight();
+    info.marginLeftMm = topLeft.x;
+    info.marginTopMm = topLeft.y;
+    info.marginRightMm = bottomRight.x;
+    info.marginBottomMm = bottomRight.y;
+    // The paper of the page set-up's print data, from the toolkit's paper
+    // database (no printer is needed); turned for a landscape page.
+    const wxPrintData& data = setup->GetPrintData();
+    wxSize tenths(2100, 2970);
+    if (const wxPrintPaperType* paper = wxThePrintPaperDatabase
+                                            ? wxThePrintPaperDatabase->FindPaperType(
+                                                  data.GetPaperId())
+                                            : nullptr)
+        tenths = paper->GetSize();
+    else if (data.GetPaperSize().x > 0 && data.GetPaperSize().y > 0)
+        tenths = data.GetPaperSize() * 10;
+    if (data.GetOrientation() == wxLANDSCAPE)
+        tenths = wxSize(tenths.y, tenths.x);
+    info.paperWidthTwips = TwipsFromTenthsMm(tenths.x);
+    info.paperHeightTwips = TwipsFromTenthsMm(tenths.y);
+    return info;
+}
