@@ -161,9 +161,18 @@ wxString MyFrameCore::XMLToTextString(wxString text)
             if (k == 'x' || k == 'X') {
                 size_t j = i + 3;
                 unsigned long v = 0;
-                while (j < n && wxIsxdigit(text[j])) {
+                while (j < n) {
                     const wxUniChar d = text[j];
-                    v = v * 16 + (wxIsdigit(d) ? d - '0' : (wxTolower(d) - 'a' + 10));
+                    int digit;
+                    if (d >= '0' && d <= '9')
+                        digit = d - '0';
+                    else if (d >= 'a' && d <= 'f')
+                        digit = d - 'a' + 10;
+                    else if (d >= 'A' && d <= 'F')
+                        digit = d - 'A' + 10;
+                    else
+                        break;
+                    v = (v * 16 + digit) & 0x7FFFFFFF;
                     ++j;
                 }
                 out << static_cast<wxChar>(v & 0x1FFFFF);
@@ -172,7 +181,7 @@ wxString MyFrameCore::XMLToTextString(wxString text)
                 size_t j = i + 2;
                 unsigned long v = 0;
                 while (j < n && text[j] >= '0' && text[j] <= '9') {
-                    v = v * 10 + (text[j] - '0');
+                    v = (v * 10 + (text[j] - '0')) & 0x7FFFFFFF;
                     ++j;
                 }
                 out << static_cast<wxChar>(v & 0x1FFFFF);

@@ -400,7 +400,7 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     r->p.fontEncoding = currentProject.fontEncoding;
     r->p.Reset();
     Walk walk(*this, *r);
-    if (!walk.Root(doc.GetRoot()))
+    if (!walk.Root(doc.GetRoot()) || r->counts.size() != TVL_CODEPOINT_TABLE_SIZE)
         return false;
 
     // Every loop over the texts runs to the count, so it is the number of
