@@ -44,7 +44,18 @@ public:
     }
 
 private:
-    static bool Is(const wxXmlNode* n, const char* name) { return n && n->GetName() == name; }
+    // Exact name test against an ASCII name, without a conversion per call.
+    static bool Is(const wxXmlNode* n, const char* name)
+    {
+        if (!n)
+            return false;
+        const wxString& have = n->GetName();
+        size_t k = 0;
+        for (; name[k]; ++k)
+            if (k >= have.length() || have[k] != static_cast<wxChar>(name[k]))
+                return false;
+        return k == have.length();
+    }
 
     // Passes over up to `count` nodes named "text".
     static const wxXmlNode* SkipText(const wxXmlNode* n, int count)

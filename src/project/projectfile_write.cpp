@@ -53,30 +53,91 @@ const char* const kPcdataB[] = {
     "symbol", "value", "meaning", "w", "f", "refsused",
 };
 
+// Appends ASCII text without going through the locale's conversion.
+void AppendAscii(wxString& out, const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        out.append(1, static_cast<wchar_t>(*c));
+}
+
+void AppendLong(wxString& out, int64_t v)
+{
+    wchar_t digits[24];
+    int n = 0;
+    uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    do {
+        digits[n++] = static_cast<wchar_t>(L'0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (v < 0)
+        out.append(1, L'-');
+    while (n > 0)
+        out.append(1, digits[--n]);
+}
+
 wxString Long(int64_t v)
 {
-    return wxString::Format("%lld", static_cast<long long>(v));
+    wxString s;
+    AppendLong(s, v);
+    return s;
 }
 
 wxString Int(int32_t v)
 {
-    return wxString::Format("%d", v);
+    return Long(v);
 }
 
+// Gathers the lines and hands them to the text stream in large pieces.
 class Writer {
 public:
-    explicit Writer(wxTextOutputStream& out) : m_out(out) {}
-    void Line(const wxString& s) { m_out.WriteString(s + "\n"); }
+    explicit Writer(wxTextOutputStream& out) : m_out(out) { m_buffer.reserve(kChunk + 4096); }
+    ~Writer() { Flush(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    wxString& Buffer() { return m_buffer; }
+    void EndLine()
+    {
+        m_buffer.append(1, L'\n');
+        if (m_buffer.length() >= kChunk)
+            Flush();
+    }
+    void Line(const char* ascii)
+    {
+        AppendAscii(m_buffer, ascii);
+        EndLine();
+    }
+    void Line(const wxString& s)
+    {
+        m_buffer.append(s);
+        EndLine();
+    }
     // One element on its line, the value as given.
     void Raw(const char* name, const wxString& value)
     {
-        Line(wxString("<") + name + ">" + value + "</" + name + ">");
+        m_buffer.append(1, L'<');
+        AppendAscii(m_buffer, name);
+        m_buffer.append(1, L'>');
+        m_buffer.append(value);
+        m_buffer.append(wxS("</"));
+        AppendAscii(m_buffer, name);
+        m_buffer.append(1, L'>');
+        EndLine();
     }
     // One element on its line, the value escaped.
     void Text(const char* name, const wxString& value) { Raw(name, projectxml::Value(value)); }
+    void Flush()
+    {
+        if (!m_buffer.empty()) {
+            m_out.WriteString(m_buffer);
+            m_buffer.clear();
+        }
+    }
 
 private:
+    static const size_t kChunk = 1 << 15;
     wxTextOutputStream& m_out;
+    wxString m_buffer;
 };
 
 // Rows of the letter statistics from one pair of maps.
@@ -85,12 +146,20 @@ void WriteSymbols(Writer& w, const FreqHashMap& freqs, RankHashMap& ranks, int k
     for (const auto& entry : freqs) {
         // A symbol missing from its rank map is entered there with rank 0.
         const int64_t rank = ranks[entry.first];
-        const wxString tail = wxString::Format("</s><h>%d</h><i>%lld</i><j>%d</j></g>", kind,
-                                               static_cast<long long>(rank / 10), entry.second);
+        wxString& b = w.Buffer();
+        b.append(wxS("<g><s>"));
         if (kind == 0 && entry.first.Find(' ') != wxNOT_FOUND)
-            w.Line("<g><s>" + projectxml::CData(entry.first) + tail);
+            b.append(projectxml::CData(entry.first));
         else
-            w.Line("<g><s>" + projectxml::Value(entry.first) + tail);
+            b.append(projectxml::Value(entry.first));
+        b.append(wxS("</s><h>"));
+        AppendLong(b, kind);
+        b.append(wxS("</h><i>"));
+        AppendLong(b, rank / 10);
+        b.append(wxS("</i><j>"));
+        AppendLong(b, entry.second);
+        b.append(wxS("</j></g>"));
+        w.EndLine();
     }
 }
 
@@ -140,10 +209,10 @@ void MyFrameCore::Data2XMLstream(project& p, wxTextOutputStream* out, int32_t fo
     for (const char* line : kHead)
         w.Line(line);
     for (const char* name : kPcdataA)
-        w.Line(wxString("<!ELEMENT ") + name + " (#PCDATA)>");
+        w.Line(wxString(wxS("<!ELEMENT ")) + name + wxS(" (#PCDATA)>"));
     w.Line("<!ATTLIST url enc CDATA \"UTF8\">");
     for (const char* name : kPcdataB)
-        w.Line(wxString("<!ELEMENT ") + name + " (#PCDATA)>");
+        w.Line(wxString(wxS("<!ELEMENT ")) + name + wxS(" (#PCDATA)>"));
     w.Line("]>");
     w.Line("<tvl5 producedby=\"tvl5.0\">");
 
@@ -253,13 +322,19 @@ void MyFrameCore::Data2XMLstream(project& p, wxTextOutputStream* out, int32_t fo
     w.Line("<vocabularies>");
     w.Line("<vocabulary>");
     for (size_t k = 0; k < p.keyWords.size(); ++k) {
-        const int64_t freq = k < p.keyFreqs.size() ? p.keyFreqs[k] : 0;
-        w.Line("<e><w>" + projectxml::Value(p.keyWords[k]) + "</w><f>" + Long(freq) + "</f></e>");
+        wxString& b = w.Buffer();
+        b.append(wxS("<e><w>"));
+        b.append(projectxml::Value(p.keyWords[k]));
+        b.append(wxS("</w><f>"));
+        AppendLong(b, k < p.keyFreqs.size() ? p.keyFreqs[k] : 0);
+        b.append(wxS("</f></e>"));
+        w.EndLine();
     }
     w.Line("</vocabulary>");
     w.Line("</vocabularies>");
     w.Line("</tvl5>");
     w.Line("");
+    w.Flush();
 }
 
 bool MyFrameCore::Data2XML(project& p, wxString path, int32_t fontForm)
