@@ -354,6 +354,16 @@ private:
             m_p.keyWords.clear();
             m_p.keyFreqs.clear();
             m_p.keyWordIndex.clear();
+            size_t expected = 0;
+            for (const wxXmlNode* e = v->GetChildren(); e; e = e->GetNext())
+                ++expected;
+            m_p.vocabularyWords.Alloc(expected);
+            m_p.keyWords.Alloc(expected);
+            m_p.vocabularyFreqs.reserve(expected);
+            m_p.vocabularyIndex.reserve(expected);
+            m_p.keyFlags.reserve(expected);
+            m_p.keyFreqs.reserve(expected);
+            m_p.keyWordIndex.reserve(expected);
             int64_t count = 0;
             for (const wxXmlNode* e = v->GetChildren(); e; e = e->GetNext()) {
                 if (!Is(e, "e"))
@@ -422,7 +432,18 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     r->p.firstOcc.swap(currentProject.firstOcc);
     r->p.lastOcc.swap(currentProject.lastOcc);
     r->p.prevOcc.swap(currentProject.prevOcc);
+    // The string arrays are swapped in, not copied: a vocabulary can hold
+    // millions of words.
+    wxArrayString keyWords, vocabularyWords, urlList, urlEncodings;
+    keyWords.swap(r->p.keyWords);
+    vocabularyWords.swap(r->p.vocabularyWords);
+    urlList.swap(r->p.urlList);
+    urlEncodings.swap(r->p.urlEncodings);
     currentProject = std::move(r->p);
+    currentProject.keyWords.swap(keyWords);
+    currentProject.vocabularyWords.swap(vocabularyWords);
+    currentProject.urlList.swap(urlList);
+    currentProject.urlEncodings.swap(urlEncodings);
     freqhashmapCLet.swap(r->freqC);
     freqhashmapSLet.swap(r->freqS);
     freqhashmapOth.swap(r->freqO);
