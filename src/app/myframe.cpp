@@ -137,6 +137,7 @@ MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const
     resultViewHost = this;
     concordanceBuilders = &m_standInBuilders;
     fileChooser = &m_dialogChooser;
+    InstallLoadSteps();
     if (fileMenu)
         fileHistory->AddFilesToMenu(fileMenu);
     if (keysTableLockButton)

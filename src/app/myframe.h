@@ -104,13 +104,9 @@ public:
     // Loads a project file into the current project (the project-file
     // loading); false when the file is not a valid project.
     bool LoadProjectFile(const wxString& path);
-    // The reader under the loading: fills currentProject from the file,
-    // true when the whole file was read. Empty: the stand-in, which checks
-    // the file and says reading is not available yet.
-    std::function<bool(const wxString&)> projectReader;
-    // The ligature sort codes of the current project (stand-in until the
-    // project files' own computation is in: leaves the table as it is).
-    void ApplyLigatureCodes();
+    // The window's steps after a project file was read (vocabulary box,
+    // zoom, reference codes, scanner build, project font).
+    void InstallLoadSteps();
 
     // Concordance runs.
     void DoOnLine();

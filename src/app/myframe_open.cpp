@@ -2,9 +2,6 @@
 // of the project before.
 #include "app/myframe.h"
 
-#include <cstring>
-#include <memory>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -35,127 +32,38 @@
 
 // --- the project-file loading --------------------------------------------------
 
-namespace {
-
-// Everything a project-file read replaces: the record, the process-wide
-// letter statistics and the per-code-point counts. Kept while a file is read,
-// put back when the file turns out not to be a project.
-struct ProjectSnapshot {
-    project record;
-    FreqHashMap freqC, freqS, freqO;
-    RankHashMap rankC, rankS, rankO;
-    std::unique_ptr<int64_t[]> counts{new int64_t[TVL_CODEPOINT_TABLE_SIZE]};
-    std::unique_ptr<unsigned char[]> types{new unsigned char[TVL_CODEPOINT_TABLE_SIZE]};
-
-    explicit ProjectSnapshot(const project& p)
-        : record(p), freqC(freqhashmapCLet), freqS(freqhashmapSLet), freqO(freqhashmapOth),
-          rankC(rankhashmapCLet), rankS(rankhashmapSLet), rankO(rankhashmapOth)
-    {
-        std::memcpy(counts.get(), symbolCounts, sizeof symbolCounts);
-        std::memcpy(types.get(), symbolTypes, sizeof symbolTypes);
-    }
-    void Restore(project& p)
-    {
-        p = record;
-        freqhashmapCLet.swap(freqC);
-        freqhashmapSLet.swap(freqS);
-        freqhashmapOth.swap(freqO);
-        rankhashmapCLet.swap(rankC);
-        rankhashmapSLet.swap(rankS);
-        rankhashmapOth.swap(rankO);
-        std::memcpy(symbolCounts, counts.get(), sizeof symbolCounts);
-        std::memcpy(symbolTypes, types.get(), sizeof symbolTypes);
-    }
-};
-
-} // namespace
-
-// STAND-IN for the project-file reader (its own work is under way): it
-// applies the reader's acceptance tests and their messages, and then says
-// that reading the project itself is not available yet.
-static bool StandInProjectReader(MyFrame& frame, const wxString& path)
-{
-    if (path.empty() || !wxFileName::FileExists(path))
-        return false;
-    const wxULongLong size = wxFileName::GetSize(path);
-    if (size == wxInvalidSize || size == 0)
-        return false;
-    wxXmlDocument doc;
-    {
-        wxLogNull quiet;
-        if (!doc.Load(path))
-            return false;
-    }
-    const wxString root = doc.GetRoot() ? doc.GetRoot()->GetName() : wxString();
-    if (root == "tvl") {
-        frame.ShowMessage(path + "\n" + _("Should be opened with TVL version 4"));
-        return false;
-    }
-    if (root != "tvl5") {
-        frame.ShowMessage(wxString::Format("Not an TVL doctype %s", root));
-        return false;
-    }
-    frame.ShowMessage("Reading project files is not available yet.");
-    return false;
-}
-
 bool MyFrame::LoadProjectFile(const wxString& path)
 {
-    SetBusy(true);
-    ClearData();
-    const bool ok = projectReader ? projectReader(path) : StandInProjectReader(*this, path);
-    if (!ok) {
-        ShowMessage(path + " " + _("was NOT read correctly"));
-        SetBusy(false);
-        return false;
-    }
+    // The reader replaces the project only when the whole file was read;
+    // the window's follow-up steps run in afterProjectRead (InstallLoadSteps).
+    return GetTvlFile(path);
+}
 
-    const project& p = currentProject;
-    SetStatusText(path, 1);
-    SetStatusText(p.title, 2);
-    wxString summary = wxString::Format("%ld file", static_cast<long>(p.urlCount));
-    if (p.urlCount != 1)
-        summary += "s";
-    if (p.wordCount > 0) {
-        summary += wxString::Format(", %ld", static_cast<long>(p.totalLineCount)) + _(" line");
-        if (p.totalLineCount != 1)
-            summary += "s";
-        summary += wxString::Format(", %ld", static_cast<long>(p.wordCount)) + _(" word");
-        if (p.wordCount != 1)
-            summary += "s";
-        summary += wxString::Format(", %ld", static_cast<long>(p.vocabCount)) +
-                   _(" word vocabulary");
-    }
-    SetStatusText(summary, 3);
-
-    if (vocabularyText) {
-        vocabularyText->Clear();
-        vocabularyText->SetValue(
-            p.keyWords.empty()
-                ? _("No words selected")
-                : wxString::Format(_("%d words: "), static_cast<int>(p.keyWords.size())));
-        if (p.font) {
-            wxFont f = ToWxFont(*p.font);
-            if (f.IsOk()) {
-                f.SetPointSize(tvlzoom::ZoomedPointSize(f.GetPointSize(), zoomFactor));
-                vocabularyText->SetFont(f);
+void MyFrame::InstallLoadSteps()
+{
+    afterProjectRead = [this](project& p) {
+        if (vocabularyText) {
+            vocabularyText->Clear();
+            vocabularyText->SetValue(
+                p.keyWords.empty()
+                    ? _("No words selected")
+                    : wxString::Format(_("%d words: "), static_cast<int>(p.keyWords.size())));
+            if (p.font) {
+                wxFont f = ToWxFont(*p.font);
+                if (f.IsOk()) {
+                    f.SetPointSize(tvlzoom::ZoomedPointSize(f.GetPointSize(), zoomFactor));
+                    vocabularyText->SetFont(f);
+                }
             }
         }
-    }
-    myslider(zoomSlider ? zoomSlider->GetValue() : zoomExponent);
-    if (vocabularyText)
-        for (size_t k = 0; k < p.keyWords.size() && k < 3; ++k)
-            vocabularyText->AppendText(p.keyWords[k] + ",");
-    wxString codes;
-    for (int c = 0; c < 256; ++c)
-        if (p.refsUsed[c] > 0)
-            codes += wxUniChar(c);
-    if (referenceCodesText)
-        referenceCodesText->SetValue(codes);
-    Create_code_tablesKPM(currentProject);
-    Setfont1();
-    SetBusy(false);
-    return true;
+        myslider(zoomSlider ? zoomSlider->GetValue() : zoomExponent);
+        if (vocabularyText)
+            vocabularyText->SetValue(LoadedVocabularyText());
+        if (referenceCodesText)
+            referenceCodesText->SetValue(UsedReferenceCodes());
+        Create_code_tablesKPM(p);
+        Setfont1();
+    };
 }
 
 // --- opening -------------------------------------------------------------------
@@ -189,17 +97,15 @@ bool MyFrame::OpenTvlProject(const wxString& path, const wxString& encodingName)
 
     if (ext.IsSameAs("tvl", false)) {
         // The previous project and its views stay until the file has been
-        // read as a project: a file that is not one changes nothing.
-        ProjectSnapshot before(currentProject);
-        if (!LoadProjectFile(path)) {
-            before.Restore(currentProject);
+        // read as a project (the reader swaps a fully read project in): a
+        // file that is not one changes nothing but the message.
+        if (!LoadProjectFile(path))
             return false;
-        }
         CleanUp();
         fileHistory->AddFileToHistory(name.GetFullPath());
         Setfont1();
         SetTitle(wxGetApp().frameTitle + " - [" + name.GetFullName() + "]");
-        ApplyLigatureCodes();
+        LigatureConvert();
         MyEnable(true);
         ApplyZoomRefresh(*this);
         return true;
@@ -342,8 +248,3 @@ void MyFrame::CleanUp()
     }
 }
 
-void MyFrame::ApplyLigatureCodes()
-{
-    // STAND-IN: the ligature sort codes are computed by the project files'
-    // work, not in yet; the built-in ligature table stays in force.
-}

@@ -7,6 +7,7 @@
 #include <wx/dir.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/html/htmlwin.h>
 #include <wx/html/htmprint.h>
 #include <wx/notebook.h>
@@ -85,33 +86,6 @@ public:
     }
 };
 
-// The two-text project, as its project file would give it.
-void FillProject(project& p, const wxString& title)
-{
-    p.title = title;
-    p.urlCount = 2;
-    p.urlList.Add("first.txt");
-    p.urlList.Add("second.txt");
-    p.urlEncodings.Add("UTF8");
-    p.urlEncodings.Add("UTF8");
-    p.totalLineCount = 3;
-    p.wordCount = 12;
-    p.vocabCount = 9;
-    p.font = std::make_shared<FontDesc>();
-    p.font->faceName = "DejaVu Sans";
-    p.font->pointSize = 10;
-    p.capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    p.smaller = "abcdefghijklmnopqrstuvwxyz";
-    p.codings = wxString('1', 26);
-    p.refsUsed[static_cast<int>('L')] = 1;
-    p.refsUsed[static_cast<int>('!')] = 1;
-    for (const char* w : {"alpha", "beta", "gamma"}) {
-        p.vocabularyWords.Add(w);
-        p.vocabularyFreqs.push_back(2);
-        p.vocabularyIndex.push_back(static_cast<int64_t>(p.vocabularyIndex.size()));
-    }
-}
-
 class EndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -120,18 +94,9 @@ protected:
         wxGetApp().configStore = wxConfigBase::Get();
         frame = wxGetApp().CreateMainWindow();
         frame->concordanceBuilders = &builders;
-        // A ".tvl" file whose first line names the project's title reads as
-        // that project; anything else is not a project.
-        frame->projectReader = [this](const wxString& path) {
-            const std::string bytes = tvltest::ReadFile(path);
-            if (bytes.rfind("project:", 0) != 0)
-                return false;
-            FillProject(frame->currentProject,
-                        wxString::FromUTF8(bytes.substr(8, bytes.find('\n') - 8)));
-            return true;
-        };
-        good = dir.File("two.tvl");
-        tvltest::WriteFile(good, "project:Two texts\n");
+        // The fixture project of two texts, opened as the Open command does.
+        good = wxString(TVL_APP_TEST_DATA) + "/two.tvl";
+        frame->baseFolder = TVL_APP_TEST_DATA;
     }
     void TearDown() override
     {
@@ -169,12 +134,12 @@ TEST_F(EndToEndTest, OpeningAProjectShowsTitleSummaryAndEnablesTheWindow)
     EXPECT_EQ(frame->GetTitle(), "Tarnvell 5.1 - [two.tvl]");
     EXPECT_EQ(StatusField(1), good);
     EXPECT_EQ(StatusField(2), "Two texts");
-    EXPECT_EQ(StatusField(3), "2 files, 3 lines, 12 words, 9 word vocabulary");
+    EXPECT_EQ(StatusField(3), "2 files, 3 lines, 7 words, 3 word vocabulary");
     EXPECT_EQ(frame->referenceCodesText->GetValue(), "!L");
-    EXPECT_EQ(frame->vocabularyText->GetValue(), "No words selected");
+    EXPECT_EQ(frame->vocabularyText->GetValue(), "3 words: alpha,beta,gamma,");
     EXPECT_TRUE(frame->mainPanel->IsEnabled());
     EXPECT_TRUE(frame->keyWordsButton->IsEnabled());
-    EXPECT_EQ(frame->fileHistory->GetHistoryFile(0), good);
+    EXPECT_EQ(frame->fileHistory->GetHistoryFile(0), wxFileName(good).GetFullPath());
     // The reset of the opening.
     EXPECT_EQ(frame->concordanceTitle->GetLabel(), "Concordance: ");
     EXPECT_EQ(frame->cooccurrenceTitle->GetLabel(), "Cooccurrence:");
@@ -251,13 +216,14 @@ TEST_F(EndToEndTest, AFileThatIsNoProjectLeavesTheProjectAndViewsAsTheyWere)
     const wxString bad = dir.File("broken.tvl");
     tvltest::WriteFile(bad, "<tvl5><parameters>");
     bool result = true;
+    wxLogNull noParserLog; // the XML parser's own complaint goes to the log
     wxTEST_DIALOG(result = frame->OpenTvlProject(bad, "UTF8"),
                   wxExpectModal<wxMessageDialog>(wxID_OK).Describe(bad + " was NOT read correctly"));
     EXPECT_FALSE(result);
     EXPECT_EQ(frame->GetTitle(), title);
     EXPECT_EQ(frame->currentProject.title, "Two texts");
     EXPECT_EQ(frame->currentProject.vocabularyWords.size(), 3u);
-    EXPECT_EQ(StatusField(3), "2 files, 3 lines, 12 words, 9 word vocabulary");
+    EXPECT_EQ(StatusField(3), "2 files, 3 lines, 7 words, 3 word vocabulary");
     EXPECT_EQ(PageText(), page);
     ASSERT_NE(frame->resultDocument, nullptr);
     EXPECT_EQ(frame->keyText->GetValue(), "beta");
@@ -266,7 +232,6 @@ TEST_F(EndToEndTest, AFileThatIsNoProjectLeavesTheProjectAndViewsAsTheyWere)
     // A version-4 file: its own message, then the loading's.
     const wxString old = dir.File("old.tvl");
     tvltest::WriteFile(old, "<tvl producedby=\"tvl4.0\"/>");
-    frame->projectReader = nullptr; // the stand-in reader's acceptance tests
     tvltest::AnswerAllModals answer(wxID_OK);
     EXPECT_FALSE(frame->OpenTvlProject(old, "UTF8"));
     ASSERT_EQ(answer.messages.size(), 2u);
@@ -351,6 +316,8 @@ TEST_F(EndToEndTest, PreviewAndPrintLeaveNoPageBehind)
     EXPECT_EQ(TempFilesStartingWith("13x"), 0u);
 
     Open(good);
+    for (const wxString& m : cancel.messages)
+        ADD_FAILURE() << m.utf8_string();
     frame->keyText->SetValue("beta");
     Press(tvlid::KwicButton);
     tvltest::SendCommand(frame, wxID_PRINT); // the print dialog is cancelled
