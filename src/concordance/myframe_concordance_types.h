@@ -4,3 +4,136 @@
 
 // vocabulary tree
 #include "concordance/vocabularytree.h"
+// --- sorting, keys, markup, work file --------------------------------------
+#include <wx/string.h>
+#include <wx/arrstr.h>
+#include <wx/ffile.h>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "tvlcommon.h"
+
+// The keys table: four parallel columns, one row per key.
+struct KeysTable {
+    wxArrayString mark, kind, method, value;
+    size_t size() const { return value.size(); }
+    void clear()
+    {
+        mark.clear();
+        kind.clear();
+        method.clear();
+        value.clear();
+    }
+};
+
+// The order key of one KWIC citation. Its printed form is the sort string
+// of the work file's order line; comparisons use the numbers themselves, so
+// no field overflows (more than 999 texts, a million headwords, long texts).
+struct CitationSortKey {
+    int64_t headword = 0;
+    // "As it occurs": text number, line number, offset after the order line.
+    int64_t fileNumber = 0, line = 0, offset = 0;
+    // "Left context" / "Right context": up to ten alphabet rows.
+    uint8_t rowCount = 0;
+    int32_t rows[10] = {};
+
+    // <0, 0, >0 as the printed sort strings would compare.
+    static int Compare(const CitationSortKey& a, const CitationSortKey& b);
+    bool operator<(const CitationSortKey& o) const { return Compare(*this, o) < 0; }
+    bool operator==(const CitationSortKey& o) const { return Compare(*this, o) == 0; }
+    // The rows joined, each "%06d".
+    wxString RowsText() const;
+    // The printed sort string for a KWIC order (0, 1 or 2).
+    wxString SortText(int kwicOrder) const;
+};
+
+// What the context writers read of the symbol ring and of the word pickers
+// that walk it. The main window's ring stands behind it; tests give a small
+// ring of their own.
+class ConcordanceRing {
+public:
+    virtual ~ConcordanceRing() = default;
+    virtual int64_t SlotCount() const = 0;
+    virtual const wxString& SlotText(int64_t slot) const = 0;
+    virtual int64_t SlotCode(int64_t slot) const = 0;
+    virtual int64_t SlotRank(int64_t slot) const = 0;
+    virtual int64_t SlotFileNumber(int64_t slot) const = 0;
+    virtual int64_t SlotLine(int64_t slot) const = 0;
+    virtual const wxString& SlotReference(int64_t slot) const = 0;
+    // The bounded word picker: the word that starts at `position` (matching
+    // form) and its written form, going no further than `end`.
+    virtual void PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
+                                     wxString& written) = 0;
+    // Whether letters take their partner row (the run's Let setting).
+    virtual bool MatchPartnerLetters() const = 0;
+    // The partner row of an alphabet row.
+    virtual int64_t PartnerRow(int64_t row) const = 0;
+    // The two widths of a reference string (value length, item count).
+    virtual void LengthOfReferences(const wxString& reference, int32_t& valueLength,
+                                    int32_t& itemCount) const = 0;
+};
+
+// The keys to mark in contexts, prepared once: the first key in list order
+// that answers a word, as Matches4 finds it, without testing every key.
+class ContextKeys {
+public:
+    ContextKeys() = default;
+    explicit ContextKeys(const wxArrayString& keys);
+    const wxArrayString& Keys() const { return m_keys; }
+    // As MyFrameCore::Matches4.
+    bool FirstMatch(const wxString& word, int32_t method, int& index) const;
+
+private:
+    wxArrayString m_keys;
+    bool m_hashed = false;
+    std::vector<std::wstring> m_plain;                       // wildcard-free keys
+    std::unordered_map<std::wstring_view, size_t> m_first;   // key -> first list index
+    std::vector<size_t> m_lengths;                           // distinct plain lengths
+    std::vector<size_t> m_wild;                              // indexes of pattern keys
+};
+
+// Hashed form of the lookup table for the methods prefix, suffix and
+// anywhere: gives the same entry as the scan in length order.
+struct LookupTableIndex {
+    bool valid = false;
+    size_t count = 0;
+    std::vector<std::wstring> texts;
+    std::unordered_map<std::wstring_view, size_t> first;
+    std::vector<size_t> lengths;
+    void clear();
+};
+
+// The context work file: one record per citation, lines of UTF-8 ended by
+// LF, written in order and read back by offset. Every write is checked; a
+// failure is kept until the file is opened again.
+class ContextWorkFile {
+public:
+    bool OpenForWriting(const wxString& path);
+    bool IsWriting() const { return m_writing; }
+    // Byte offset at which the next line will start.
+    int64_t Offset() const { return m_offset; }
+    bool WriteLine(const wxString& line);
+    // Flushes and closes; false when any write failed.
+    bool CloseWriting();
+    bool OpenForReading();
+    // Reads `count` lines starting at `offset`.
+    bool ReadLines(int64_t offset, int count, wxArrayString& lines);
+    void Close();
+    bool Failed() const { return m_failed; }
+    const wxString& Path() const { return m_path; }
+    // "The context work file ... cannot be written" text for the user.
+    wxString FailureMessage() const;
+
+private:
+    bool Fail();
+    wxFFile m_file;
+    wxString m_path;
+    int64_t m_offset = 0;
+    bool m_writing = false;
+    bool m_failed = false;
+    std::string m_buffer;
+};
+// --- end of sorting, keys, markup, work file --------------------------------

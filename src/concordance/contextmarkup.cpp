@@ -1,0 +1,150 @@
+// Context markup: a stretch of the symbol ring as an escaped fragment with
+// the words that answer the headwords marked, and the line context record.
+#include "app/myframecore.h"
+
+#include "concordance/ringsteps.h"
+
+namespace {
+
+wxString Esc(const wxString& s) { return MyFrameCore::StringToXMLwithSpace(s); }
+
+} // namespace
+
+void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxString& out,
+                                               const wxArrayString& headwords, int32_t method)
+{
+    ConstructXMLContextWithSpace(from, to, out, ContextKeys(headwords), method);
+}
+
+void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxString& out,
+                                               const ContextKeys& keys, int32_t method)
+{
+    out.clear();
+    if (!concordanceRing)
+        return;
+    ConcordanceRing& ring = *concordanceRing;
+    const tvlring::Steps step(ring.SlotCount());
+    const bool bold = workingOptions.Bold, kdot = workingOptions.Kdot;
+
+    if (!bold && !kdot) {
+        wxString plain;
+        for (int64_t x = from, n = 0; x != to && n < step.count; x = step.Next(x), ++n)
+            plain << ring.SlotText(x);
+        out = Esc(plain);
+        return;
+    }
+
+    // Unmarked text is gathered and escaped in one go: escaping works code
+    // point by code point, so the result is the same.
+    wxString word, shown, plain;
+    auto flush = [&]() {
+        if (!plain.empty()) {
+            out << Esc(plain);
+            plain.clear();
+        }
+    };
+    for (int64_t x = from, n = 0; x != to && n < step.count; ++n) {
+        if (!IsWordCode(ring.SlotCode(x))) {
+            plain << ring.SlotText(x);
+            x = step.Next(x);
+            continue;
+        }
+        int64_t after = x;
+        ring.PickoutWordForward2(after, to, word, shown);
+        if (after == x)
+            after = step.Next(x);
+        x = after;
+
+        int index = 0;
+        if (!keys.FirstMatch(word, method, index)) {
+            plain << shown;
+            continue;
+        }
+        const size_t L = keys.Keys()[index].length();
+        if (!bold) {
+            // Kdot alone: only whole-word keys are shortened, nothing is tagged.
+            if (method == 3 && shown.length() >= 3)
+                plain << shown.Left(1) << '.';
+            else
+                plain << shown;
+            continue;
+        }
+        flush();
+        switch (method) {
+        case 1:
+            out << "<B>" << Esc(shown.Left(L)) << "</B>" << Esc(shown.Mid(L));
+            break;
+        case 2: {
+            const size_t cut = shown.length() > L ? shown.length() - L : 0;
+            out << Esc(shown.Left(cut)) << "<B>" << Esc(shown.Mid(cut)) << "</B>";
+            break;
+        }
+        case 3:
+            if (kdot && shown.length() >= 3)
+                out << "<B>" << Esc(shown.Left(1) + ".") << "</B>";
+            else
+                out << "<B>" << Esc(shown) << "</B>";
+            break;
+        case 4: {
+            const size_t p = word.find(keys.Keys()[index]);
+            if (p == wxString::npos)
+                out << Esc(shown);
+            else
+                out << Esc(shown.Left(p)) << "<B>" << Esc(shown.Mid(p, L)) << "</B>"
+                    << Esc(shown.Mid(p + L));
+            break;
+        }
+        default:
+            out << "<B>" << Esc(shown) << "</B>";
+            break;
+        }
+    }
+    flush();
+}
+
+bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,
+                                      int64_t slot, const wxArrayString& headwords,
+                                      int32_t method)
+{
+    return WriteLineContextXML(word, number, file, slot, ContextKeys(headwords), method);
+}
+
+bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,
+                                      int64_t slot, const ContextKeys& keys, int32_t method)
+{
+    (void)word;
+    if (!concordanceRing)
+        return false;
+    ConcordanceRing& ring = *concordanceRing;
+    const tvlring::Steps step(ring.SlotCount());
+    const wxString& reference = ring.SlotReference(slot);
+    int32_t valueLength = 0, items = 0;
+    ring.LengthOfReferences(reference, valueLength, items);
+    if (valueLength + items > maxReferenceWidth)
+        maxReferenceWidth = valueLength + items;
+
+    auto lineEnd = [&](int64_t x) {
+        const int64_t c = ring.SlotCode(x);
+        return c == CODE_EOL || c == CODE_ACTUAL_EOL;
+    };
+    // The line's end ahead and its start behind, each looked for no further
+    // than the part of the ring that holds this line's symbols.
+    int64_t end = slot;
+    for (int64_t n = 0; n < step.reach && !lineEnd(end); ++n)
+        end = step.Next(end);
+    int64_t start = step.Prev(slot);
+    int64_t n = 0;
+    for (; n < step.reach && !lineEnd(start); ++n)
+        start = step.Prev(start);
+    start = step.Next(start);
+
+    wxString left, right;
+    ConstructXMLContextWithSpace(slot, end, right, keys, method);
+    ConstructXMLContextWithSpace(start, slot, left, keys, method);
+
+    citationHeadwords.push_back(number);
+    citationOffsets.push_back(file.Offset());
+    bool ok = file.WriteLine(reference);
+    ok = file.WriteLine(left + right) && ok;
+    return ok;
+}

@@ -1,0 +1,206 @@
+// The keys table and the keys file.
+#include "app/myframecore.h"
+#include "atomicfile.h"
+
+#include <wx/ffile.h>
+#include <wx/intl.h>
+#include <wx/translation.h>
+#include <wx/convauto.h>
+#include <wx/strconv.h>
+
+#include <string>
+
+namespace {
+
+const char* const kKinds[] = {"Keys", "anyKey", "Phrase", "Series", "allKeys"};
+const char* const kMethods[] = {"prefix", "suffix", "word", "anywhere"};
+
+// The text of a keys file: the encoding of its byte-order mark, else UTF-8.
+wxString DecodeKeysFile(const std::string& bytes)
+{
+    auto starts = [&](const char* bom, size_t n) {
+        return bytes.size() >= n && bytes.compare(0, n, bom, n) == 0;
+    };
+    auto decode = [&](const wxMBConv& conv, size_t skip) {
+        return wxString(bytes.data() + skip, conv, bytes.size() - skip);
+    };
+    if (starts("\xEF\xBB\xBF", 3))
+        return decode(wxMBConvUTF8(), 3);
+    if (starts("\xFF\xFE\0\0", 4))
+        return decode(wxMBConvUTF32LE(), 4);
+    if (starts("\0\0\xFE\xFF", 4))
+        return decode(wxMBConvUTF32BE(), 4);
+    if (starts("\xFF\xFE", 2))
+        return decode(wxMBConvUTF16LE(), 2);
+    if (starts("\xFE\xFF", 2))
+        return decode(wxMBConvUTF16BE(), 2);
+    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (text.empty() && !bytes.empty()) {
+        // Not UTF-8 after all: the toolkit's fallback for such bytes.
+        wxConvAuto conv;
+        text = wxString(bytes.data(), conv, bytes.size());
+    }
+    return text;
+}
+
+} // namespace
+
+wxString MyFrameCore::KeyDisplayLabel(const wxString& english)
+{
+    return wxGetTranslation(english, "TVL5");
+}
+
+wxString MyFrameCore::ForeignToEnglish(const wxString& text)
+{
+    for (const char* k : kKinds) {
+        if (text == KeyDisplayLabel(k))
+            return k;
+    }
+    // Method labels are mapped back as well, so that a translated method
+    // never reaches the builders or the keys file as an unknown word.
+    for (const char* m : kMethods) {
+        if (text == KeyDisplayLabel(m))
+            return m;
+    }
+    return text;
+}
+
+wxString MyFrameCore::EnglishToForeign(const wxString& text)
+{
+    for (const char* k : kKinds) {
+        if (text == k)
+            return KeyDisplayLabel(k);
+    }
+    for (const char* m : kMethods) {
+        if (text == m)
+            return KeyDisplayLabel(m);
+    }
+    return text;
+}
+
+bool MyFrameCore::TestKey(wxString kind, wxString method, wxString value) const
+{
+    if (value.empty())
+        return true;
+    for (size_t k = 0; k < keysTable.size(); ++k) {
+        if (keysTable.kind[k] == kind && keysTable.method[k] == method &&
+            keysTable.value[k] == value)
+            return true;
+    }
+    return false;
+}
+
+void MyFrameCore::AddKey(const wxString& kind, const wxString& method, const wxString& value)
+{
+    if (TestKey(kind, method, value))
+        return;
+    keysTable.mark.Add(wxString());
+    keysTable.kind.Add(kind);
+    keysTable.method.Add(method);
+    keysTable.value.Add(value);
+    keysTableLabelText = wxString::Format("%d", static_cast<int>(keysTable.size()));
+    KeysTableLabelChanged(keysTableLabelText);
+}
+
+void MyFrameCore::ClearKeysTable()
+{
+    keysTable.clear();
+    keysTableLabelText.clear();
+    KeysTableLabelChanged(keysTableLabelText);
+}
+
+bool MyFrameCore::ExportKeys(const wxString& path)
+{
+    AtomicTextFile out(path);
+    if (!out.IsOk())
+        return false;
+    wxString lastHeader;
+    bool haveHeader = false;
+    for (size_t k = 0; k < keysTable.size(); ++k) {
+        const wxString header =
+            ForeignToEnglish(keysTable.kind[k]) + ":" + ForeignToEnglish(keysTable.method[k]);
+        if (!haveHeader || header != lastHeader) {
+            out.Write(header + "\n");
+            lastHeader = header;
+            haveHeader = true;
+        }
+        out.Write(keysTable.value[k] + "\n");
+    }
+    wxString kind, method, value;
+    GetKeyPanelEntry(kind, method, value);
+    if (!value.empty() && !TestKey(kind, method, value)) {
+        out.Write(ForeignToEnglish(kind) + ":" + method + "\n");
+        out.Write(value + "\n");
+    }
+    return out.Commit();
+}
+
+bool MyFrameCore::GetKeys(const wxString& path)
+{
+    wxFFile in;
+    if (!wxFileExists(path) || !in.Open(path, "rb"))
+        return false;
+    wxString text;
+    {
+        std::string bytes;
+        char buf[65536];
+        size_t got;
+        while ((got = in.Read(buf, sizeof buf)) > 0)
+            bytes.append(buf, got);
+        if (in.Error())
+            return false;
+        text = DecodeKeysFile(bytes);
+    }
+
+    wxString kind = KeyDisplayLabel("Keys");
+    wxString method = KeyDisplayLabel("prefix");
+    static const char* const lowerKinds[] = {"keys", "anykey", "phrase", "series", "allkeys"};
+    bool first = true;
+    size_t pos = 0;
+    const size_t n = text.length();
+    while (pos < n) {
+        // One line, ended by LF, CR LF or a lone CR.
+        size_t end = pos;
+        while (end < n && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        const wxString line = text.substr(pos, end - pos);
+        if (end >= n)
+            pos = n;
+        else if (text[end] == '\r' && end + 1 < n && text[end + 1] == '\n')
+            pos = end + 2;
+        else
+            pos = end + 1;
+        if (line.empty())
+            break;
+
+        const wxString lower = line.Lower();
+        int kindIndex = -1;
+        for (int k = 0; k < 5; ++k) {
+            if (lower.StartsWith(wxString(lowerKinds[k]) + ":")) {
+                kindIndex = k;
+                break;
+            }
+        }
+        const bool header = kindIndex >= 0 &&
+            (lower.EndsWith(":prefix") || lower.EndsWith(":suffix") || lower.EndsWith(":word") ||
+             lower.EndsWith(":anywhere"));
+        if (header) {
+            kind = KeyDisplayLabel(kKinds[kindIndex]);
+            const size_t colon = lower.find(':');
+            const size_t next = lower.find(':', colon + 1);
+            const wxString m = lower.substr(colon + 1, next == wxString::npos
+                                                           ? wxString::npos
+                                                           : next - colon - 1);
+            for (const char* known : kMethods) {
+                if (m == known)
+                    method = KeyDisplayLabel(known);
+            }
+        } else {
+            if (first)
+                break;
+            AddKey(kind, method, line);
+        }
+        first = false;
+    }
+    return true;
+}

@@ -1,0 +1,311 @@
+// The KWIC context work file, the citation's contexts and its order key.
+#include "app/myframecore.h"
+#include "app/tvl5core.h"
+
+#include "concordance/ringsteps.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <algorithm>
+
+// --- order key ---------------------------------------------------------------
+
+int CitationSortKey::Compare(const CitationSortKey& a, const CitationSortKey& b)
+{
+    auto cmp = [](int64_t x, int64_t y) { return x < y ? -1 : (x > y ? 1 : 0); };
+    if (int c = cmp(a.headword, b.headword))
+        return c;
+    if (int c = cmp(a.fileNumber, b.fileNumber))
+        return c;
+    if (int c = cmp(a.line, b.line))
+        return c;
+    if (int c = cmp(a.offset, b.offset))
+        return c;
+    const int n = std::min(a.rowCount, b.rowCount);
+    for (int k = 0; k < n; ++k) {
+        if (int c = cmp(a.rows[k], b.rows[k]))
+            return c;
+    }
+    return cmp(a.rowCount, b.rowCount);
+}
+
+wxString CitationSortKey::RowsText() const
+{
+    wxString s;
+    for (int k = 0; k < rowCount; ++k)
+        s << wxString::Format("%06d", static_cast<int>(rows[k]));
+    return s;
+}
+
+wxString CitationSortKey::SortText(int kwicOrder) const
+{
+    if (kwicOrder == 1 || kwicOrder == 2)
+        return wxString::Format("%06lld %s", static_cast<long long>(headword), RowsText());
+    return wxString::Format("%06lld %03lld %012lld %012lld", static_cast<long long>(headword),
+                            static_cast<long long>(fileNumber), static_cast<long long>(line),
+                            static_cast<long long>(offset));
+}
+
+// --- work file ---------------------------------------------------------------
+
+bool ContextWorkFile::Fail()
+{
+    m_failed = true;
+    return false;
+}
+
+bool ContextWorkFile::OpenForWriting(const wxString& path)
+{
+    Close();
+    m_path = path;
+    m_offset = 0;
+    m_failed = false;
+    // Failures are reported by the builder, once, in its own words.
+    wxLogNull quiet;
+    if (path.empty() || !m_file.Open(path, "wb"))
+        return Fail();
+    m_writing = true;
+    return true;
+}
+
+bool ContextWorkFile::WriteLine(const wxString& line)
+{
+    if (!m_writing || m_failed)
+        return Fail();
+    const wxScopedCharBuffer utf8 = line.utf8_str();
+    m_buffer.assign(utf8.data(), utf8.length());
+    m_buffer.push_back('\n');
+    wxLogNull quiet;
+    if (m_file.Write(m_buffer.data(), m_buffer.size()) != m_buffer.size() || m_file.Error())
+        return Fail();
+    m_offset += static_cast<int64_t>(m_buffer.size());
+    return true;
+}
+
+bool ContextWorkFile::CloseWriting()
+{
+    if (!m_writing)
+        return !m_failed;
+    m_writing = false;
+    wxLogNull quiet;
+    if (!m_file.Flush())
+        m_failed = true;
+    if (!m_file.Close())
+        m_failed = true;
+    return !m_failed;
+}
+
+bool ContextWorkFile::OpenForReading()
+{
+    if (m_writing)
+        CloseWriting();
+    wxLogNull quiet;
+    if (m_file.IsOpened())
+        m_file.Close();
+    if (m_failed || m_path.empty() || !m_file.Open(m_path, "rb"))
+        return Fail();
+    return true;
+}
+
+bool ContextWorkFile::ReadLines(int64_t offset, int count, wxArrayString& lines)
+{
+    lines.clear();
+    if (!m_file.IsOpened() || m_writing || !m_file.Seek(offset))
+        return false;
+    std::string line;
+    char buf[4096];
+    while (static_cast<int>(lines.size()) < count) {
+        const size_t got = m_file.Read(buf, sizeof buf);
+        if (got == 0)
+            break;
+        for (size_t k = 0; k < got && static_cast<int>(lines.size()) < count; ++k) {
+            if (buf[k] == '\n') {
+                lines.Add(wxString::FromUTF8(line.data(), line.size()));
+                line.clear();
+            } else {
+                line.push_back(buf[k]);
+            }
+        }
+    }
+    return static_cast<int>(lines.size()) == count;
+}
+
+void ContextWorkFile::Close()
+{
+    if (m_writing)
+        CloseWriting();
+    if (m_file.IsOpened())
+        m_file.Close();
+}
+
+wxString ContextWorkFile::FailureMessage() const
+{
+    return wxString::Format("The context work file %s cannot be written; the concordance "
+                            "is not complete.",
+                            m_path);
+}
+
+bool MyFrameCore::OpenContextWorkFile()
+{
+    // The file lives in the program's private temporary folder: its slot
+    // name is made there at start-up, and made anew if that failed.
+    Tvl5AppCore& app = GetAppCore();
+    wxString& path = app.TempSlot(3);
+    if (path.empty())
+        path = app.CreateTempFileWithExtension("3tvl", "htm");
+    return contextWorkFile.OpenForWriting(path);
+}
+
+// --- one KWIC citation -------------------------------------------------------
+
+namespace {
+
+bool IsSortSymbol(int64_t code)
+{
+    return code == CODE_ALPHA || code == CODE_UNIQUE || code == CODE_DEFERRED ||
+           code == CODE_DLEFT || code == CODE_DRIGHT || code == CODE_LIGATURE;
+}
+
+} // namespace
+
+bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t slot,
+                                  const wxArrayString& headwords, int32_t method)
+{
+    return WriteContextXML(number, file, slot, ContextKeys(headwords), method);
+}
+
+bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t s,
+                                  const ContextKeys& keys, int32_t method)
+{
+    if (!concordanceRing)
+        return false;
+    ConcordanceRing& ring = *concordanceRing;
+    const tvlring::Steps step(ring.SlotCount());
+    const int order = kwicOrder >= 0 && kwicOrder <= 2 ? kwicOrder : 0;
+    const bool whole = GetAppCore().config.Whole;
+
+    auto isWord = [&](int64_t x) { return IsWordCode(ring.SlotCode(x)); };
+    // Between two word symbols a word ends after a left-bound or unique
+    // symbol and before a right-bound or unique one: a gap without a blank.
+    auto boundaryAfter = [&](int64_t x) {
+        const int64_t a = ring.SlotCode(x), b = ring.SlotCode(step.Next(x));
+        return IsWordCode(a) && IsWordCode(b) &&
+               (a == CODE_UNIQUE || a == CODE_DLEFT || b == CODE_UNIQUE || b == CODE_DRIGHT);
+    };
+    auto len = [&](int64_t x) { return static_cast<int64_t>(ring.SlotText(x).length()); };
+    auto row = [&](int64_t x) {
+        int64_t r = ring.SlotRank(x) / 10 - 1;
+        if (ring.MatchPartnerLetters())
+            r = ring.PartnerRow(r);
+        return static_cast<int32_t>(r);
+    };
+
+    // Reference width.
+    const wxString& reference = ring.SlotReference(s);
+    int32_t valueLength = 0, items = 0;
+    ring.LengthOfReferences(reference, valueLength, items);
+    if (valueLength + items > maxReferenceWidth)
+        maxReferenceWidth = valueLength + items;
+
+    // Right end r: the first slot after the right context.
+    int64_t r = s;
+    if (rightContextSize >= 1) {
+        int64_t total = 0, x = s, n = 0;
+        for (;;) {
+            total += len(x);
+            if (total >= rightContextSize) {
+                r = step.Next(x);
+                break;
+            }
+            x = step.Next(x);
+            if (++n >= step.reach) {
+                r = x;
+                break;
+            }
+        }
+        if (whole) {
+            // Back to the last gap, never before the key.
+            while (r != s && isWord(r) && !boundaryAfter(step.Prev(r)))
+                r = step.Prev(r);
+            if (r == s) {
+                // The key alone is longer than the budget: the key word whole.
+                int64_t n2 = 0;
+                do {
+                    r = step.Next(r);
+                } while (++n2 < step.reach && isWord(r) && !boundaryAfter(step.Prev(r)));
+            }
+        }
+    }
+
+    CitationSortKey key;
+    key.headword = number;
+    // Right sort string: from the key on.
+    CitationSortKey rightKey = key;
+    for (int64_t x = s; x != r && rightKey.rowCount < 10; x = step.Next(x)) {
+        if (IsSortSymbol(ring.SlotCode(x)))
+            rightKey.rows[rightKey.rowCount++] = row(x);
+    }
+    wxString right;
+    ConstructXMLContextWithSpace(s, r, right, keys, method);
+
+    // Left start l: the first slot of the left context.
+    const int64_t p = step.Prev(s);
+    int64_t l = s;
+    if (leftContextSize >= 1) {
+        int64_t c = p, total = 0, x = p, n = 0;
+        for (;;) {
+            total += len(x);
+            if (total >= leftContextSize) {
+                c = step.Prev(x);
+                break;
+            }
+            x = step.Prev(x);
+            if (++n >= step.reach) {
+                c = x;
+                break;
+            }
+        }
+        if (whole) {
+            // Forward to a gap, never past the slot before the key.
+            while (c != p && isWord(c) && !boundaryAfter(c))
+                c = step.Next(c);
+        }
+        l = step.Next(c);
+    }
+    // Left sort string: from the slot before the key outwards, inside the
+    // left context, the slot at l itself not taken.
+    CitationSortKey leftKey = key;
+    const int64_t leftLength = step.Distance(l, s);
+    int64_t x = p;
+    for (int64_t n = 0; n + 1 < leftLength && leftKey.rowCount < 10; ++n, x = step.Prev(x)) {
+        if (IsSortSymbol(ring.SlotCode(x)))
+            leftKey.rows[leftKey.rowCount++] = row(x);
+    }
+    wxString left;
+    ConstructXMLContextWithSpace(l, s, left, keys, method);
+
+    citationHeadwords.push_back(number);
+    citationOffsets.push_back(file.Offset());
+    bool ok = file.WriteLine(reference);
+    ok = file.WriteLine(left) && ok;
+    ok = file.WriteLine(right) && ok;
+    switch (order) {
+    case 1:
+        ok = file.WriteLine(leftKey.RowsText()) && ok;
+        citationSortKeys.push_back(leftKey);
+        break;
+    case 2:
+        ok = file.WriteLine(rightKey.RowsText()) && ok;
+        citationSortKeys.push_back(rightKey);
+        break;
+    default:
+        ok = file.WriteLine(wxString()) && ok;
+        key.fileNumber = ring.SlotFileNumber(s);
+        key.line = ring.SlotLine(s);
+        key.offset = file.Offset();
+        citationSortKeys.push_back(key);
+        break;
+    }
+    return ok;
+}
