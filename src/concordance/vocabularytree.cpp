@@ -234,20 +234,11 @@ myNode* MyFrameCore::treesearch(const Element& element, myNode* start)
     }
 }
 
-void MyFrameCore::InvertedWordOf(const wxString& entry, wxString& word, int64_t& code,
-                                 wxString& invertedKey)
-{
-    if (invertedWordReader) {
-        invertedWordReader(entry, word, code, invertedKey);
-        return;
-    }
-    code = CODE_ACTUAL_EOL;
-}
-
 void MyFrameCore::MakeInvertedArray(wxArrayString words, Int64Array counts,
                                     wxArrayString& outWords, Int64Array& outCounts)
 {
     treeinitialize();
+    LoadScannerProgram();
     outWords.clear();
     outCounts.clear();
     wxString text, key;
@@ -255,7 +246,8 @@ void MyFrameCore::MakeInvertedArray(wxArrayString words, Int64Array counts,
         int64_t code = 0;
         text.clear();
         key.clear();
-        InvertedWordOf(words[i], text, code, key);
+        scanner.KPMstringin(words[i]);
+        GetWord1(text, code, key);
         if (!IsWordCode(code) || text.empty())
             continue;
         // A missing count (a caller's error) counts as 0 rather than reading past the array.
