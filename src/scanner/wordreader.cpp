@@ -378,5 +378,6 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
         p.maxWordWidth = static_cast<int64_t>(word.length());
     key.clear();
     key.reserve(level1.length() + level2.length() + level3.length() + level4.length() + 15);
-    key << level1 << "00000" << level2 << "00000" << level3 << "00000" << level4;
+    static const wxString separator("00000");
+    key << level1 << separator << level2 << separator << level3 << separator << level4;
 }
