@@ -39,3 +39,7 @@ constexpr int TVL_FILE_HISTORY_SIZE = 9;
 
 // Shortest time between two real yields to the event loop during long runs.
 constexpr int TVL_YIELD_INTERVAL_MS = 30;
+
+// Distinct words one vocabulary build keeps; further occurrences are refused
+// and the build is marked truncated.
+constexpr int64_t TVL_VOCABULARY_LIMIT = 150000;

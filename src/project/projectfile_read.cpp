@@ -505,6 +505,10 @@ bool MyFrameCore::GetTvlFile(wxString path)
     if (!currentProject.font)
         currentProject.font = std::make_shared<FontDesc>(textFont);
 
+    // The scanner follows the project just read. A refused build has told
+    // the user why; the project stays open, with the previous scanner.
+    Create_code_tablesKPM(currentProject);
+
     if (afterProjectRead)
         afterProjectRead(currentProject);
     Host().SetBusy(false);

@@ -254,3 +254,13 @@ TEST(ProjectReader, FontForms)
     ASSERT_TRUE(l.frame.currentProject.font); // the window font, given by the loading
     EXPECT_TRUE(l.frame.currentProject.fontName.empty());
 }
+
+TEST(ProjectReader, LoadingBuildsTheProjectsScanner)
+{
+    Loader l;
+    ASSERT_TRUE(l.Load(Minimal()));
+    const wxString program = l.frame.scannerProgram;
+    ASSERT_FALSE(program.empty());
+    EXPECT_TRUE(program.EndsWith("::\n") || program.EndsWith("::"));
+    EXPECT_FALSE(l.frame.alphabetRowStrings.empty());
+}

@@ -1,0 +1,158 @@
+// The vocabulary builder over a small project written here.
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include "app/examples.h"
+#include "app/tvl5core.h"
+#include "scanner/readertest.h"
+
+using tvltest::ReaderFrame;
+
+namespace {
+
+wxString Vocabulary(const project& p)
+{
+    wxString s;
+    for (size_t i = 0; i < p.vocabularyWords.size(); ++i)
+        s << p.vocabularyWords[i] << "=" << p.vocabularyFreqs[i] << ";";
+    return s;
+}
+
+} // namespace
+
+TEST(VocabularyBuilder, SortKeyOrderWithFrequenciesCountsAndReferenceWidths)
+{
+    for (const bool merge : {false, true}) {
+        SCOPED_TRACE(merge);
+        ReaderFrame r(merge);
+        MyFrameCore& f = r.frame;
+        project& p = f.currentProject;
+        r.AddText("Cat dog\n<T x>cat bird");
+        // A relative location is read from the project's folder.
+        ASSERT_TRUE(tvltest::WriteFile(r.dir.File("second.txt"), "dog\n"));
+        f.baseFolder = r.dir.Path();
+        p.urlList.Add("second.txt");
+        p.urlEncodings.Add("UTF8");
+        p.urlList.Add(r.dir.File("missing.txt"));
+        p.urlEncodings.Add("UTF8");
+        p.urlCount = 3;
+        p.keyWords.Add("stale");
+        p.firstOcc.push_back(4);
+
+        f.GetVocabulary(p);
+
+        EXPECT_EQ(Vocabulary(p), merge ? "bird=1;cat=2;dog=2;" : "bird=1;Cat=1;cat=1;dog=2;");
+        const size_t n = merge ? 3 : 4;
+        EXPECT_EQ(p.vocabCount, static_cast<int64_t>(n));
+        EXPECT_EQ(p.keyWords, p.vocabularyWords);
+        EXPECT_EQ(p.keyFreqs, p.vocabularyFreqs);
+        EXPECT_EQ(p.keyFlags, Int64Array(n, 1));
+        EXPECT_EQ(p.vocabularyIndex.back(), static_cast<int64_t>(n - 1));
+        EXPECT_EQ(p.keyWordIndex, p.vocabularyIndex);
+        EXPECT_TRUE(p.firstOcc.empty());
+        EXPECT_EQ(p.wordCount, 5);
+        EXPECT_EQ(p.totalLineCount, 3);
+        EXPECT_EQ(p.totalLine, 3);
+        EXPECT_EQ(p.maxWordWidth, 4);
+        EXPECT_EQ(p.maxDigits, 1);
+        EXPECT_EQ(f.maxLineReferenceValue, 3);
+        EXPECT_EQ(p.refMaxLength['L'], 1);
+        EXPECT_EQ(p.refMaxLength['#'], 1);
+        EXPECT_EQ(p.refMaxLength['~'], 2);
+        EXPECT_EQ(p.refMaxLength['T'], 1);
+        EXPECT_EQ(f.referenceCodes, "LT");
+        EXPECT_EQ(f.vocabularySummary, merge ? "3 words: bird,cat,dog," : "4 words: bird,Cat,cat,");
+        EXPECT_FALSE(f.vocabularyTruncated);
+        ASSERT_EQ(r.host.messages.size(), 1u);
+        EXPECT_EQ(r.host.messages[0], r.dir.File("missing.txt") + " cannot be opened, trying the next file");
+        ASSERT_FALSE(r.host.progressTexts.empty());
+        EXPECT_EQ(r.host.progressTexts[0], "File 1/3  33.33% " + p.urlList[0]);
+        EXPECT_EQ(r.host.progressTexts.back(), "");
+
+        // Symbol tables: occurrences per code point, word starts marked.
+        EXPECT_EQ(f.symbolCoun('c'), 1);
+        EXPECT_EQ(f.symbolCoun('o'), 2);
+        EXPECT_EQ(f.symbolCoun(' '), 2);
+        EXPECT_EQ(f.symbolTy('c'), 1);
+        EXPECT_EQ(f.symbolTy(' '), 0);
+        EXPECT_EQ(f.symbolCoun(-1), 0);
+        EXPECT_EQ(CLetCount, 1);  // C
+        EXPECT_EQ(SLetCount, 9);  // a t d o g c b i r; the reference is not counted
+    }
+}
+
+TEST(VocabularyBuilder, EmptyProjectAndTheDistinctWordLimit)
+{
+    {
+        ReaderFrame r;
+        project& p = r.frame.currentProject;
+        r.frame.GetVocabulary(p);
+        EXPECT_EQ(p.vocabCount, 0);
+        EXPECT_EQ(p.maxDigits, 1);
+        EXPECT_EQ(p.refMaxLength['L'], 1);
+        EXPECT_EQ(r.frame.vocabularySummary, "No words selected");
+        EXPECT_EQ(r.frame.referenceCodes, "L");
+    }
+    // 150,001 distinct words, then the first again: the last new word and the
+    // repeat are refused, every word is counted as a running word.
+    std::string text;
+    auto word = [](int i) {
+        std::string w(4, 'a');
+        for (int k = 3; k >= 0; --k, i /= 26)
+            w[k] = static_cast<char>('a' + i % 26);
+        return w;
+    };
+    for (int i = 0; i <= 150000; ++i)
+        text += word(i) + (i % 10 == 9 ? "\n" : " ");
+    text += "aaaa\n";
+    ReaderFrame r;
+    project& p = r.frame.currentProject;
+    r.AddText(text);
+    r.frame.GetVocabulary(p);
+    EXPECT_TRUE(r.frame.vocabularyTruncated);
+    EXPECT_EQ(p.vocabCount, 150000);
+    EXPECT_EQ(p.wordCount, 150002);
+    EXPECT_EQ(p.vocabularyFreqs[0], 1);
+    EXPECT_EQ(p.vocabularyWords.back(), wxString(word(149999)));
+    ASSERT_EQ(r.host.messages.size(), 1u);
+    EXPECT_EQ(r.host.messages[0], "Vocabulary exceeds 150000 words - truncated");
+    EXPECT_TRUE(r.frame.vocabularySummary.StartsWith(">150000 words: aaaa,aaab,aaac,"));
+    EXPECT_EQ(p.maxDigits, 5); // 15,001 lines
+}
+
+TEST(VocabularyBuilder, ShippedEnglishExampleProject)
+{
+    tvltest::TempDir dir;
+    ASSERT_TRUE(UnpackExamples(Tvl5AppCore::ResourcesDir() + "/examples5.zip", dir.Path(), nullptr));
+    wxArrayString projects;
+    wxDir::GetAllFiles(dir.Path(), &projects, "*.tvl");
+    tvltest::RecordingHost host;
+    MyFrameCore frame(&host);
+    wxString english;
+    for (const wxString& path : projects)
+        if (frame.GetTvlFile(path) && frame.currentProject.urlList.size() == 1 &&
+            frame.currentProject.urlList[0].Contains("genesis-en"))
+            english = path;
+    ASSERT_FALSE(english.empty());
+    ASSERT_TRUE(frame.GetTvlFile(english));
+    frame.baseFolder = wxFileName(english).GetPath();
+    project& p = frame.currentProject;
+    frame.GetVocabulary(p);
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_GT(p.vocabCount, 50);
+    EXPECT_EQ(p.totalLineCount, 9);
+    // Every word once, in sort-key order, the counts adding up.
+    int64_t total = 0;
+    for (int64_t f : p.vocabularyFreqs)
+        total += f;
+    EXPECT_EQ(total, p.wordCount);
+    const int i = p.vocabularyWords.Index(p.capitalOptionMerge ? "god" : "God");
+    ASSERT_NE(i, wxNOT_FOUND);
+    EXPECT_GE(p.vocabularyFreqs[i], 5);
+    // The verse and chapter references are in use, the book's too.
+    EXPECT_EQ(p.refsUsed['V'], 1);
+    EXPECT_EQ(p.refsUsed['C'], 1);
+    EXPECT_TRUE(frame.referenceCodes.Contains("L"));
+}
