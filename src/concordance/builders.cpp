@@ -353,6 +353,8 @@ bool StartBuild(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b, const wxString
         f.Message("The texts cannot be read: no text scanner is ready.");
         return false;
     }
+    // The context writers read the ring the scan fills.
+    f.concordanceRing = f.concordanceScan;
     if (!f.OpenContextWorkFile()) {
         f.Message(f.contextWorkFile.FailureMessage());
         f.contextWorkFile.Close();

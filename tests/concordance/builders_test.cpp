@@ -73,7 +73,7 @@ struct Builder {
         Int64Array numbers;
         for (const char* w : words) {
             numbers.push_back(static_cast<int64_t>(hw.size()));
-            hw.Add(w);
+            hw.Add(wxString::FromUTF8(w));
         }
         int32_t count = 0;
         if (kwic)
@@ -110,6 +110,24 @@ wxString Refs(wxString s)
     return s;
 }
 
+// Markup with numeric character references decoded.
+wxString Plain(const wxString& markup)
+{
+    wxString out;
+    for (size_t k = 0; k < markup.length(); ++k) {
+        const size_t end = markup.find(';', k);
+        unsigned long v = 0;
+        if (markup[k] == '&' && markup.Mid(k, 3) == "&#x" && end != wxString::npos &&
+            markup.Mid(k + 3, end - k - 3).ToULong(&v, 16)) {
+            out << wxUniChar(static_cast<wxUint32>(v));
+            k = end;
+        } else {
+            out << markup[k];
+        }
+    }
+    return out;
+}
+
 struct Case {
     const char* name;
     bool kwic, index;
@@ -126,7 +144,8 @@ void RunCases(const std::vector<Case>& cases)
         Builder b;
         const wxString got = Refs(b.Run(c.kwic, c.index, c.kind, c.method, c.words, c.options));
         EXPECT_EQ(got.utf8_string(), std::string(c.expected)) << c.name;
-        EXPECT_TRUE(b.host.messages.empty()) << c.name;
+        EXPECT_TRUE(b.host.messages.empty())
+            << c.name << ": " << (b.host.messages.empty() ? "" : b.host.messages[0].utf8_string());
     }
 }
 
@@ -153,4 +172,162 @@ TEST(ConcordanceBuilders, IndexFormsByKindAndMethod)
         {"line Series", false, true, "Series", "word", {"beta", "alpha"}, o, "[1|beta alpha ] theRef=1:2;\n"},
         {"line Phrase", false, true, "Phrase", "word", {"gamma", "beta"}, o, "[1|gamma beta ] theRef=1:1;\n"},
     });
+}
+
+// Concordance forms: contexts, KWIC orders, options, co-occurrence gaps.
+TEST(ConcordanceBuilders, ConcordanceFormsGolden)
+{
+    Options o;
+    Options bold = o;
+    bold.bold = true;
+    Options left = o, right = o;
+    left.order = 1;
+    right.order = 2;
+    Options whole = o;
+    whole.whole = true;
+    Options noFreq = o;
+    noFreq.occFreq = false;
+    Options noRefs = o;
+    noRefs.citRefs = false;
+    Options repeated = o;
+    repeated.repeated = true;
+    Options vocabulary = o;
+    vocabulary.exactWords = true;
+    RunCases({
+        {"kwic order 0", true, false, "Keys", "word", {"beta"}, o, "[3|beta] theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
+        {"kwic order 1", true, false, "Keys", "word", {"beta"}, left, "[3|beta] theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
+        {"kwic order 2", true, false, "Keys", "word", {"beta"}, right, "[3|beta] theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma; theRef=1:1; leftc=    alpha ; rightc=beta gamma;\n"},
+        {"kwic bold", true, false, "anyKey", "prefix", {"alph", "gam"}, bold, "[7|alph gam ] theRef=1:1; leftc=          ; rightc=<B>alph</B>a beta; theRef=1:1; leftc=lpha beta ; rightc=<B>gam</B>ma/beta; theRef=1:2; leftc=amma/beta ; rightc=<B>alph</B>a <B>alph</B>; theRef=1:2; leftc=eta <B>alph</B>a ; rightc=<B>alph</B>a/<B>gam</B>m; theRef=2:1; leftc=pha <B>alph</B>a/; rightc=<B>gam</B>ma delt; theRef=2:1; leftc=mma delta ; rightc=<B>alph</B>abet/b; theRef=2:2; leftc=abet/beta ; rightc=<B>gam</B>ma/    ;\n"},
+        {"kwic whole", true, false, "Keys", "word", {"delta"}, whole, "[1|delta] theRef=2:1; leftc=gamma ; rightc=delta;\n"},
+        {"kwic OccFreq off", true, false, "Keys", "word", {"alpha"}, noFreq, "[0|alpha] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
+        {"kwic CitRefs off", true, false, "Keys", "word", {"alpha", "beta"}, noRefs, "[3|alpha]\n[3|beta]\n"},
+        {"kwic keeps repeats", true, false, "Keys", "word", {"alpha"}, o, "[3|alpha] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
+        {"kwic Series", true, false, "Series", "word", {"beta", "alpha"}, o, "[1|beta alpha ] theRef=1:2; leftc=eta gamma/; rightc=beta alpha;\n"},
+        {"vocabulary ignores kind", true, false, "Phrase", "prefix", {"gamma", "alpha"}, vocabulary, "[3|gamma] theRef=1:1; leftc=lpha beta ; rightc=gamma/beta; theRef=2:1; leftc=pha alpha/; rightc=gamma delt; theRef=2:2; leftc=abet/beta ; rightc=gamma/    ;\n[3|alpha] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
+        {"cooc upto 1", true, false, "collocate", "word", {"alpha", "1", "alpha"}, o, "[1|alpha 1 alpha ] theRef=1:2; leftc=amma/beta ; rightc=alpha alph;\n"},
+        {"cooc equals 0", true, false, "collocateequality", "word", {"beta", "0", "gamma"}, o, "[2|beta 0 gamma ] theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
+        {"cooc upto 2", true, false, "collocate", "word", {"alpha", "2", "gamma"}, o, "[3|alpha 2 gamma ] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
+        {"cooc equals 2", true, false, "collocateequality", "word", {"alpha", "2", "beta"}, o, "[1|alpha 2 beta ] theRef=1:1; leftc=          ; rightc=alpha beta;\n"},
+        {"cooc upto 2 twice", true, false, "collocate", "word", {"alpha", "2", "beta"}, o, "[2|alpha 2 beta ] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:1; leftc=          ; rightc=alpha beta;\n"},
+        {"cooc equals 2 none", true, false, "collocateequality", "word", {"alpha", "2", "gamma"}, o, ""},
+        {"cooc negative gap", true, false, "collocate", "word", {"alpha", "-1", "gamma"}, o, ""},
+        {"line drops repeats", false, false, "Keys", "word", {"alpha"}, o, "[2|alpha] theRef=1:1; line=alpha beta gamma; theRef=1:2; line=beta alpha alpha;\n"},
+        {"line Repeated", false, false, "Keys", "word", {"alpha"}, repeated, "[3|alpha] theRef=1:1; line=alpha beta gamma; theRef=1:2; line=beta alpha alpha; theRef=1:2; line=beta alpha alpha;\n"},
+        {"line allKeys", false, false, "allKeys", "word", {"gamma", "beta"}, bold, "[2|gamma beta ] theRef=1:1; line=alpha <B>beta</B> <B>gamma</B>; theRef=2:2; line=<B>beta</B> <B>gamma</B>;\n"},
+        {"line CitRefs off", false, false, "anyKey", "word", {"alpha", "beta"}, noRefs, "[6|alpha beta ]\n"},
+    });
+}
+
+TEST(ConcordanceBuilders, CountsProgressAndReferenceWidth)
+{
+    struct Case {
+        bool kwic, index, citRefs;
+        int expectedCount;
+    };
+    // alpha three times, twice in one line.
+    for (const Case& c : std::vector<Case>{{true, true, true, 2},
+                                           {true, false, true, 3},
+                                           {true, true, false, 3},
+                                           {false, false, true, 2},
+                                           {false, true, true, 2},
+                                           {false, false, false, 3}}) {
+        Builder b;
+        Options o;
+        o.citRefs = c.citRefs;
+        int32_t count = 0;
+        b.Run(c.kwic, c.index, "Keys", "word", {"alpha"}, o, &count);
+        EXPECT_EQ(count, c.expectedCount) << c.kwic << c.index << c.citRefs;
+    }
+    Builder b;
+    b.Run(true, false, "Keys", "word", {"gamma"}, Options());
+    EXPECT_EQ(b.host.progressTexts,
+              (std::vector<wxString>{"File 1/2  50.00%", "File 2/2  100.00%"}));
+    // Both items of the reference: values "1" and "1", two items.
+    EXPECT_EQ(b.frame.maxReferenceWidth, 4);
+    EXPECT_EQ(b.frame.lineNumberFormat, "%0ld");
+}
+
+TEST(ConcordanceBuilders, MissingTextsStopAndWorkFileFailure)
+{
+    {
+        // The first text missing: reported, the rest read.
+        Builder b;
+        b.SetTexts({"gone.txt", "b.txt"});
+        EXPECT_EQ(Refs(b.Run(true, true, "Keys", "word", {"gamma"}, Options())),
+                  "[2|gamma] theRef=2:1; theRef=2:2;\n");
+        EXPECT_EQ(b.host.messages,
+                  (std::vector<wxString>{"gone.txt cannot be opened, trying the next file"}));
+    }
+    {
+        Builder b;
+        b.SetTexts({"gone.txt", "lost.txt"});
+        EXPECT_EQ(b.Run(false, false, "Keys", "word", {"gamma"}, Options()), "");
+        EXPECT_EQ(b.host.messages,
+                  (std::vector<wxString>{"gone.txt cannot be opened, trying the next file",
+                                         "lost.txt cannot be opened, trying the next file",
+                                         "no more files to process"}));
+    }
+    {
+        // A stop during the scan: no entries from the call.
+        struct StoppingHost : tvltest::RecordingHost {
+            bool* stop = nullptr;
+            void SetProgressText(ProgressPanel, const wxString&) override { *stop = true; }
+        };
+        Builder b;
+        StoppingHost host;
+        host.stop = &b.frame.stopRequested;
+        b.frame.SetHost(&host);
+        EXPECT_EQ(b.Run(true, false, "Keys", "word", {"alpha"}, Options()), "");
+        EXPECT_TRUE(b.frame.stopRequested);
+        // Already stopped: nothing is read.
+        b.scan.opened.clear();
+        EXPECT_EQ(b.Run(false, false, "Keys", "word", {"alpha"}, Options()), "");
+        EXPECT_TRUE(b.scan.opened.empty());
+        b.frame.SetHost(&b.host);
+    }
+    {
+        // Records that cannot be written: reported, no entries.
+        Builder b;
+        wxString& slot = GetAppCore().TempSlot(3);
+        const wxString saved = slot;
+        slot = "/dev/full";
+        const wxString got = b.Run(true, false, "Keys", "word", {"alpha"}, Options());
+        slot = saved;
+        EXPECT_EQ(got, "");
+        ASSERT_EQ(b.host.messages.size(), 1u);
+        EXPECT_TRUE(b.host.messages[0].Contains("cannot be written")) << b.host.messages[0];
+    }
+}
+
+// Every character its own word and no blanks: contexts stay within their
+// budgets, Whole on or off.
+TEST(ConcordanceBuilders, ScriptWithoutSpacesGivesBoundedContexts)
+{
+    wxString text;
+    for (int k = 0; k < 3000; ++k)
+        text << wxUniChar(0x4E00 + k % 50);
+    text << "\n";
+    for (bool whole : {false, true}) {
+        Builder b;
+        b.scan.texts["a.txt"] = text;
+        b.SetTexts({"a.txt"});
+        Options o;
+        o.whole = whole;
+        o.context = 20;
+        b.Run(true, false, "Keys", "word", {wxString(wxUniChar(0x4E05)).utf8_str().data()}, o);
+        int citations = 0;
+        for (wxXmlNode* w = b.doc.GetRoot()->GetChildren(); w; w = w->GetNext()) {
+            for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext()) {
+                if (c->GetName() == "theRef")
+                    ++citations;
+                else
+                    EXPECT_LE(Plain(c->GetNodeContent()).length(), 10u) << whole;
+                if (c->GetName() == "rightc")
+                    EXPECT_TRUE(Plain(c->GetNodeContent()).StartsWith(wxUniChar(0x4E05)));
+                if (c->GetName() == "leftc" && citations > 1)
+                    EXPECT_EQ(Plain(c->GetNodeContent()).length(), 10u) << whole;
+            }
+        }
+        EXPECT_EQ(citations, 60) << whole;
+    }
 }
