@@ -135,6 +135,9 @@ private:
     bool m_writing = false;
     bool m_failed = false;
     std::string m_buffer;
+    std::string m_window;
+    int64_t m_windowStart = 0;
+    int64_t m_lastEnd = -1;
 };
 // --- end of sorting, keys, markup, work file --------------------------------
 // --- builders -----------------------------------------------------------------

@@ -331,3 +331,35 @@ TEST(ConcordanceBuilders, ScriptWithoutSpacesGivesBoundedContexts)
         EXPECT_EQ(citations, 60) << whole;
     }
 }
+
+// Records read back by offset in any order, short and long, through the
+// read window of the work file.
+TEST(ConcordanceBuilders, WorkFileReadsRecordsInAnyOrder)
+{
+    tvltest::TempDir dir;
+    ContextWorkFile file;
+    ASSERT_TRUE(file.OpenForWriting(dir.Path() + "/3tvl.htm"));
+    std::vector<int64_t> offsets;
+    std::vector<wxString> texts;
+    for (int k = 0; k < 40; ++k) {
+        offsets.push_back(file.Offset());
+        const wxString t = wxString(wxUniChar('a' + k % 26), (k * 977) % 21000) + wxString::FromUTF8("é");
+        texts.push_back(t);
+        ASSERT_TRUE(file.WriteLine(t));
+        ASSERT_TRUE(file.WriteLine(wxString::Format("%d", k)));
+    }
+    ASSERT_TRUE(file.CloseWriting());
+    ASSERT_TRUE(file.OpenForReading());
+    wxArrayString lines;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int n = 0; n < 40; ++n) {
+            const int k = pass == 0 ? n : (n * 17) % 40;
+            ASSERT_TRUE(file.ReadLines(offsets[k], 2, lines)) << k;
+            EXPECT_EQ(lines[0], texts[k]) << k;
+            EXPECT_EQ(lines[1], wxString::Format("%d", k));
+        }
+    }
+    // Past the end: fewer lines than asked.
+    EXPECT_FALSE(file.ReadLines(offsets[39], 3, lines));
+    file.Close();
+}

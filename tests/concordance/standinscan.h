@@ -160,7 +160,7 @@ public:
         }
     }
 
-private:
+protected:
     struct Symbol {
         wxString text;
         int64_t code, rank;
@@ -219,7 +219,7 @@ private:
     }
     // The next symbol of the stream: the open text's, then the following
     // texts' (those that cannot be opened are passed over), then code 21.
-    Symbol Deliver()
+    virtual Symbol Deliver()
     {
         while (m_next >= m_symbols.size()) {
             const project& pr = m_frame.currentProject;
@@ -241,6 +241,9 @@ private:
     }
 
     MyFrameCore& m_frame;
+    int64_t m_lastCode = 0;
+
+private:
     std::vector<wxString> text;
     std::vector<int64_t> code, rank, file, line;
     std::vector<wxString> ref;
@@ -249,7 +252,6 @@ private:
     std::vector<Symbol> m_symbols;
     size_t m_next = 0;
     int32_t m_textNumber = 0;
-    int64_t m_lastCode = 0;
 };
 
 } // namespace tvltest
