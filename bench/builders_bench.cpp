@@ -2,7 +2,7 @@
 // line concordance of it over a generated text, read through the stand-in
 // symbol stream and ring of the tests (symbols generated on the fly, so the
 // figures are those of the builders, the ring walk and the work file).
-// Usage: builders_bench [million-words]   (default 10)
+// Usage: builders_bench [million-words [kwic|line]]   (default 10, both)
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -130,7 +130,10 @@ int main(int argc, char** argv)
     core.InitCore(wxTheApp);
     const int64_t words = (argc > 1 ? std::atoll(argv[1]) : 10) * 1000000LL;
 
+    const std::string only = argc > 2 ? argv[2] : "";
     for (int form = 0; form < 2; ++form) {
+        if ((only == "kwic" && form != 0) || (only == "line" && form != 1))
+            continue;
         MyFrameCore frame;
         GeneratedScan scan(frame, words);
         frame.concordanceScan = &scan;

@@ -317,8 +317,13 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
         }
         if (!citRefs)
             continue;
-        contextWorkFile.ReadLines(citationOffsets[i], recordLines, lines);
-        lines.resize(recordLines);
+        if (!contextWorkFile.ReadLines(citationOffsets[i], recordLines, lines)) {
+            Message(wxString::Format("The context work file %s cannot be read; the "
+                                     "concordance is not complete.",
+                                     contextWorkFile.Path()));
+            --*b.count;
+            break;
+        }
         const wxString seen = RecordIdentity(lines, b.kwic);
         if (dropsDuplicates && seen == lastKept) {
             --*b.count;

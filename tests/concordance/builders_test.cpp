@@ -363,3 +363,28 @@ TEST(ConcordanceBuilders, WorkFileReadsRecordsInAnyOrder)
     EXPECT_FALSE(file.ReadLines(offsets[39], 3, lines));
     file.Close();
 }
+
+TEST(ConcordanceBuilders, TextLocations)
+{
+    MyFrameCore frame;
+    struct Case {
+        const char* base;
+        const char* entry;
+        const char* location;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", "a.txt", "a.txt"},
+             {"/base", "a.txt", "/base/a.txt"},
+             {"/base", "/abs/a.txt", "/abs/a.txt"},
+             {"/base", "dir/a#1?.txt", "/base/dir/a#1?.txt"},
+             {"/base", "file:///tmp/x%20y.txt", "/tmp/x y.txt"},
+             {"/base", "https://example.org/p?q=1", "https://example.org/p?q=1"},
+         }) {
+        frame.baseFolder = c.base;
+        EXPECT_EQ(frame.ResolveTextLocation(c.entry), c.location) << c.entry;
+    }
+    EXPECT_EQ(MyFrameCore::KeyKindCode("Keys"), 1);
+    EXPECT_EQ(MyFrameCore::KeyKindCode("collocateequality"), 7);
+    EXPECT_EQ(MyFrameCore::KeyKindCode("wordnumber"), 8);
+    EXPECT_EQ(MyFrameCore::KeyKindCode("Schlüssel"), 0);
+}
