@@ -2,6 +2,8 @@
 // program. Engine code: wxBase only.
 #pragma once
 
+#include <string_view>
+
 #include <wx/string.h>
 #include <wx/arrstr.h>
 #include <vector>
@@ -51,7 +53,7 @@ typedef std::vector<int64_t> Int64Array;
 struct WxStringHash {
     size_t operator()(const wxString& s) const
     {
-        return std::hash<std::wstring>()(s.ToStdWstring());
+        return std::hash<std::wstring_view>()(std::wstring_view(s.wc_str(), s.length()));
     }
 };
 typedef std::unordered_map<wxString, int32_t, WxStringHash> FreqHashMap;

@@ -9,6 +9,19 @@
 // refused with a message; it never ends the process.
 constexpr int TVL_SCANNER_CELLS = 200000;
 
+// Deepest nesting of sub-network calls while the scanner reads one symbol.
+// Compiled alphabets nest three or four calls deep; a deeper call fails (its
+// node takes the failure link), so a looping program cannot overrun the
+// call stack behind the line.
+constexpr int TVL_SCANNER_CALL_DEPTH = 1024;
+
+// Web pages: the largest body accepted, the longest whole transfer, the
+// longest wait for a connection and the most redirects followed.
+constexpr size_t TVL_FETCH_MAX_BYTES = 64u * 1024u * 1024u;
+constexpr long TVL_FETCH_TIMEOUT_SECONDS = 30;
+constexpr long TVL_FETCH_CONNECT_TIMEOUT_SECONDS = 15;
+constexpr long TVL_FETCH_MAX_REDIRECTS = 10;
+
 // The per-code-point tables cover U+0000 to U+1FFFF (planes 0 and 1).
 // Code points above that map to the table's last entry (U+1FFFF, a
 // noncharacter that no alphabet holds).
@@ -26,3 +39,7 @@ constexpr int TVL_FILE_HISTORY_SIZE = 9;
 
 // Shortest time between two real yields to the event loop during long runs.
 constexpr int TVL_YIELD_INTERVAL_MS = 30;
+
+// Distinct words one vocabulary build keeps; further occurrences are refused
+// and the build is marked truncated.
+constexpr int64_t TVL_VOCABULARY_LIMIT = 150000;

@@ -8,7 +8,6 @@
 #include "output/xmlappend.h"
 
 #include <wx/filename.h>
-#include <wx/uri.h>
 #include <wx/xml/xml.h>
 
 #include <memory>
@@ -71,23 +70,6 @@ int32_t MyFrameCore::KeyKindCode(const wxString& kind)
             return k + 1;
     }
     return 0;
-}
-
-wxString MyFrameCore::ResolveTextLocation(const wxString& entry) const
-{
-    // A plain path is taken as it stands (a "#" or "?" in a file name stays
-    // part of it); a file URI gives its path; any other address is kept.
-    wxString path = entry;
-    const wxURI uri(entry);
-    const wxString scheme = uri.GetScheme().Lower();
-    if (scheme == "file") {
-        path = wxURI::Unescape(uri.GetPath());
-    } else if (!scheme.empty() && scheme.length() > 1) {
-        return entry;
-    }
-    if (!baseFolder.empty() && !path.StartsWith("/"))
-        path = baseFolder + wxFileName::GetPathSeparator() + path;
-    return path;
 }
 
 void MyFrameCore::ShowConcordanceProgress(ConcordanceBuild& b, int64_t slot)
@@ -353,7 +335,7 @@ bool StartBuild(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b, const wxString
     f.citationHeadwords.clear();
     f.citationOffsets.clear();
     f.citationSortKeys.clear();
-    f.matchPartnerLetters = f.workingOptions.Let && !f.exactBoxTicked;
+    f.matchPartnerLetters = f.workingOptions.Let && !f.exactLetters;
     if (!f.concordanceScan) {
         f.Message("The texts cannot be read: no text scanner is ready.");
         return false;

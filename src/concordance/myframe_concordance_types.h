@@ -173,4 +173,40 @@ public:
     // The picker that reads ahead without pulling.
     virtual void PickoutWordForward(int64_t& position, wxString& word) = 0;
 };
+// The main window's concordance symbol stream and symbol ring behind the
+// builders' interface.
+class MyFrameCore;
+class FrameConcordanceScan : public ConcordanceScan {
+public:
+    explicit FrameConcordanceScan(MyFrameCore* frame) : m_frame(frame) {}
+    int64_t SlotCount() const override;
+    const wxString& SlotText(int64_t slot) const override;
+    int64_t SlotCode(int64_t slot) const override;
+    int64_t SlotRank(int64_t slot) const override;
+    int64_t SlotFileNumber(int64_t slot) const override;
+    int64_t SlotLine(int64_t slot) const override;
+    const wxString& SlotReference(int64_t slot) const override;
+    void PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
+                             wxString& written) override;
+    bool MatchPartnerLetters() const override;
+    int64_t PartnerRow(int64_t row) const override;
+    void LengthOfReferences(const wxString& reference, int32_t& valueLength,
+                            int32_t& itemCount) const override;
+    void Prepare(bool matchPartnerLetters) override;
+    bool OpenText(const wxString& location, int32_t textNumber,
+                  const wxString& encoding) override;
+    void StartAndFillAhead() override;
+    int64_t StartCursor() const override;
+    int64_t WriteCursor() const override;
+    void Pull() override;
+    void IgnoreSeparators(int64_t& position) override;
+    void PickoutWord0(int64_t& position, wxString& word) override;
+    void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
+                                  Int64Array& positions) override;
+    void PickoutWordForward(int64_t& position, wxString& word) override;
+
+private:
+    MyFrameCore* m_frame;
+    wxString m_lineText;
+};
 // --- end of builders ------------------------------------------------------------

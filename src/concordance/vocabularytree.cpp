@@ -8,8 +8,16 @@
 #include "app/myframecore.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
+
+// Sort keys compared code point by code point, inline (the keys are long and
+// share long prefixes, so the comparison is the tree's inner loop).
+inline int KeyCompare(const wxString& a, const wxString& b)
+{
+    return std::wstring_view(a.wc_str(), a.length()).compare(std::wstring_view(b.wc_str(), b.length()));
+}
 
 inline int32_t Height(const myNode* n)
 {
@@ -140,7 +148,7 @@ void MyFrameCore::treeinitialize()
 myNode* MyFrameCore::treeinsert(const Element& element, myNode* start)
 {
     myNode* const sentinel = vocabularySentinel;
-    const int first = element.sortKey.compare(start->sortKey);
+    const int first = KeyCompare(element.sortKey, start->sortKey);
     if (first == 0) {
         ++start->count;
         return start;
@@ -150,7 +158,7 @@ myNode* MyFrameCore::treeinsert(const Element& element, myNode* start)
     myNode** link = first < 0 ? &start->left : &start->right;
     while (*link != sentinel) {
         myNode* n = *link;
-        const int c = element.sortKey.compare(n->sortKey);
+        const int c = KeyCompare(element.sortKey, n->sortKey);
         if (c == 0) {
             ++n->count;
             return n;
@@ -170,11 +178,11 @@ myNode* MyFrameCore::treeinsert1(const Element& element, int64_t count, myNode* 
     myNode* const sentinel = vocabularySentinel;
     std::vector<myNode**>& path = vocabularyTreePath;
     path.clear();
-    myNode** link = element.sortKey.compare(start->sortKey) < 0 ? &start->left : &start->right;
+    myNode** link = KeyCompare(element.sortKey, start->sortKey) < 0 ? &start->left : &start->right;
     while (*link != sentinel) {
         myNode* n = *link;
         path.push_back(link);
-        link = element.sortKey.compare(n->sortKey) < 0 ? &n->left : &n->right;
+        link = KeyCompare(element.sortKey, n->sortKey) < 0 ? &n->left : &n->right;
     }
     myNode* fresh = NewNode(element, count, sentinel);
     *link = fresh;
@@ -227,27 +235,18 @@ myNode* MyFrameCore::treesearch(const Element& element, myNode* start)
     sentinel->sortKey = element.sortKey;
     myNode* n = start;
     while (true) {
-        const int c = element.sortKey.compare(n->sortKey);
+        const int c = KeyCompare(element.sortKey, n->sortKey);
         if (c == 0)
             return n;
         n = c < 0 ? n->left : n->right;
     }
 }
 
-void MyFrameCore::InvertedWordOf(const wxString& entry, wxString& word, int64_t& code,
-                                 wxString& invertedKey)
-{
-    if (invertedWordReader) {
-        invertedWordReader(entry, word, code, invertedKey);
-        return;
-    }
-    code = CODE_ACTUAL_EOL;
-}
-
 void MyFrameCore::MakeInvertedArray(wxArrayString words, Int64Array counts,
                                     wxArrayString& outWords, Int64Array& outCounts)
 {
     treeinitialize();
+    LoadScannerProgram();
     outWords.clear();
     outCounts.clear();
     wxString text, key;
@@ -255,7 +254,8 @@ void MyFrameCore::MakeInvertedArray(wxArrayString words, Int64Array counts,
         int64_t code = 0;
         text.clear();
         key.clear();
-        InvertedWordOf(words[i], text, code, key);
+        scanner.KPMstringin(words[i]);
+        GetWord1(text, code, key);
         if (!IsWordCode(code) || text.empty())
             continue;
         // A missing count (a caller's error) counts as 0 rather than reading past the array.

@@ -4,7 +4,6 @@
 
 #include <wx/string.h>
 #include <cstdint>
-#include <functional>
 
 // The value handed to the tree: a word as written and the key it sorts by.
 struct Element {
@@ -40,8 +39,3 @@ private:
     myNode** m_head;
     myNode** m_sentinel;
 };
-
-// Reads the first symbol of a vocabulary entry with its inverted sort key:
-// entry in; symbol text, code and inverted key out.
-typedef std::function<void(const wxString& entry, wxString& word, int64_t& code, wxString& invertedKey)>
-    InvertedWordReader;

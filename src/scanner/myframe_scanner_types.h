@@ -2,5 +2,10 @@
 // Included by app/myframecore.h before the class.
 #pragma once
 
+#include <vector>
+#include <cstdint>
+
+#include "scanner/kpm.h"
+
 // references and reference filters
 #include "scanner/references.h"

@@ -278,27 +278,18 @@ TEST(VocabularyTree, WalkAndReleaseOfAHundredThousandNodeChainNeedNoDeepNesting)
 
 TEST(VocabularyTree, InvertedOrderKeepsEachWordsCount)
 {
-    // Inverted keys of the two-letter alphabet A/a, B/b, merging capitals:
-    // "ab" and "Ab" share a key, "ba" comes before them; the comma is not a word.
-    struct Entry {
-        const char* text;
-        int64_t code;
-        const char* key;
-    };
-    const std::map<wxString, Entry> read = {
-        {"ab", {"ab", CODE_ALPHA, "000200001000000000000001000000"}},
-        {"Ab", {"ab", CODE_ALPHA, "000200001000000000000001000000"}},
-        {"ba", {"ba", CODE_ALPHA, "000100002000000000000002000000"}},
-        {",ab", {",", CODE_BREAKWORD, ""}},
-        {"aa", {"", CODE_ALPHA, ""}},
-    };
+    // The two-letter alphabet A/a, B/b with the comma a word break, merging
+    // capitals: "ab" and "Ab" share an inverted key, "ba" comes before them;
+    // a leading comma is skipped; an entry of breaks alone is left out.
     MyFrameCore f;
-    f.invertedWordReader = [&](const wxString& entry, wxString& word, int64_t& code, wxString& key) {
-        const Entry& e = read.at(entry);
-        word = e.text;
-        code = e.code;
-        key = e.key;
-    };
+    project& p = f.currentProject;
+    p.capital = "AB,";
+    p.smaller = "ab,";
+    p.codings = "11=";
+    p.referOptionNone = true;
+    p.eol = " ";
+    p.capitalOptionMerge = true;
+    ASSERT_TRUE(f.Create_code_tablesKPM(p));
 
     wxArrayString out;
     Int64Array outCounts = {99};
@@ -307,16 +298,17 @@ TEST(VocabularyTree, InvertedOrderKeepsEachWordsCount)
     EXPECT_TRUE(outCounts.empty());
 
     wxArrayString in;
-    for (const char* w : {"ab", ",ab", "ba", "Ab", "aa"})
+    for (const char* w : {"ab", ",,", "ba", "Ab", ",b"})
         in.Add(w);
     f.MakeInvertedArray(in, Int64Array{3, 7, 2, 1, 5}, out, outCounts);
-    ASSERT_EQ(out.size(), 3u);
+    ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[0], "ba");
     EXPECT_EQ(outCounts[0], 2);
-    EXPECT_EQ(out[1], "ab");
-    EXPECT_EQ(outCounts[1], 3);
+    EXPECT_EQ(out[1], "b"); // last letters first: the shorter word before "ab"
+    EXPECT_EQ(outCounts[1], 5);
     EXPECT_EQ(out[2], "ab");
-    EXPECT_EQ(outCounts[2], 1);
+    EXPECT_EQ(outCounts[2], 3);
+    EXPECT_EQ(out[3], "ab");
+    EXPECT_EQ(outCounts[3], 1);
     EXPECT_EQ(f.distinctWords, 0);
-    EXPECT_EQ(f.vocabularyRoot->right, f.vocabularySentinel);
 }

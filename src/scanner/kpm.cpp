@@ -1,0 +1,647 @@
+// The text scanner: program loader, interpreter and input.
+#include "scanner/kpm.h"
+
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_filter.h>
+#include <wx/fs_mem.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+#include <mutex>
+
+#include "app/myframecore.h"
+#include "app/tvl5core.h"
+#include "scanner/fetch.h"
+
+static_assert(sizeof(wchar_t) == sizeof(int32_t), "one code point per wxChar");
+
+namespace {
+
+// Symbol code of each coding character (0 for characters that code nothing).
+struct CodingCodes {
+    int8_t code[128];
+    CodingCodes()
+    {
+        for (auto& c : code)
+            c = CODE_BREAKWORD;
+        code['.'] = CODE_SPACE;
+        code['1'] = CODE_ALPHA;
+        code['2'] = CODE_ALPHA;
+        code['/'] = CODE_EOL;
+        code['6'] = CODE_UNIQUE;
+        code['3'] = CODE_DEFERRED;
+        code['4'] = CODE_DLEFT;
+        code['5'] = CODE_DRIGHT;
+        code['0'] = CODE_IGNORE;
+        code['+'] = CODE_JOIN;
+        code['-'] = CODE_ENDHYPHEN;
+        code['#'] = CODE_FORCESPACE;
+        code['('] = CODE_COMMENT_START;
+        code[')'] = CODE_COMMENT_END;
+        code['<'] = CODE_REFERENCE_START;
+        code['>'] = CODE_REFERENCE_END;
+        code[':'] = CODE_JUNK;
+        code['!'] = CODE_LIGATURE;
+    }
+};
+const CodingCodes kCodes;
+
+inline int64_t CodeOfCoding(int64_t coding)
+{
+    return coding >= 0 && coding < 128 ? kCodes.code[coding] : CODE_BREAKWORD;
+}
+
+inline bool RankCleared(int64_t coding)
+{
+    return coding == '/' || coding == '+' || coding == '-';
+}
+
+inline int64_t At(const Int64Array& a, int64_t i)
+{
+    return i >= 0 && static_cast<uint64_t>(i) < a.size() ? a[static_cast<size_t>(i)] : 0;
+}
+
+constexpr int32_t kReserve = 1 + 3 * (TVL_SCANNER_CALL_DEPTH + 2) + 8;
+
+void RegisterFileSystemHandlers()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        wxFileSystem::AddHandler(new wxFilterFSHandler);
+        wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    });
+}
+
+} // namespace
+
+KPM::KPM(MyFrameCore* owner) : cells(TVL_SCANNER_CELLS + kReserve, 0), m_owner(owner)
+{
+    // Cells 0 to 9: a node that fails wherever it is entered, the target of
+    // every jump that leaves the program.
+    static const int32_t failing[10] = {13, -1, -1, 13, -1, -1, 13, -1, -1, 13};
+    for (int i = 0; i < 10; ++i)
+        cells[i] = failing[i];
+}
+
+KPM::~KPM()
+{
+    CloseInput();
+}
+
+void KPM::Message(const wxString& text)
+{
+    if (m_owner)
+        m_owner->Host().ShowMessage(text);
+    else
+        wxLogMessage("%s", text);
+}
+
+void KPM::Yield()
+{
+    if (m_owner)
+        m_owner->YieldIfDue();
+}
+
+// --- program loader ---------------------------------------------------------
+
+bool KPM::ParseProgram(const wchar_t* p, std::vector<int32_t>& out, size_t maxCells)
+{
+    out.clear();
+    if (!p)
+        return true;
+    auto put = [&](int64_t v) {
+        if (out.size() + 10 >= maxCells)
+            return false;
+        out.push_back(static_cast<int32_t>(v));
+        return true;
+    };
+    auto digits = [&](int64_t& n) {
+        n = 0;
+        while (*p >= '0' && *p <= '9') {
+            if (n < 100000000)
+                n = n * 10 + (*p - '0');
+            ++p;
+        }
+    };
+    for (;;) {
+        while (*p && *p != ':')
+            ++p;
+        if (!*p)
+            return true;
+        ++p;
+        if (*p == ':')
+            return true;
+        for (;;) {
+            while (*p == ' ')
+                ++p;
+            const wchar_t c = *p;
+            int64_t v, n;
+            if (c == 'C' || c == 'N') {
+                ++p;
+                const int64_t ch = static_cast<uint32_t>(*p);
+                v = 4 * ch + (c == 'C' ? 2 : 3);
+                if (*p)
+                    ++p;
+            } else if (c == 'L' || c == 'S') {
+                ++p;
+                digits(n);
+                v = 4 * n + (c == 'L' ? 2 : 1);
+            } else if (c == 'T') {
+                ++p;
+                v = 0;
+            } else if (c == 'F') {
+                ++p;
+                v = -1;
+            } else if (c >= '0' && c <= '9') {
+                digits(n);
+                v = 12 * n + 28;
+            } else {
+                break; // the end of the node's line
+            }
+            if (!put(v))
+                return false;
+            if (!*p)
+                return true;
+        }
+    }
+}
+
+bool KPM::readprog(const wchar_t* program, bool* flag)
+{
+    if (flag)
+        *flag = false;
+    endOfInput = false;
+    if (!ParseProgram(program, m_parse, TVL_SCANNER_CELLS)) {
+        Message(wxString::Format("Alphabet is too large MSIZE=%d", TVL_SCANNER_CELLS));
+        cellCount = m_loadedCellCount; // the previous program stays in force
+        inputStart = lineEnd = readPos = cellCount;
+        return false;
+    }
+    std::copy(m_parse.begin(), m_parse.end(), cells.begin() + 10);
+    cellCount = 10 + static_cast<int32_t>(m_parse.size());
+    m_loadedCellCount = cellCount;
+    inputStart = lineEnd = readPos = cellCount;
+    return true;
+}
+
+bool KPM::LoadProgram(const wxString& program)
+{
+    cellCount = 10;
+    endOfInput = false;
+    const bool ok = readprog(program.wc_str(), &endOfInput);
+    inputStart = readPos = cellCount;
+    return ok;
+}
+
+// --- interpreter ------------------------------------------------------------
+
+void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code)
+{
+    static const Int64Array none;
+    KPMsymbol(text, rank, code, none, none, none);
+}
+
+void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
+                    const Int64Array& codingTable, const Int64Array& rowTable,
+                    const Int64Array& rowNumbers)
+{
+    text.clear();
+    *code = CODE_BREAKWORD;
+    *rank = 0;
+    if (endOfInput) {
+        *code = CODE_ACTUAL_EOF;
+        return;
+    }
+    if (readPos >= lineEnd) {
+        *code = CODE_ACTUAL_EOL;
+        return;
+    }
+    int32_t* const c = cells.data();
+    const int32_t start = readPos;
+    const int32_t le = lineEnd;
+    if (m_loadedCellCount < 25) {
+        // No program: every character is a symbol of its own.
+        text.assign(reinterpret_cast<const wchar_t*>(c + start), 1);
+        readPos = start + 1;
+        return;
+    }
+
+    int32_t rp = start;
+    c[le] = 0;
+    int32_t fp = le;
+    int32_t top = le + 1;
+    const int32_t stackLimit = le + 1 + 3 * TVL_SCANNER_CALL_DEPTH;
+    const uint32_t maxPc = static_cast<uint32_t>(cellCount - 3);
+    int32_t pc = 22;
+    int64_t rk = 0, cd = CODE_BREAKWORD;
+
+    for (;;) {
+        const int32_t t = c[pc];
+        bool ok;
+        if (t < 0) {
+            ok = false;
+        } else {
+            const int32_t arg = t >> 2;
+            switch (t & 3) {
+            case 0: // call of the sub-network at cell `arg`
+                if (top < stackLimit) {
+                    c[top] = fp;
+                    c[top + 1] = pc;
+                    c[top + 2] = rp;
+                    fp = top;
+                    top += 3;
+                    pc = static_cast<uint32_t>(arg) <= maxPc ? arg : 0;
+                    continue;
+                }
+                ++callDepthExceeded;
+                ok = false;
+                break;
+            case 2:
+                ok = c[rp] == arg;
+                if (ok && rp < le)
+                    ++rp;
+                break;
+            case 3:
+                ok = c[rp] != arg;
+                if (ok && rp < le)
+                    ++rp;
+                break;
+            default: { // built-in action
+                const int32_t a = c[pc + 2] >> 2;
+                ok = true;
+                switch (arg) {
+                case 1:
+                    cd = CodeOfCoding(a);
+                    if (RankCleared(a))
+                        rk = 0;
+                    break;
+                case 2:
+                    rk = At(rowNumbers, a);
+                    break;
+                case 4: {
+                    const size_t idx = TableIndex(static_cast<uint32_t>(c[rp]));
+                    const int64_t coding = At(codingTable, static_cast<int64_t>(idx));
+                    rk = At(rowNumbers, At(rowTable, static_cast<int64_t>(idx)));
+                    cd = CodeOfCoding(coding);
+                    if (RankCleared(coding) || cd == CODE_BREAKWORD)
+                        rk = 0;
+                    ok = rk != 0;
+                    if (ok && rp < le)
+                        ++rp;
+                    break;
+                }
+                case 5:
+                    rk = SingleRank[TableIndex(static_cast<uint32_t>(a))];
+                    break;
+                case 6: {
+                    const size_t idx = TableIndex(static_cast<uint32_t>(c[rp]));
+                    const int64_t coding = SingleSymbolType[idx];
+                    rk = SingleRank[idx];
+                    cd = CodeOfCoding(coding);
+                    if (RankCleared(coding) || cd == CODE_BREAKWORD)
+                        rk = 0;
+                    ok = rk != 0;
+                    if (ok && rp < le)
+                        ++rp;
+                    break;
+                }
+                case 7:
+                    rk = a;
+                    break;
+                case 8:
+                    ok = c[rp] == 0;
+                    break;
+                case 12:
+                case 13:
+                case 14:
+                    if (rp < le)
+                        ++rp;
+                    break;
+                case 15:
+                case 16: {
+                    const int32_t ch = c[rp];
+                    const int32_t lo1 = c[pc + 3] >> 2, hi1 = c[pc + 4] >> 2,
+                                  base = c[pc + 5] >> 2, lo2 = c[pc + 6] >> 2,
+                                  hi2 = c[pc + 7] >> 2;
+                    if (lo1 <= ch && ch <= hi1)
+                        rk = At(rowNumbers, base) + (ch - lo1);
+                    else if (lo2 <= ch && ch <= hi2)
+                        rk = At(rowNumbers, base) + (ch - lo2);
+                    else
+                        ok = false;
+                    if (ok && rp < le)
+                        ++rp;
+                    break;
+                }
+                default: // S3, S9, S10, S11 and unknown actions: nothing
+                    break;
+                }
+                break;
+            }
+            }
+        }
+        // Follow the link; T and F end the current sub-network.
+        int32_t link = ok ? c[pc + 1] : c[pc + 2];
+        while (link <= 0) {
+            const bool success = link == 0;
+            const int32_t frame = fp;
+            top = frame;
+            fp = c[frame];
+            if (fp == 0)
+                goto finished;
+            pc = c[frame + 1];
+            if (!success)
+                rp = c[frame + 2];
+            link = success ? c[pc + 1] : c[pc + 2];
+        }
+        pc = link >> 2;
+        if (static_cast<uint32_t>(pc) > maxPc)
+            pc = 0;
+    }
+finished:
+    if (rp == start)
+        ++rp; // a network that matched nothing still moves on
+    text.assign(reinterpret_cast<const wchar_t*>(c + start), static_cast<size_t>(rp - start));
+    if (cd == CODE_FORCESPACE) {
+        text = value0;
+        cd = CODE_SPACE;
+    }
+    readPos = rp;
+    *rank = rk;
+    *code = cd;
+}
+
+// --- input ------------------------------------------------------------------
+
+void KPM::CloseInput()
+{
+    textReader.Close();
+    inputStream = nullptr;
+    m_ownStream.reset();
+    inputFile.reset();
+    m_inputOpen = false;
+    m_streamAtEnd = false;
+    if (!m_webTextFile.empty()) {
+        if (wxFileExists(m_webTextFile))
+            wxRemoveFile(m_webTextFile);
+        m_webTextFile.clear();
+    }
+}
+
+bool KPM::OpenFileInput(const wxString& location)
+{
+    if (wxFileName::FileExists(location)) {
+        std::unique_ptr<wxFileInputStream> s(new wxFileInputStream(location));
+        if (!s->IsOk())
+            return false;
+        inputStream = s.get();
+        m_ownStream = std::move(s);
+        return true;
+    }
+    RegisterFileSystemHandlers();
+    wxLogNull quiet;
+    wxFileSystem fs;
+    inputFile.reset(fs.OpenFile(location, wxFS_READ));
+    if (!inputFile || !inputFile->GetStream())
+        return false;
+    inputStream = inputFile->GetStream();
+    return true;
+}
+
+bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& encodingName)
+{
+    (void)textNumber;
+    CloseInput();
+    openError.clear();
+    linesTooLong = 0;
+    wxString encoding = encodingName;
+    bool failed;
+    if (IsWebAddress(location)) {
+        utf8 = true;
+        unicode = false;
+        const wxString name = convertWebPageToTextFile(location);
+        failed = name.empty() || !OpenFileInput(name);
+        if (!name.empty())
+            m_webTextFile = name;
+        if (failed) {
+            openError = wxString::Format("Cannot open location %s", location);
+            Message(openError);
+        }
+        encoding = "UTF8";
+    } else {
+        failed = !OpenFileInput(location);
+        if (failed)
+            openError = wxString::Format("Cannot open file '%s'.", location);
+        unicode = false;
+        utf8 = false;
+    }
+    if (failed) {
+        CloseInput();
+        endOfInput = true;
+        return true;
+    }
+    textReader.Reset(inputStream, encoding);
+    m_inputOpen = true;
+    m_streamAtEnd = false;
+    endOfInput = false;
+    return false;
+}
+
+bool KPM::KPMlinein()
+{
+    Yield();
+    if (endOfInput || !m_inputOpen)
+        return true;
+    lineEnd = inputStart;
+    if (m_streamAtEnd) {
+        endOfInput = true;
+        return true;
+    }
+    int32_t* const c = cells.data();
+    int32_t le = inputStart;
+    bool overflow = false;
+    for (;;) {
+        if (le < TVL_SCANNER_CELLS)
+            le += static_cast<int32_t>(
+                textReader.TakeAsciiRun(c + le, static_cast<size_t>(TVL_SCANNER_CELLS - le)));
+        int32_t ch = textReader.Next();
+        if (ch < 0) {
+            m_streamAtEnd = true;
+            if (le < TVL_SCANNER_CELLS)
+                c[le++] = 0;
+            break;
+        }
+        if (ch == '\n')
+            break;
+        if (ch == '\r') {
+            if (textReader.Peek() == '\n')
+                textReader.Next();
+            break;
+        }
+        if (le < TVL_SCANNER_CELLS)
+            c[le++] = ch;
+        else
+            overflow = true;
+    }
+    if (overflow) {
+        if (linesTooLong == 0)
+            Message(wxString::Format("Line exceeds MSIZE=%d", TVL_SCANNER_CELLS));
+        ++linesTooLong;
+        le = inputStart;
+    }
+    lineEnd = le;
+    endOfInput = false;
+    readPos = inputStart;
+    return false;
+}
+
+void KPM::KPMstringin(const wxString& text)
+{
+    int32_t* const c = cells.data();
+    int32_t le = inputStart;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        if (le >= TVL_SCANNER_CELLS)
+            break;
+        const int32_t ch = static_cast<int32_t>(static_cast<wxChar>(*it));
+        c[le++] = ch;
+        if (ch == 0)
+            break;
+    }
+    lineEnd = le;
+    readPos = inputStart;
+    endOfInput = false;
+    codetype = 0;
+}
+
+// --- web pages --------------------------------------------------------------
+
+wxString KPM::StripMarkup(const wxString& page)
+{
+    std::wstring out;
+    out.reserve(page.length());
+    bool white = false;
+    const wxString::const_iterator end = page.end();
+    for (wxString::const_iterator it = page.begin(); it != end; ++it) {
+        const wxChar ch = *it;
+        if (ch == '\t' || ch == '\n' || ch == '\r' || ch == ' ') {
+            if (!white)
+                out.push_back(ch);
+            white = true;
+        } else if (ch == '<') {
+            while (it != end && *it != '>')
+                ++it;
+            if (it == end)
+                break;
+        } else {
+            out.push_back(ch);
+            white = false;
+        }
+    }
+    return wxString(out);
+}
+
+wxString KPM::XMLToTextString(const wxString& text)
+{
+    const std::wstring s = text.ToStdWstring();
+    const size_t n = s.size();
+    std::wstring out;
+    out.reserve(n);
+    auto hexval = [](wchar_t ch) -> int {
+        if (ch >= '0' && ch <= '9')
+            return ch - '0';
+        if (ch >= 'a' && ch <= 'f')
+            return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F')
+            return ch - 'A' + 10;
+        return -1;
+    };
+    auto character = [](uint64_t v) -> wchar_t {
+        return static_cast<wchar_t>(v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF) ? 0xFFFD : v);
+    };
+    size_t i = 0;
+    while (i < n) {
+        const wchar_t ch = s[i];
+        if (ch != '&') {
+            out.push_back(ch);
+            ++i;
+            continue;
+        }
+        if (i + 1 < n && s[i + 1] == '#') {
+            size_t j = i + 2;
+            uint64_t v = 0;
+            if (j < n && (s[j] == 'x' || s[j] == 'X')) {
+                ++j;
+                while (j < n && hexval(s[j]) >= 0) {
+                    if (v <= 0x10FFFF)
+                        v = v * 16 + hexval(s[j]);
+                    ++j;
+                }
+            } else if (j < n && s[j] >= '0' && s[j] <= '9') {
+                while (j < n && s[j] >= '0' && s[j] <= '9') {
+                    if (v <= 0x10FFFF)
+                        v = v * 10 + (s[j] - '0');
+                    ++j;
+                }
+            }
+            // "&#" with neither digits nor "x" gives the character 0.
+            out.push_back(character(v));
+            i = j + 1; // the character after the digits is dropped
+            continue;
+        }
+        // A named reference: letters and digits closed by ";". An "&" that
+        // does not begin one is an ordinary character.
+        size_t j = i + 1;
+        while (j < n && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z') ||
+                         (s[j] >= '0' && s[j] <= '9')))
+            ++j;
+        if (j >= n || s[j] != ';' || j == i + 1) {
+            out.push_back(ch);
+            ++i;
+            continue;
+        }
+        const wxString name = wxString(s.substr(i + 1, j - i - 1)).Lower();
+        if (name == "nbsp")
+            out.push_back(' ');
+        else if (name == "lt")
+            out.push_back('<');
+        else if (name == "gt")
+            out.push_back('>');
+        else if (name == "amp")
+            out.push_back('&');
+        i = j + 1;
+    }
+    return wxString(out);
+}
+
+wxString KPM::convertWebPageToTextFile(const wxString& address)
+{
+    const wxString name = GetAppCore().CreateTempFile("tvl");
+    if (name.empty())
+        return name;
+    const FetchResult page = FetchUrl(address);
+    if (!page.ok) {
+        if (page.badAddress) {
+            wxRemoveFile(name);
+            Message(page.error);
+            return wxString();
+        }
+        Message("failed to read the data");
+        if (!page.error.empty())
+            Message(page.error);
+        return name; // left empty: the text reads as empty
+    }
+    const wxString text = XMLToTextString(StripMarkup(DecodePage(page)));
+    wxFile out;
+    if (out.Open(name, wxFile::write)) {
+        const wxScopedCharBuffer bytes = text.utf8_str();
+        if (!out.Write(bytes.data(), bytes.length()) || !out.Close()) {
+            out.Close();
+            Message(wxString::Format("Cannot write file '%s'.", name));
+        }
+    }
+    return name;
+}

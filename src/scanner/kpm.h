@@ -1,0 +1,162 @@
+// The text scanner: a small network interpreter that cuts lines of text into
+// symbols (text, symbol code, rank), driven by the scanner program that the
+// alphabet compiler makes from a project's alphabet (MyFrameCore::
+// Create_code_tablesKPM), and its input (files, web pages, strings).
+//
+// Cells. One array of TVL_SCANNER_CELLS (200000) signed 32-bit cells holds
+//   0..9                    reserved (filled with a failing node)
+//   10..cellCount-1         the program, three cells per node: node n is at
+//                           cells 3n+7, 3n+8, 3n+9 (test, success, failure)
+//   inputStart..lineEnd-1   the current line, one code point per cell
+//   lineEnd                 0 while a symbol is read (the line's terminator
+//                           and the bottom of the call stack)
+//   above lineEnd           the call stack, three cells per active call, in a
+//                           reserve behind the 200000 cells that bounds the
+//                           nesting at TVL_SCANNER_CALL_DEPTH calls.
+// Cell values: a node number n is 12n+28; "T" 0; "F" -1; "Sn" 4n+1; "Cc" and
+// "Ln" 4c+2 (test: current character is c); "Nc" 4c+3 (current character is
+// not c).
+//
+// The standard load, as every reader performs it before its first input:
+//     scanner.cellCount = 10; scanner.endOfInput = false;
+//     scanner.readprog(frame.scannerProgram.wc_str(), &scanner.endOfInput);
+//     scanner.inputStart = scanner.readPos = scanner.cellCount;
+// LoadProgram(text) does the same in one call.
+//
+// Limits never end the process: a program that does not fit is refused with
+// the message "Alphabet is too large MSIZE=200000" and the previously loaded
+// program stays in force; a line that does not fit is reported once per
+// input with "Line exceeds MSIZE=200000", its characters are dropped (the
+// line reads as empty, so line counts stay right) and reading goes on with
+// the next line.
+//
+// Code points are stored whole (not masked to 17 bits): a character above
+// U+1FFFF is compared as itself and looked up in the per-code-point tables
+// through TableIndex(), which gives it the entries of a character no
+// alphabet knows.
+//
+// One reader at a time; the GUI thread only; not re-entrant.
+#pragma once
+
+#include <wx/string.h>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "tvlcommon.h"
+#include "scanner/textdecoder.h"
+
+class MyFrameCore;
+class wxFSFile;
+class wxInputStream;
+
+class KPM {
+public:
+    // `owner` receives messages (its host) and yields; null: silent, no yields.
+    explicit KPM(MyFrameCore* owner = nullptr);
+    ~KPM();
+    KPM(const KPM&) = delete;
+    KPM& operator=(const KPM&) = delete;
+
+    // --- the machine -------------------------------------------------------
+
+    // Loads a scanner program (the text's nodes, ended by "::"). Sets
+    // `*flag` (normally &endOfInput) to false, encodes the items into the
+    // cells from cellCount on and leaves cellCount behind the program. Sets
+    // inputStart, lineEnd and readPos to cellCount: until a line is read,
+    // KPMsymbol returns CODE_ACTUAL_EOL. Returns false when the program was
+    // refused (too large: message shown, previous program kept).
+    bool readprog(const wchar_t* program, bool* flag);
+    // The standard load in one call.
+    bool LoadProgram(const wxString& program);
+
+    // Reads one symbol from readPos: text, rank and code. The three tables
+    // are read only by the actions S2, S4, S15 and S16, which compiled
+    // alphabets never use; empty tables are allowed (entries read as 0).
+    void KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
+                   const Int64Array& codingTable, const Int64Array& rowTable,
+                   const Int64Array& rowNumbers);
+    void KPMsymbol(wxString& text, int64_t* rank, int64_t* code);
+
+    // Parses a program text into cell values (cells 10 on). False when it
+    // needs more than maxCells cells counting the ten reserved ones.
+    static bool ParseProgram(const wchar_t* program, std::vector<int32_t>& cellsOut,
+                             size_t maxCells);
+
+    // --- input -------------------------------------------------------------
+
+    // Opens a text: a local file (a path, or a location the toolkit's file
+    // system understands such as "file:" or "x.zip#zip:a.txt") or a web page
+    // ("http://", "https://"). `encodingName` is the text's entry of
+    // project.urlEncodings (see TextDecoder for how it is used);
+    // `textNumber` is not used. True when the input failed to open; a local
+    // file that cannot be opened shows no message (the readers report it),
+    // a web page that cannot be fetched shows the fetch's messages and
+    // "Cannot open location %s".
+    bool KPMopen(const wxString& location, int64_t textNumber, const wxString& encodingName);
+    // Reads the next line into the cells behind the program and yields to
+    // the event loop (rate-limited). True at the end of the input (nothing
+    // read). The line in which the input ends carries a 0 as its last
+    // character: "ab\n" reads as "ab", then a line holding only 0, then the
+    // end. LF, CR LF and a lone CR each end one line.
+    bool KPMlinein();
+    // Makes `text` the current line (code points up to a 0, which is copied
+    // and ends the copy); codetype := 0. A text too long for the cells is
+    // cut at the last cell.
+    void KPMstringin(const wxString& text);
+    // Releases the open input (and removes a web page's temporary text).
+    void CloseInput();
+
+    // Fetches a web page and writes its text (tags stripped, white space
+    // runs collapsed, character references decoded) to a temporary UTF-8
+    // file; returns the file's name, or empty after a bad address. A page
+    // that cannot be read leaves the file empty.
+    wxString convertWebPageToTextFile(const wxString& address);
+    // Character references ("&#65;", "&#x42;", "&amp;", "&lt;", "&gt;",
+    // "&nbsp;") decoded.
+    static wxString XMLToTextString(const wxString& text);
+    // The markup-stripping pass of the web-page conversion.
+    static wxString StripMarkup(const wxString& page);
+
+    // --- state (public: the readers use the members directly) -------------
+    bool endOfInput = true;
+    int32_t framePointer = 0;
+    int32_t cellCount = 10;
+    int32_t lineEnd = 10;
+    int32_t readPos = 10;
+    int32_t programCounter = 0;
+    int32_t operand = 0;
+    int32_t kind = 0;
+    int32_t nextLink = 0;
+    std::vector<int32_t> cells; // TVL_SCANNER_CELLS plus the stack reserve
+    bool testResult = false;
+    int32_t inputStart = 10;
+
+    // True once a program is in force.
+    bool HasProgram() const { return m_loadedCellCount > 10; }
+    // Times a call was refused for nesting deeper than the limit.
+    int64_t callDepthExceeded = 0;
+    // Lines dropped for not fitting in the cells since the input was opened.
+    int64_t linesTooLong = 0;
+    // Why the last KPMopen failed ("Cannot open file '%s'." for a local
+    // file, "Cannot open location %s" for a web page); empty after success.
+    wxString openError;
+
+private:
+    void Message(const wxString& text);
+    void Yield();
+    bool OpenFileInput(const wxString& location);
+
+    MyFrameCore* m_owner;
+    int32_t m_loadedCellCount = 10;
+    std::vector<int32_t> m_parse;
+
+    // The open input.
+    std::unique_ptr<wxFSFile> inputFile;
+    std::unique_ptr<wxInputStream> m_ownStream;
+    wxInputStream* inputStream = nullptr;
+    TextDecoder textReader;
+    bool m_inputOpen = false;
+    bool m_streamAtEnd = false;
+    wxString m_webTextFile;
+};

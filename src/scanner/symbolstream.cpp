@@ -1,0 +1,269 @@
+// The concordance symbol stream: every symbol of every text of the project
+// in order, with comments blanked, references and markers taken out, the
+// line counters kept and the citation reference renewed.
+#include "app/myframecore.h"
+
+#include <wx/filename.h>
+#include <wx/uri.h>
+
+wxString MyFrameCore::ResolveTextLocation(const wxString& stored) const
+{
+    const wxURI uri(stored);
+    const wxString scheme = uri.GetScheme();
+    // A one-letter "scheme" is a drive letter, not a protocol.
+    if (!scheme.empty() && scheme.length() > 1 && scheme.Lower() != "file")
+        return stored;
+    wxString path = scheme.length() > 1 ? wxURI::Unescape(uri.GetPath()) : stored;
+    if (!baseFolder.empty() && !path.StartsWith("/"))
+        path = baseFolder + wxFileName::GetPathSeparator() + path;
+    return path;
+}
+
+bool MyFrameCore::KPMscan()
+{
+    // The 0 that closes the last line of an input stands alone on a line of
+    // its own after a final line break (and in an empty input): that is no
+    // line of the text, and the end of the input follows.
+    if (scanner.lineEnd - scanner.inputStart == 1 && scanner.cells[scanner.inputStart] == 0)
+        scanner.KPMlinein();
+    LineSymbols& ls = lineSymbols;
+    ls.count = 0;
+    logicalLineHasWord = false;
+    const wxString eolText = currentProject.eol.empty() ? wxString("/") : currentProject.eol;
+    auto append = [&](const wxString& text, int64_t rank, int64_t code) {
+        if (ls.count == ls.text.size()) {
+            ls.text.emplace_back();
+            ls.rank.push_back(0);
+            ls.code.push_back(0);
+            ls.line.push_back(0);
+            ls.file.push_back(0);
+        }
+        const size_t i = ls.count++;
+        ls.text[i] = text;
+        ls.rank[i] = static_cast<int32_t>(rank);
+        ls.code[i] = static_cast<int32_t>(code);
+        ls.line[i] = lineCount;
+        ls.file[i] = fileIndex;
+    };
+    static wxString text;
+    int64_t rank = 0;
+    for (;;) {
+        scanner.KPMsymbol(text, &rank, &codetype);
+        if (text.length() == 1 && text[0] == 0)
+            codetype = CODE_JUNK;
+        if (codetype == CODE_JUNK)
+            continue;
+        if (codetype == CODE_ACTUAL_EOL)
+            append(eolText, 0, CODE_EOL);
+        append(text, rank, codetype);
+        if (codetype >= CODE_ACTUAL_EOL)
+            break;
+    }
+    lineSymbolIndex = 0;
+    return true;
+}
+
+void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, int32_t& file,
+                                int64_t& line)
+{
+    project& p = currentProject;
+    if (code == CODE_FINAL_EOF) {
+        text = " ";
+        inComment = false;
+        return;
+    }
+    if (code == CODE_ACTUAL_EOF) {
+        scanner.CloseInput();
+        for (;;) {
+            text = " ";
+            inComment = false;
+            code = CODE_ACTUAL_EOF;
+            ++fileIndex;
+            if (fileIndex >= p.urlCount || fileIndex >= static_cast<int64_t>(p.urlList.size())) {
+                code = CODE_FINAL_EOF;
+                text = " ";
+                return;
+            }
+            code = CODE_SPACE;
+            LoadScannerProgram();
+            inComment = false;
+            const wxString location = ResolveTextLocation(p.urlList[fileIndex]);
+            const wxString encoding = fileIndex < static_cast<int32_t>(p.urlEncodings.size())
+                                          ? p.urlEncodings[fileIndex]
+                                          : wxString("UTF8");
+            if (scanner.KPMopen(location, fileIndex, encoding)) {
+                Message(location + " cannot be opened, it will be ignored");
+                continue;
+            }
+            YieldIfDue();
+            scanner.KPMlinein();
+            ++lineCount;
+            KPMscan();
+            code = 0;
+            break;
+        }
+    } else if (code == CODE_ACTUAL_EOL) {
+        scanner.KPMlinein();
+        ++lineCount;
+        KPMscan();
+    }
+    const LineSymbols& ls = lineSymbols;
+    if (lineSymbolIndex >= 0 && static_cast<size_t>(lineSymbolIndex) < ls.count) {
+        const size_t i = static_cast<size_t>(lineSymbolIndex++);
+        text = ls.text[i];
+        code = ls.code[i];
+        rank = ls.rank[i];
+        line = ls.line[i];
+        file = ls.file[i];
+    }
+}
+
+void MyFrameCore::ReadInTextReference(wxString& text, int64_t& code, int64_t& rank,
+                                      int32_t& file, int64_t& line, wxString& reference)
+{
+    auto read = [&] { kpmGetSymbol0(text, code, rank, file, line); };
+    auto ends = [&] {
+        return code == CODE_REFERENCE_END || code == CODE_ACTUAL_EOF || code == CODE_FINAL_EOF;
+    };
+    auto skipToEnd = [&] {
+        while (!ends())
+            read();
+    };
+    read();
+    wxChar letter = 0;
+    if (!text.empty() && !ends()) {
+        const wxChar c = text[0];
+        if (c >= 'A' && c <= 'Z')
+            letter = c;
+        else if (c >= 'a' && c <= 'z')
+            letter = static_cast<wxChar>(c - 'a' + 'A');
+    }
+    if (!letter) {
+        skipToEnd();
+        return;
+    }
+    read();
+    if (ends() || text.length() != 1 || text[0] != ' ') {
+        skipToEnd();
+        return;
+    }
+    while (!ends() && text.length() == 1 && text[0] == ' ')
+        read();
+    wxString value;
+    while (!ends()) {
+        value += text;
+        read();
+    }
+    if (letter == 'L') {
+        value.Trim(true).Trim(false);
+        size_t digits = 0;
+        while (digits < value.length() && value[digits] >= '0' && value[digits] <= '9')
+            ++digits;
+        long long n = 0;
+        if (digits > 0 && digits <= 18 && value.Left(digits).ToLongLong(&n)) {
+            positionNumber = n;
+            currentReferences = value.Mid(digits);
+        } else {
+            positionNumber = 1;
+            currentReferences = value;
+        }
+        if (positionNumber == 0)
+            positionNumber = 1;
+    }
+    SetReferenceValue(letter, value);
+    MakeReference(positionNumber, currentReferences, reference, referenceMatchesFilter, line,
+                  file);
+}
+
+void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, int32_t& file,
+                                int64_t& line, wxString& reference)
+{
+    auto read = [&] { kpmGetSymbol0(text, code, rank, file, line); };
+    for (;;) {
+        read();
+        if (code == CODE_FINAL_EOF) {
+            lineNumberBase = line;
+            inComment = false;
+            break;
+        }
+        if (code == CODE_ACTUAL_EOF) {
+            lineNumberBase = line;
+            MakeReference(positionNumber, currentReferences, reference, referenceMatchesFilter,
+                          line, file + 1);
+            inComment = false;
+            break;
+        }
+        if (inComment) {
+            if (code == CODE_COMMENT_END) {
+                inComment = false;
+                code = CODE_SPACE;
+            } else if (code != CODE_ACTUAL_EOL) {
+                code = CODE_SPACE;
+            }
+            break;
+        }
+        if (code == CODE_COMMENT_END) {
+            Message("An End Comment Symbol has been found before a Start Comment");
+            code = CODE_FINAL_EOF;
+            break;
+        }
+        if (code == CODE_COMMENT_START) {
+            inComment = true;
+            code = CODE_SPACE;
+            break;
+        }
+        if (code == CODE_ENDHYPHEN) {
+            read();
+            // An end-of-line marker written after the hyphen comes before
+            // the one the line scan puts at every line end: both are passed.
+            while (code == CODE_EOL)
+                read();
+            if (code == CODE_ACTUAL_EOL) {
+                ++positionNumber;
+                MakeReference(positionNumber, currentReferences, reference,
+                              referenceMatchesFilter, line, file);
+                read();
+            }
+            if (code == CODE_REFERENCE_START) {
+                ReadInTextReference(text, code, rank, file, line, reference);
+                continue;
+            }
+            break;
+        }
+        if (code == CODE_JOIN) {
+            // The rest of the line and its end-of-line symbol go; the
+            // physical line end is delivered, so the words on both sides
+            // stay apart as in the vocabulary, and the next line follows in
+            // full.
+            while (code != CODE_ACTUAL_EOL && code != CODE_ACTUAL_EOF && code != CODE_FINAL_EOF)
+                read();
+            if (code == CODE_ACTUAL_EOL)
+                break;
+            continue;
+        }
+        if (code == CODE_REFERENCE_START) {
+            ReadInTextReference(text, code, rank, file, line, reference);
+            continue;
+        }
+        if (code == CODE_ACTUAL_EOL && line % 100 == 0)
+            YieldIfDue();
+        break;
+    }
+
+    const bool blank = text.length() == 1 && text[0] == ' ';
+    if (code != CODE_EOL && !blank)
+        logicalLineHasWord = true;
+    if (code == CODE_EOL) {
+        ++logicalLineNumber;
+        if (logicalLineHasWord) {
+            ++positionNumber;
+            logicalLineHasWord = false;
+        }
+        MakeReference(positionNumber, currentReferences, reference, referenceMatchesFilter, line,
+                      file);
+    }
+    if (!referenceMatchesFilter && IsWordCode(code)) {
+        code = CODE_BREAKWORD;
+        text = " ";
+    }
+}

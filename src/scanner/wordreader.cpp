@@ -1,0 +1,383 @@
+// The vocabulary's symbol and word readers: scanning rules (comments,
+// in-text references, join markers), letter statistics, words joined over
+// end hyphens, line counters and the four-level sort key.
+#include "app/myframecore.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+// Appends `value` as "%05d" without formatting machinery.
+inline void AppendNumber(wxString& out, int32_t value)
+{
+    if (value < 0 || value > 99999) {
+        out << wxString::Format("%05d", value);
+        return;
+    }
+    wxChar digits[5];
+    for (int i = 4; i >= 0; --i) {
+        digits[i] = static_cast<wxChar>('0' + value % 10);
+        value /= 10;
+    }
+    out.append(digits, 5);
+}
+
+inline int32_t Rounded(int64_t rank)
+{
+    return static_cast<int32_t>(rank / 10) * 10;
+}
+
+// Reads "L" reference values: the leading digits as the line number (0 and
+// no digits give 1), the rest as the current references.
+void ReadLineReference(wxString value, int64_t& number, wxString& rest)
+{
+    value.Trim(true).Trim(false);
+    size_t digits = 0;
+    while (digits < value.length() && value[digits] >= '0' && value[digits] <= '9')
+        ++digits;
+    long long n = 0;
+    if (digits == 0 || digits > 18 || !value.Left(digits).ToLongLong(&n)) {
+        number = 1;
+        rest = value;
+        return;
+    }
+    number = n == 0 ? 1 : n;
+    rest = value.Mid(digits);
+}
+
+} // namespace
+
+wxString MyFrameCore::Numbers(int value)
+{
+    wxString s;
+    AppendNumber(s, value);
+    return s;
+}
+
+bool MyFrameCore::ISLETTER(int64_t code)
+{
+    return code >= 0 && code < 19 && ((0x401F4 >> code) & 1);
+}
+
+bool MyFrameCore::ISLETTERnot0(int64_t code)
+{
+    return code >= 0 && code < 19 && ((0x400F4 >> code) & 1);
+}
+
+const wxString& MyFrameCore::AlphabetForm(int64_t rank, bool partner, const wxString& text) const
+{
+    int64_t row = rank / 10 - 1;
+    if (row < 0 || row >= static_cast<int64_t>(alphabetRowStrings.size()))
+        return text;
+    if (partner && row < static_cast<int64_t>(alphabetRowPartner.size())) {
+        const int64_t p = alphabetRowPartner[row];
+        if (p >= 0 && p < static_cast<int64_t>(alphabetRowStrings.size()))
+            row = p;
+    }
+    return alphabetRowStrings[row];
+}
+
+void MyFrameCore::ligatureLookup(const wxString& ligature, wxString& expansion,
+                                 wxString& capitalCode, wxString& smallCode,
+                                 wxString& fallbackCode) const
+{
+    const LigatureTable& t = ligatureTable;
+    for (size_t i = 0; i < t.ligature.size(); ++i) {
+        if (t.ligature[i] != ligature)
+            continue;
+        expansion = i < t.expansion.size() ? t.expansion[i] : wxString();
+        capitalCode = i < t.capitalCode.size() ? t.capitalCode[i] : wxString();
+        if (capitalCode.length() >= 5 && i < t.capitalFlag.size() && !t.capitalFlag[i].empty())
+            capitalCode[4] = t.capitalFlag[i][0];
+        smallCode = i < t.smallCode.size() ? t.smallCode[i] : wxString();
+        if (capitalCode.empty())
+            fallbackCode = smallCode;
+        if (smallCode.empty())
+            fallbackCode = capitalCode;
+        return;
+    }
+}
+
+void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, bool count)
+{
+    project& p = currentProject;
+    scanner.KPMsymbol(text, rank, code);
+    if (*code == CODE_REFERENCE_END || *code == CODE_COMMENT_END) {
+        const bool reference = *code == CODE_REFERENCE_END;
+        wxString format = reference ? _("Unexpected End Reference symbol")
+                                    : _("Unexpected End Comment symbol");
+        format << " %s " << _("found near line") << " %ld";
+        Message(wxString::Format(format, reference ? p.end : p.endComment,
+                                 static_cast<long>(p.totalLineCount)));
+        scanner.KPMsymbol(text, rank, code);
+        *code = CODE_FINAL_EOF;
+    }
+    while (*code == CODE_REFERENCE_START || *code == CODE_COMMENT_START || *code == CODE_JOIN) {
+        if (*code == CODE_REFERENCE_START) {
+            scanner.KPMsymbol(text, rank, code);
+            wxChar letter = 0;
+            if (!text.empty()) {
+                const wxChar c = text[0];
+                if (c >= 'A' && c <= 'Z')
+                    letter = c;
+                else if (c >= 'a' && c <= 'z')
+                    letter = static_cast<wxChar>(c - 'a' + 'A');
+            }
+            scanner.KPMsymbol(text, rank, code); // the separator
+            wxString value;
+            int32_t symbols = -1;
+            for (;;) {
+                if (*code == CODE_ACTUAL_EOF || *code == CODE_FINAL_EOF)
+                    return;
+                if (*code == CODE_REFERENCE_END)
+                    break;
+                if (*code == CODE_ACTUAL_EOL) {
+                    wxString format = _("Missing End Reference");
+                    format << " %s " << _("found near line") << " %ld";
+                    Message(wxString::Format(format, p.end, static_cast<long>(p.totalLineCount)));
+                    *code = CODE_FINAL_EOF;
+                    return;
+                }
+                scanner.KPMsymbol(text, rank, code);
+                if (*code != CODE_REFERENCE_END)
+                    value += text;
+                ++symbols;
+            }
+            if (letter) {
+                p.refsUsed[letter] = 1;
+                if (letter == 'L') {
+                    int64_t number = 1;
+                    ReadLineReference(value, number, currentReferences);
+                    lineReferenceValue = static_cast<int32_t>(number);
+                }
+                if (symbols > p.refMaxLength[letter])
+                    p.refMaxLength[letter] = symbols;
+            }
+            scanner.KPMsymbol(text, rank, code);
+        } else if (*code == CODE_COMMENT_START) {
+            const int64_t startLine = p.totalLineCount;
+            bool ended = false;
+            while (!ended) {
+                scanner.KPMsymbol(text, rank, code);
+                switch (*code) {
+                case CODE_ACTUAL_EOL:
+                    // A line read at the end of the input is no line.
+                    if (!scanner.KPMlinein())
+                        ++p.totalLineCount;
+                    break;
+                case CODE_FINAL_EOF:
+                    return;
+                case CODE_ACTUAL_EOF: {
+                    wxString format = _("The Start Comment symbol");
+                    format << " %s " << _("near line") << " %ld "
+                           << _("does not have a matching End Comment symbol") << " %s";
+                    Message(wxString::Format(format, p.beginComment, static_cast<long>(startLine),
+                                             p.endComment));
+                    scanner.KPMsymbol(text, rank, code);
+                    *code = CODE_FINAL_EOF;
+                    return;
+                }
+                case CODE_COMMENT_END:
+                    scanner.KPMsymbol(text, rank, code);
+                    ended = true;
+                    break;
+                default:
+                    break;
+                }
+            }
+        } else {
+            // A join marker: the rest of the line goes, its end stays.
+            while (*code != CODE_ACTUAL_EOL && *code != CODE_ACTUAL_EOF && *code != CODE_FINAL_EOF)
+                scanner.KPMsymbol(text, rank, code);
+        }
+    }
+
+    if (!count || text.empty())
+        return;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+        ++symbolCounts[TableIndex(static_cast<uint32_t>(*it))];
+    if (IsWordCode(*code)) {
+        symbolTypes[TableIndex(static_cast<uint32_t>(text[0]))] = 1;
+        const bool small = *rank % 10 != 0;
+        FreqHashMap& freq = small ? freqhashmapSLet : freqhashmapCLet;
+        RankHashMap& ranks = small ? rankhashmapSLet : rankhashmapCLet;
+        int32_t& n = freq[text];
+        if (n == 0)
+            ++(small ? SLetCount : CLetCount);
+        ++n;
+        ranks[text] = *rank;
+    } else if (text[0] != 0) {
+        ++freqhashmapOth[text];
+        rankhashmapOth[text] = *rank;
+    }
+}
+
+bool MyFrameCore::ReadCountedLine()
+{
+    project& p = currentProject;
+    const bool atEnd = scanner.KPMlinein();
+    // The 0 that closes the last line of an input is no character of the
+    // text; a line holding nothing else is not a line of the text.
+    const bool endMarkOnly = !atEnd && scanner.lineEnd - scanner.inputStart == 1 &&
+                             scanner.cells[scanner.inputStart] == 0;
+    if (!endMarkOnly)
+        ++p.totalLine;
+    if (!atEnd && !endMarkOnly) {
+        for (int32_t i = scanner.inputStart; i < scanner.lineEnd; ++i) {
+            const int32_t c = scanner.cells[i];
+            if (c != ' ' && c != '\t' && c != 0) {
+                ++p.totalLineCount;
+                break;
+            }
+        }
+        ++lineReferenceValue;
+        if (lineReferenceValue > maxLineReferenceValue)
+            maxLineReferenceValue = lineReferenceValue;
+    }
+    if (p.totalLine % 500 == 0)
+        YieldIfDue();
+    return atEnd;
+}
+
+void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool count)
+{
+    project& p = currentProject;
+    const bool merge = p.capitalOptionMerge;
+    wxString& text = wordLookaheadText;
+    auto next = [&] { tvlGetSymbol(text, &symbolRank, &codetype, count); };
+    auto readLine = [&] {
+        ReadCountedLine();
+        next();
+    };
+
+    // Thread-confined scratch levels, reused so that a word costs no allocation.
+    static wxString level1, level2, level3, level4;
+
+    for (;;) {
+        if (codetype == CODE_ACTUAL_EOF) {
+            word = "EOF2";
+            code = CODE_ACTUAL_EOF;
+            key.clear();
+            --p.totalLine;
+            return;
+        }
+        if (codetype == CODE_FINAL_EOF) {
+            word = "EOFF1";
+            code = CODE_FINAL_EOF;
+            key.clear();
+            return;
+        }
+        if (codetype == CODE_ACTUAL_EOL) {
+            readLine();
+            if (codetype == CODE_FINAL_EOF)
+                continue;
+        }
+        word.clear();
+        level1.clear();
+        level2.clear();
+        level3.clear();
+        level4.clear();
+        bool atEnd = false;
+        while (!IsWordCode(codetype) && codetype != CODE_ACTUAL_EOF) {
+            next();
+            if (codetype == CODE_ACTUAL_EOL) {
+                readLine();
+                if (codetype == CODE_FINAL_EOF) {
+                    atEnd = true;
+                    break;
+                }
+            } else if (codetype == CODE_ACTUAL_EOF || codetype == CODE_FINAL_EOF) {
+                atEnd = true;
+                break;
+            }
+        }
+        if (atEnd)
+            continue;
+        break;
+    }
+    if (codetype == CODE_ACTUAL_EOF) {
+        word.clear();
+        key = "000000000000000";
+        return;
+    }
+
+    auto row = [&]() -> int64_t { return symbolRank / 10 - 1; };
+    auto group10 = [&]() -> int32_t {
+        const int64_t r = row();
+        return r >= 0 && r < static_cast<int64_t>(alphabetRowGroup.size())
+                   ? alphabetRowGroup[r] * 10
+                   : 0;
+    };
+    auto addSymbol = [&] {
+        AppendNumber(level3, Rounded(symbolRank));
+        if (merge) {
+            word += AlphabetForm(symbolRank, false, text);
+        } else {
+            word += text;
+            AppendNumber(level4, static_cast<int32_t>(symbolRank));
+        }
+    };
+
+    if (codetype == CODE_UNIQUE) {
+        addSymbol();
+        AppendNumber(level1, group10());
+        next();
+    } else {
+        if (codetype == CODE_DRIGHT)
+            codetype = CODE_DEFERRED;
+        bool done = false;
+        while (!done) {
+            switch (codetype) {
+            case CODE_ALPHA:
+            case CODE_DEFERRED:
+            case CODE_DLEFT:
+                addSymbol();
+                AppendNumber(codetype == CODE_ALPHA ? level1 : level2, group10());
+                if (codetype == CODE_DLEFT) {
+                    next();
+                    done = true;
+                    break;
+                }
+                [[fallthrough]];
+            case CODE_IGNORE:
+            ignored:
+                next();
+                while (codetype == CODE_ENDHYPHEN) {
+                    next();
+                    if (codetype == CODE_EOL)
+                        next();
+                    if (codetype == CODE_ACTUAL_EOL) {
+                        scanner.KPMlinein();
+                        next();
+                    }
+                }
+                break;
+            case CODE_LIGATURE: {
+                wxString expansion, capitalCode, smallCode, fallback;
+                ligatureLookup(text, expansion, capitalCode, smallCode, fallback);
+                level1 += fallback;
+                level3 += fallback;
+                if (merge) {
+                    word += AlphabetForm(symbolRank, false, text);
+                } else {
+                    word += text;
+                    level4 += fallback;
+                }
+                codetype = CODE_ALPHA;
+                goto ignored;
+            }
+            default:
+                done = true;
+                break;
+            }
+        }
+    }
+
+    code = CODE_ALPHA;
+    if (static_cast<int64_t>(word.length()) > p.maxWordWidth)
+        p.maxWordWidth = static_cast<int64_t>(word.length());
+    key.clear();
+    key.reserve(level1.length() + level2.length() + level3.length() + level4.length() + 15);
+    static const wxString separator("00000");
+    key << level1 << separator << level2 << separator << level3 << separator << level4;
+}

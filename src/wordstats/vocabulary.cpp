@@ -1,0 +1,143 @@
+// The vocabulary builder: every text of a project read word by word into
+// its vocabulary, with counts, line numbers, reference widths, symbol
+// tables and letter maps.
+#include "app/myframecore.h"
+
+#include <algorithm>
+
+void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
+{
+    EngineHost& host = Host();
+    host.SetBusy(true);
+    lineReferenceValue = 0;
+    maxLineReferenceValue = 0;
+    p.totalLineCount = p.totalLine = p.wordCount = p.vocabCount = p.maxWordWidth = p.maxDigits = 0;
+
+    Create_code_tablesKPM(p);
+    LoadScannerProgram();
+    inComment = false;
+    treeinitialize();
+
+    CLetCount = SLetCount = 0;
+    freqhashmapCLet.clear();
+    freqhashmapSLet.clear();
+    freqhashmapOth.clear();
+    rankhashmapCLet.clear();
+    rankhashmapSLet.clear();
+    rankhashmapOth.clear();
+    std::fill(symbolCounts, symbolCounts + TVL_CODEPOINT_TABLE_SIZE, 0);
+    std::fill(symbolTypes, symbolTypes + TVL_CODEPOINT_TABLE_SIZE, 0);
+
+    const int64_t texts = std::min<int64_t>(p.urlCount, static_cast<int64_t>(p.urlList.size()));
+    host.SetProgress(panel, 0, static_cast<int>(texts));
+    // The word and key are read straight into the element handed to the
+    // tree, so a word costs no copies beyond the node the tree makes.
+    Element element;
+    int64_t code = 0;
+    for (int64_t t = 0; t < texts; ++t) {
+        host.SetProgressText(panel, wxString::Format("File %d/%ld  %3.2f%% %s",
+                                                     static_cast<int>(t + 1),
+                                                     static_cast<long>(p.urlCount),
+                                                     (t + 1) * 100.0 / p.urlCount, p.urlList[t]));
+        host.SetProgress(panel, static_cast<int>(t), static_cast<int>(texts));
+        YieldIfDue();
+
+        const wxString location = ResolveTextLocation(p.urlList[t]);
+        const wxString encoding =
+            t < static_cast<int64_t>(p.urlEncodings.size()) ? p.urlEncodings[t] : wxString("UTF8");
+        if (scanner.KPMopen(location, t, encoding)) {
+            Message(location + " cannot be opened, trying the next file");
+            continue;
+        }
+        scannedSymbolText = " ";
+        wordLookaheadText = " ";
+        codetype = CODE_SPACE;
+        // The first line counts like every other line of the text.
+        ReadCountedLine();
+        YieldIfDue();
+
+        int64_t pass = 0;
+        do {
+            YieldIfDue();
+            if (++pass % 200 == 0)
+                YieldIfDue();
+            tvlGetWord(element.word, code, element.sortKey, true);
+            if (IsWordCode(code) && !element.word.empty()) {
+                ++p.wordCount;
+                if (distinctWords < TVL_VOCABULARY_LIMIT)
+                    treeinsert(element, vocabularyRoot);
+                else
+                    vocabularyTruncated = true;
+            }
+        } while (code != CODE_ACTUAL_EOF && code != CODE_FINAL_EOF);
+        scanner.CloseInput();
+    }
+    host.SetProgressText(panel, wxString());
+    host.SetProgress(panel, 0, 0);
+
+    if (vocabularyTruncated)
+        Message(wxString::Format("Vocabulary exceeds %ld words - truncated",
+                                 static_cast<long>(TVL_VOCABULARY_LIMIT)));
+
+    p.keyWords.clear();
+    p.keyFreqs.clear();
+    p.keyWordIndex.clear();
+    p.vocabularyWords.clear();
+    p.vocabularyFreqs.clear();
+    p.vocabularyIndex.clear();
+    p.keyFlags.clear();
+    p.firstOcc.clear();
+    p.lastOcc.clear();
+    p.prevOcc.clear();
+    p.vocabularyWords.reserve(static_cast<size_t>(distinctWords));
+    p.vocabularyFreqs.reserve(static_cast<size_t>(distinctWords));
+    treevocab(vocabularyRoot->right, p.vocabularyWords, p.vocabularyFreqs);
+    treeDelete(vocabularyRoot->right);
+
+    const size_t n = p.vocabularyWords.size();
+    p.keyWords = p.vocabularyWords;
+    p.keyFlags.assign(n, 1);
+    p.vocabularyIndex.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        p.vocabularyIndex[i] = static_cast<int64_t>(i);
+    p.keyWordIndex = p.vocabularyIndex;
+    p.keyFreqs = p.vocabularyFreqs;
+    p.vocabCount = static_cast<int64_t>(n);
+
+    if (n == 0) {
+        vocabularySummary = "No words selected";
+    } else {
+        vocabularySummary = wxString::Format(vocabularyTruncated ? ">%d words: " : "%d words: ",
+                                             static_cast<int>(n));
+        for (size_t i = 0; i < n && i < 3; ++i)
+            vocabularySummary << p.keyWords[i] << ",";
+    }
+
+    p.refsUsed[static_cast<int>('L')] = 1;
+    referenceCodes.clear();
+    for (int c = 0; c < TVL_REFERENCE_TABLE_SIZE; ++c)
+        if (p.refsUsed[c] > 0)
+            referenceCodes << static_cast<wxChar>(c);
+    p.refMaxLength[static_cast<int>('L')] =
+        static_cast<int32_t>(wxString::Format("%d", maxLineReferenceValue).length());
+    p.refMaxLength[static_cast<int>('~')] = 2;
+    p.refMaxLength[static_cast<int>('#')] = p.refMaxLength[static_cast<int>('L')];
+    if (p.maxDigits == 0)
+        p.maxDigits =
+            static_cast<int64_t>(wxString::Format("%ld", static_cast<long>(p.totalLineCount)).length());
+    host.SetBusy(false);
+}
+
+int32_t MyFrameCore::symbolCoun(int codePoint) const
+{
+    if (codePoint < 0 || codePoint >= TVL_CODEPOINT_TABLE_SIZE)
+        return 0;
+    return static_cast<int32_t>(symbolCounts[codePoint]);
+}
+
+unsigned char MyFrameCore::symbolTy(int codePoint) const
+{
+    if (codePoint < 0 || codePoint >= TVL_CODEPOINT_TABLE_SIZE)
+        return 0;
+    return symbolTypes[codePoint];
+}

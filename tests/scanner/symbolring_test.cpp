@@ -1,0 +1,163 @@
+// The symbol ring filled from the stream, and the word pickers.
+#include <gtest/gtest.h>
+
+#include "scanner/readertest.h"
+
+using tvltest::ReaderFrame;
+
+namespace {
+
+// A frame over one text with the ring filled ahead; returns the start.
+int64_t FillRing(ReaderFrame& r, const char* text)
+{
+    MyFrameCore& f = r.frame;
+    r.AddText(text);
+    f.inComment = false;
+    f.logicalLineNumber = 1;
+    f.logicalLineHasWord = true;
+    f.positionNumber = 1;
+    f.LoadScannerProgram();
+    f.fileIndex = 0;
+    EXPECT_FALSE(f.scanner.KPMopen(f.currentProject.urlList[0], 0, "UTF8"));
+    f.scanner.KPMlinein();
+    f.lineCount = 0;
+    f.lineNumberBase = -1;
+    f.symbolLine = -1;
+    f.KPMscan();
+    f.symbolCode = 0;
+    f.MakeReference(1, f.currentReferences, f.symbolReference, f.referenceMatchesFilter,
+                    f.symbolLine, f.symbolFileIndex);
+    f.ClearSymbolRing();
+    f.FillSymbolRingAhead();
+    return f.symbolRingCursors[0];
+}
+
+// Words picked one after the other up to the final end.
+wxString Picked(MyFrameCore& f, int64_t position)
+{
+    wxString out, word;
+    for (int guard = 0; guard < 100; ++guard) {
+        f.IgnoreSeparators(position);
+        if (f.symbolRing.code[position] == CODE_FINAL_EOF)
+            break;
+        f.PickoutWord0(position, word);
+        out << word << ";";
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(SymbolRing, WrapsAndFillsAhead)
+{
+    EXPECT_EQ(MyFrameCore::RingNext(25004), 0);
+    EXPECT_EQ(MyFrameCore::RingPrevious(0), 25004);
+    EXPECT_EQ(MyFrameCore::RingNext(7), 8);
+
+    ReaderFrame r;
+    const int64_t start = FillRing(r, "ab");
+    EXPECT_EQ(start, 12502);
+    MyFrameCore& f = r.frame;
+    // a, b, line end, physical end, end of text, final end: the fill stops there.
+    EXPECT_EQ(f.symbolRingCursors[1], 12502 + 6);
+    EXPECT_EQ(f.symbolRing.code[12502 + 5], CODE_FINAL_EOF);
+    EXPECT_EQ(f.symbolRing.code[12501], CODE_ACTUAL_EOL);
+    EXPECT_EQ(f.symbolRing.text[12501], " ");
+
+    // The unpulled walk stops after one turn of a ring without words.
+    f.ClearSymbolRing();
+    int64_t p = 17;
+    f.IgnoreSeparatorsForward(p);
+    EXPECT_EQ(p, 17);
+}
+
+TEST(SymbolRing, WordPickersByCode)
+{
+    // "*" ignored (0), "@" unique (6), "'" left-bound (4), "~" right-bound (5).
+    const struct {
+        const char* text;
+        const char* alphabetForm;
+        const char* written;
+    } cases[] = {
+        {"Ab ab, AB", "ab;ab;ab;", "Ab;ab;AB;"},
+        {"a*b * c", "ab;;c;", "ab;;c;"},
+        {"ab@cd", "ab;@;cd;", "ab;@;cd;"},
+        {"l'homme", "l';homme;", "l';homme;"},
+        {"ab~cd", "ab;~cd;", "ab;~cd;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ReaderFrame r(false, "*@'~", "*@'~", "0645");
+        EXPECT_EQ(Picked(r.frame, FillRing(r, c.text)), c.alphabetForm);
+        ReaderFrame x(false, "*@'~", "*@'~", "0645");
+        x.frame.exactLetters = true;
+        EXPECT_EQ(Picked(x.frame, FillRing(x, c.text)), c.written);
+    }
+
+    // The unpulled pickers: the ignored symbol is kept in the written form.
+    ReaderFrame r(false, "*", "*", "0");
+    int64_t p = FillRing(r, "A*b cd");
+    wxString word, written;
+    r.frame.PickoutWordForward2(p, p + 10, word, written);
+    EXPECT_EQ(word, "ab");
+    EXPECT_EQ(written, "A*b");
+    p = 12502;
+    r.frame.PickoutWordForward2(p, 12504, word, written);
+    EXPECT_EQ(written, "A*");
+    p = 12506;
+    r.frame.PickoutWordForward(p, word);
+    EXPECT_EQ(word, "cd");
+    EXPECT_EQ(p, 12508);
+}
+
+TEST(SymbolRing, SortKeysPartnersAndWholeLines)
+{
+    {
+        ReaderFrame r;
+        int64_t p = FillRing(r, "AbC");
+        wxString word, key;
+        r.frame.PickoutWordSortkey(p, word, key);
+        EXPECT_EQ(word, "AbC");
+        EXPECT_EQ(key, wxString('0', 25) + "000100002100030" + "00000");
+        ReaderFrame m(true);
+        p = FillRing(m, "AbC");
+        m.frame.PickoutWordSortkey(p, word, key);
+        EXPECT_EQ(word, "abc");
+        EXPECT_EQ(key, wxString('0', 25) + "000100002000030" + "00000");
+    }
+    {
+        // A letter of a row coded "2" takes its base letter's form with Let.
+        ReaderFrame r;
+        project& pr = r.frame.currentProject;
+        pr.capital = wxString("AE") + wxChar(0xC9) + "B";
+        pr.smaller = wxString("ae") + wxChar(0xE9) + "b";
+        pr.codings = "1121";
+        ASSERT_TRUE(r.frame.Create_code_tablesKPM(pr));
+        const int64_t start = FillRing(r, "b\xC3\xA9" "e");
+        EXPECT_EQ(Picked(r.frame, start), wxString("b") + wxChar(0xE9) + "e;");
+        r.frame.matchPartnerLetters = true;
+        int64_t p = start;
+        wxString word;
+        r.frame.PickoutWordForward(p, word);
+        EXPECT_EQ(word, "bee");
+    }
+    {
+        ReaderFrame r;
+        int64_t p = FillRing(r, ", ab cd\nef");
+        wxArrayString words;
+        wxString text = "x";
+        Int64Array positions;
+        r.frame.GetAllWordsUptoEndOfLine(p, words, text, positions);
+        ASSERT_EQ(words.size(), 2u);
+        EXPECT_EQ(words[0], "ab");
+        EXPECT_EQ(words[1], "cd");
+        EXPECT_EQ(positions, (Int64Array{12504, 12507}));
+        EXPECT_TRUE(text.empty());
+        EXPECT_EQ(r.frame.symbolRing.code[p], CODE_ACTUAL_EOL);
+        // On a line end: nothing, and the position stays.
+        const int64_t at = p;
+        r.frame.GetAllWordsUptoEndOfLine(p, words, text, positions);
+        EXPECT_TRUE(words.empty());
+        EXPECT_EQ(p, at);
+    }
+}

@@ -1,0 +1,118 @@
+// The vocabulary builder over a small project written here.
+#include <gtest/gtest.h>
+
+#include "scanner/readertest.h"
+
+using tvltest::ReaderFrame;
+
+namespace {
+
+wxString Vocabulary(const project& p)
+{
+    wxString s;
+    for (size_t i = 0; i < p.vocabularyWords.size(); ++i)
+        s << p.vocabularyWords[i] << "=" << p.vocabularyFreqs[i] << ";";
+    return s;
+}
+
+} // namespace
+
+TEST(VocabularyBuilder, SortKeyOrderWithFrequenciesCountsAndReferenceWidths)
+{
+    for (const bool merge : {false, true}) {
+        SCOPED_TRACE(merge);
+        ReaderFrame r(merge);
+        MyFrameCore& f = r.frame;
+        project& p = f.currentProject;
+        r.AddText("Cat dog\n<T x>cat bird");
+        // A relative location is read from the project's folder.
+        ASSERT_TRUE(tvltest::WriteFile(r.dir.File("second.txt"), "dog\n"));
+        f.baseFolder = r.dir.Path();
+        p.urlList.Add("second.txt");
+        p.urlEncodings.Add("UTF8");
+        p.urlList.Add(r.dir.File("missing.txt"));
+        p.urlEncodings.Add("UTF8");
+        p.urlCount = 3;
+        p.keyWords.Add("stale");
+        p.firstOcc.push_back(4);
+
+        f.GetVocabulary(p);
+
+        EXPECT_EQ(Vocabulary(p), merge ? "bird=1;cat=2;dog=2;" : "bird=1;Cat=1;cat=1;dog=2;");
+        const size_t n = merge ? 3 : 4;
+        EXPECT_EQ(p.vocabCount, static_cast<int64_t>(n));
+        EXPECT_EQ(p.keyWords, p.vocabularyWords);
+        EXPECT_EQ(p.keyFreqs, p.vocabularyFreqs);
+        EXPECT_EQ(p.keyFlags, Int64Array(n, 1));
+        EXPECT_EQ(p.vocabularyIndex.back(), static_cast<int64_t>(n - 1));
+        EXPECT_EQ(p.keyWordIndex, p.vocabularyIndex);
+        EXPECT_TRUE(p.firstOcc.empty());
+        EXPECT_EQ(p.wordCount, 5);
+        EXPECT_EQ(p.totalLineCount, 3);
+        EXPECT_EQ(p.totalLine, 3);
+        EXPECT_EQ(p.maxWordWidth, 4);
+        EXPECT_EQ(p.maxDigits, 1);
+        EXPECT_EQ(f.maxLineReferenceValue, 3);
+        EXPECT_EQ(p.refMaxLength['L'], 1);
+        EXPECT_EQ(p.refMaxLength['#'], 1);
+        EXPECT_EQ(p.refMaxLength['~'], 2);
+        EXPECT_EQ(p.refMaxLength['T'], 1);
+        EXPECT_EQ(f.referenceCodes, "LT");
+        EXPECT_EQ(f.vocabularySummary, merge ? "3 words: bird,cat,dog," : "4 words: bird,Cat,cat,");
+        EXPECT_FALSE(f.vocabularyTruncated);
+        ASSERT_EQ(r.host.messages.size(), 1u);
+        EXPECT_EQ(r.host.messages[0], r.dir.File("missing.txt") + " cannot be opened, trying the next file");
+        ASSERT_FALSE(r.host.progressTexts.empty());
+        EXPECT_EQ(r.host.progressTexts[0], "File 1/3  33.33% " + p.urlList[0]);
+        EXPECT_EQ(r.host.progressTexts.back(), "");
+
+        // Symbol tables: occurrences per code point, word starts marked.
+        EXPECT_EQ(f.symbolCoun('c'), 1);
+        EXPECT_EQ(f.symbolCoun('o'), 2);
+        EXPECT_EQ(f.symbolCoun(' '), 2);
+        EXPECT_EQ(f.symbolTy('c'), 1);
+        EXPECT_EQ(f.symbolTy(' '), 0);
+        EXPECT_EQ(f.symbolCoun(-1), 0);
+        EXPECT_EQ(CLetCount, 1);  // C
+        EXPECT_EQ(SLetCount, 9);  // a t d o g c b i r; the reference is not counted
+    }
+}
+
+TEST(VocabularyBuilder, EmptyProjectAndTheDistinctWordLimit)
+{
+    {
+        ReaderFrame r;
+        project& p = r.frame.currentProject;
+        r.frame.GetVocabulary(p);
+        EXPECT_EQ(p.vocabCount, 0);
+        EXPECT_EQ(p.maxDigits, 1);
+        EXPECT_EQ(p.refMaxLength['L'], 1);
+        EXPECT_EQ(r.frame.vocabularySummary, "No words selected");
+        EXPECT_EQ(r.frame.referenceCodes, "L");
+    }
+    // 150,001 distinct words, then the first again: the last new word and the
+    // repeat are refused, every word is counted as a running word.
+    std::string text;
+    auto word = [](int i) {
+        std::string w(4, 'a');
+        for (int k = 3; k >= 0; --k, i /= 26)
+            w[k] = static_cast<char>('a' + i % 26);
+        return w;
+    };
+    for (int i = 0; i <= 150000; ++i)
+        text += word(i) + (i % 10 == 9 ? "\n" : " ");
+    text += "aaaa\n";
+    ReaderFrame r;
+    project& p = r.frame.currentProject;
+    r.AddText(text);
+    r.frame.GetVocabulary(p);
+    EXPECT_TRUE(r.frame.vocabularyTruncated);
+    EXPECT_EQ(p.vocabCount, 150000);
+    EXPECT_EQ(p.wordCount, 150002);
+    EXPECT_EQ(p.vocabularyFreqs[0], 1);
+    EXPECT_EQ(p.vocabularyWords.back(), wxString(word(149999)));
+    ASSERT_EQ(r.host.messages.size(), 1u);
+    EXPECT_EQ(r.host.messages[0], "Vocabulary exceeds 150000 words - truncated");
+    EXPECT_TRUE(r.frame.vocabularySummary.StartsWith(">150000 words: aaaa,aaab,aaac,"));
+    EXPECT_EQ(p.maxDigits, 5); // 15,001 lines
+}
