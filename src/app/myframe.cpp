@@ -1,6 +1,9 @@
 #include "app/myframe.h"
 
+#include <algorithm>
+
 #include <wx/busyinfo.h>
+#include <wx/display.h>
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/bmpbuttn.h>
@@ -257,9 +260,67 @@ void MyFrame::myslider(int32_t n)
     zoomExponent = n;
     zoomFactor = tvlzoom::FactorOfStep(n);
     SetFontInclChildren2(this, true);
+    FitToZoom();
     Refresh(true);
     Update();
     SendSizeEvent();
+}
+
+namespace {
+void InvalidateBestSizes(wxWindow* w)
+{
+    w->InvalidateBestSize();
+    for (wxWindow* child : w->GetChildren())
+        InvalidateBestSizes(child);
+}
+} // namespace
+
+void MyFrame::FitToZoom()
+{
+    FitToZoomNow();
+    // GTK settles the natural sizes of some widgets for a new font only when
+    // it next draws them: measure once more after that.
+    CallAfter([this] {
+        InvalidateBestSizes(this);
+        if (mainPanel)
+            mainPanel->Layout();
+        FitToZoomNow();
+        SendSizeEvent();
+    });
+}
+
+void MyFrame::FitToZoomNow()
+{
+    // Larger fonts need more room: the window grows until its controls fit,
+    // but never beyond the screen. It never shrinks.
+    if (!mainPanel || IsMaximized() || IsFullScreen())
+        return;
+    const wxRect screen = wxGetClientDisplayRect();
+    const wxSize client = GetClientSize();
+    const wxSize decoration = GetSize() - client;
+    const wxSize room = screen.GetSize() - decoration;
+    // The sort-order box shows its whole text where the screen has room for
+    // it; otherwise it narrows to its width at the normal font size.
+    if (sortOrderCombo && sortOrderNarrowWidth > 0) {
+        wxSize m = sortOrderCombo->GetMinSize();
+        m.x = -1;
+        sortOrderCombo->SetMinSize(m);
+        if (mainPanel->GetBestSize().x > room.x) {
+            m.x = sortOrderNarrowWidth;
+            sortOrderCombo->SetMinSize(m);
+        }
+        mainPanel->Layout();
+    }
+    wxSize need = mainPanel->GetBestSize();
+    need.IncTo(client);
+    if (need == client)
+        return;
+    need.DecTo(room);
+    SetClientSize(need);
+    const wxRect r = GetRect();
+    if (!screen.Contains(r))
+        Move(wxPoint(std::max(screen.x, std::min(r.x, screen.GetRight() - r.width)),
+                     std::max(screen.y, std::min(r.y, screen.GetBottom() - r.height))));
 }
 
 void MyFrame::SetFontInclChildren2(wxWindow* w, bool recurse)
@@ -273,6 +334,7 @@ void MyFrame::SetFontInclChildren2(wxWindow* w, bool recurse)
     if (f.IsOk()) {
         f.SetPointSize(tvlzoom::ZoomedPointSize(basePoints, zoomFactor));
         w->SetFont(f);
+        wxcompat::FitEntryHeightToFont(w);
     }
     for (wxWindow* child : w->GetChildren())
         SetFontInclChildren2(child, recurse);
@@ -487,7 +549,6 @@ void MyFrame::SetProgressText(ProgressPanel panel, const wxString& text)
     wxStaticText* t = panel == ProgressPanel::Concordance    ? concordanceProgressText
                       : panel == ProgressPanel::Collocations ? collocationsProgressText
                       : panel == ProgressPanel::Cooccurrence ? cooccurrenceProgressText
-                      : panel == ProgressPanel::WordList     ? wordListStatus
                                                              : nullptr;
     if (!t)
         return;

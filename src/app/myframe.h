@@ -69,6 +69,9 @@ public:
     // Zoom and fonts.
     void myslider(int32_t n);
     void SetFontInclChildren2(wxWindow* w, bool recurse);
+    // Grows the window to the size its controls need at the current zoom,
+    // within the screen.
+    void FitToZoom();
     void SetFontInclChildren(wxWindow* w, const wxFont& font);
     void Setfont1();
     void SetFFontc(const wxFont& font);
@@ -289,6 +292,9 @@ private:
     void CreateCooccurrencePage();
     void ReplaceKeyPadTool();
     bool IsDarkIcons() const;
+    void FitToZoomNow();
 
     int m_busyDepth = 0;
+    // Width of the sort-order box at the normal font size.
+    int sortOrderNarrowWidth = 0;
 };

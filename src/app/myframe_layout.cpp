@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/cshelp.h>
 #include <wx/dcclient.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
@@ -212,6 +213,11 @@ void MyFrame::CreateControls()
     status->SetStatusWidths(4, widths);
     SetStatusBar(status);
 
+    // The reference-codes box carries a context help text, which needs a
+    // help provider.
+    if (!wxHelpProvider::Get())
+        wxHelpProvider::Set(new wxSimpleHelpProvider);
+
     // 4. Main panel
     mainPanel = new wxPanel(this, MainPanel, wxDefaultPosition, wxDefaultSize, kPanelStyle);
     mainPanel->Disable();
@@ -231,6 +237,9 @@ void MyFrame::CreateControls()
                                     wxDefaultPosition, wxSize(200, -1),
                                     wxTE_READONLY | wxTE_RICH);
     vocabularyText->SetToolTip(_("Sample Vocabulary"));
+    // It takes the room the row leaves; at large zoom steps it may give up
+    // some of its first 200 pixels rather than push the row off the window.
+    vocabularyText->SetMinSize(wxSize(60, -1));
     kwRow->Add(vocabularyText, 1, wxALIGN_CENTER_VERTICAL, 0);
     wxArrayString orders;
     orders.Add(_("Ascending Alphabetic Order"));
@@ -240,6 +249,9 @@ void MyFrame::CreateControls()
     orders.Add(_("Increasing Length Order"));
     orders.Add(_("Decreasing Length Order"));
     sortOrderCombo = ReadOnlyCombo(keywordPanel, SortOrderCombo, orders);
+    // At large zoom steps it may narrow to this width when the screen is too
+    // small for the whole row.
+    sortOrderNarrowWidth = sortOrderCombo->GetBestSize().x;
     kwRow->Add(sortOrderCombo, 0, centred, 5);
     invertCheck = new wxCheckBox(keywordPanel, InvertCheck, _("Invert"));
     invertCheck->SetValue(false);
@@ -359,6 +371,8 @@ void MyFrame::CreateConcordancePage()
     right->Add(keyRow, 1, wxGROW, 0);
     keyText = new wxTextCtrl(keyPanel, KeyText, wxEmptyString, wxDefaultPosition,
                              wxSize(200, -1), wxTE_RICH2);
+    // Like the vocabulary box: gives up room before the row overflows.
+    keyText->SetMinSize(wxSize(60, -1));
     keyRow->Add(keyText, 1, wxALIGN_CENTER_VERTICAL, 0);
     auto* keysGrid = new wxFlexGridSizer(2, 2, 0, 0);
     keyRow->Add(keysGrid, 0, wxALIGN_CENTER_VERTICAL, 0);
@@ -383,7 +397,7 @@ void MyFrame::CreateConcordancePage()
     wordRadio = new wxRadioButton(keyPanel, WordRadio, _("word"));
     anywhereRadio = new wxRadioButton(keyPanel, AnywhereRadio, _("anywhere"));
     for (wxRadioButton* r : {prefixRadio, suffixRadio, wordRadio, anywhereRadio})
-        methodRow->Add(r, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+        methodRow->Add(r, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     prefixRadio->SetValue(true);
     right->Add(5, 5, 0, 0, 0);
 
@@ -405,8 +419,8 @@ void MyFrame::CreateConcordancePage()
 
     // The run area: order choices, run buttons, Stop, progress, index or
     // concordance, at the bottom of the row.
-    auto* runArea =
-        new wxPanel(page, RunArea, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* runArea = new wxPanel(page, RunArea, wxDefaultPosition, wxDefaultSize,
+                                wxTAB_TRAVERSAL | wxNO_BORDER);
     upper->Add(runArea, 0, wxGROW, 0);
     auto* runSizer = new wxBoxSizer(wxVERTICAL);
     runArea->SetSizer(runSizer);
@@ -794,6 +808,7 @@ wxSize MyFrame::TabSizeForWidth(int width)
 void MyFrame::OnSize(wxSizeEvent& event)
 {
     if (resultsNotebook)
-        resultsNotebook->SetTabSize(TabSizeForWidth(event.GetSize().GetWidth()));
+        wxcompat::SetNotebookTabSize(resultsNotebook,
+                                      TabSizeForWidth(event.GetSize().GetWidth()));
     event.Skip();
 }

@@ -223,8 +223,10 @@ MyFrame* Tvl5App::CreateMainWindow()
     baseFont = frame->GetFont();
     // The stored zoom step is shown by the slider; give the fonts that size
     // too, now that the base font is known.
-    if (frame->zoomExponent != 0)
+    if (frame->zoomExponent != 0) {
         frame->SetFontInclChildren2(frame, true);
+        frame->FitToZoom();
+    }
     frame->MyEnable(false);
     frame->DeselectKeyWordsRadio();
     return frame;

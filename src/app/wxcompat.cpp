@@ -1,6 +1,10 @@
 #include "app/wxcompat.h"
 
 #include <wx/app.h>
+#include <wx/notebook.h>
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -34,6 +38,40 @@ bool IsDarkAppearance()
 wxString ToolkitVersion()
 {
     return wxVERSION_STRING;
+}
+
+void SetNotebookTabSize(wxNotebook* notebook, const wxSize& size)
+{
+#ifdef __WXGTK__
+    (void)notebook;
+    (void)size;
+#else
+    if (notebook)
+        notebook->SetTabSize(size);
+#endif
+}
+
+void FitEntryHeightToFont(wxWindow* window)
+{
+    auto* text = wxDynamicCast(window, wxTextCtrl);
+    const bool entry = (text && !text->IsMultiLine()) || wxDynamicCast(window, wxComboBox) ||
+                       wxDynamicCast(window, wxSpinCtrl);
+    if (!entry)
+        return;
+    // The frame of an entry around its text, as GTK draws it.
+    const int padding = 12;
+    const int needed = window->GetCharHeight() + padding;
+    wxSize min = window->GetMinSize();
+    const wxSize best = window->GetBestSize();
+    min.y = best.y < needed ? needed : -1;
+    // A spin box also widens its two buttons with the font.
+    if (auto* spin = wxDynamicCast(window, wxSpinCtrl)) {
+        const wxString digits(wxS('0'), wxString::Format("%d", spin->GetMax()).length());
+        const int width = window->GetTextExtent(digits).x + 2 * needed + padding;
+        min.x = best.x < width ? width : -1;
+    }
+    if (min != window->GetMinSize())
+        window->SetMinSize(min);
 }
 
 } // namespace wxcompat

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <wx/string.h>
+#include <wx/gdicmn.h>
+
+class wxNotebook;
+class wxWindow;
 
 namespace wxcompat {
 
@@ -13,5 +17,12 @@ void SetAppAppearance(long mode);
 bool IsDarkAppearance();
 // The toolkit's version as shown in the About box.
 wxString ToolkitVersion();
+// Gives the notebook's tabs a fixed size where the port supports it; GTK
+// sizes its tabs itself, so there it does nothing.
+void SetNotebookTabSize(wxNotebook* notebook, const wxSize& size);
+// After a font change: GTK reports the height an entry (text box, combo or
+// spin box) had for its old font, so a larger font would be cut. Makes the
+// window's minimum height follow its font.
+void FitEntryHeightToFont(wxWindow* window);
 
 } // namespace wxcompat

@@ -12,14 +12,33 @@ struct EscapeRules {
     bool softHyphenAsDash = false;
 };
 
+// Numbers are formatted by hand: the escapers run over every text value
+// of every file and page the program writes.
+void AppendNumber(wxString& out, unsigned long code, unsigned base, bool upper)
+{
+    wchar_t digits[24];
+    int n = 0;
+    const wchar_t* set = upper ? L"0123456789ABCDEF" : L"0123456789abcdef";
+    do {
+        digits[n++] = set[code % base];
+        code /= base;
+    } while (code != 0);
+    while (n > 0)
+        out.append(1, digits[--n]);
+}
+
 void AppendDecimal(wxString& out, unsigned long code)
 {
-    out << "&#" << code << ';';
+    out.append(wxS("&#"));
+    AppendNumber(out, code, 10, false);
+    out.append(1, L';');
 }
 
 void AppendHex(wxString& out, unsigned long code, bool upper)
 {
-    out << wxString::Format(upper ? "&#x%lX;" : "&#x%lx;", code);
+    out.append(wxS("&#x"));
+    AppendNumber(out, code, 16, upper);
+    out.append(1, L';');
 }
 
 wxString Escape(const wxString& text, const EscapeRules& rules)
@@ -34,36 +53,36 @@ wxString Escape(const wxString& text, const EscapeRules& rules)
             if (rules.quotesAsReferences)
                 AppendDecimal(out, c);
             else
-                out << static_cast<wxChar>(c);
+                out.append(1, static_cast<wxChar>(c));
         } else if (c == '&') {
-            out << "&amp;";
+            out.append(wxS("&amp;"));
         } else if (c == '<') {
-            out << "&lt;";
+            out.append(wxS("&lt;"));
         } else if (c == '>') {
-            out << "&gt;";
+            out.append(wxS("&gt;"));
         } else if (c == 32) {
             switch (rules.space) {
             case SpaceAsReference: AppendDecimal(out, c); break;
-            case SpaceAsNbsp: out << "&nbsp;"; break;
-            case SpaceKept: out << ' '; break;
+            case SpaceAsNbsp: out.append(wxS("&nbsp;")); break;
+            case SpaceKept: out.append(1, L' '); break;
             case SpaceKeptNbspAtEnd:
                 if (index + 1 == n)
-                    out << "&nbsp;";
+                    out.append(wxS("&nbsp;"));
                 else
-                    out << ' ';
+                    out.append(1, L' ');
                 break;
             }
         } else if (c < 32) {
             AppendDecimal(out, c);
         } else if (c <= 127) {
-            out << static_cast<wxChar>(c);
+            out.append(1, static_cast<wxChar>(c));
         } else if (c <= 255) {
             if (c == 173 && rules.softHyphenAsDash)
-                out << '-';
+                out.append(1, L'-');
             else if (rules.latin1AsReferences)
                 AppendDecimal(out, c);
             else
-                out << static_cast<wxChar>(c);
+                out.append(1, static_cast<wxChar>(c));
         } else {
             AppendHex(out, c, false);
         }
@@ -136,7 +155,7 @@ wxString MyFrameCore::StringToXML(uint32_t code)
     else if (c == '>')
         out = "&gt;";
     else if (c <= 127)
-        out << static_cast<wxChar>(c);
+        out.append(1, static_cast<wxChar>(c));
     else
         AppendHex(out, c, true);
     return out;
@@ -161,9 +180,18 @@ wxString MyFrameCore::XMLToTextString(wxString text)
             if (k == 'x' || k == 'X') {
                 size_t j = i + 3;
                 unsigned long v = 0;
-                while (j < n && wxIsxdigit(text[j])) {
+                while (j < n) {
                     const wxUniChar d = text[j];
-                    v = v * 16 + (wxIsdigit(d) ? d - '0' : (wxTolower(d) - 'a' + 10));
+                    int digit;
+                    if (d >= '0' && d <= '9')
+                        digit = d - '0';
+                    else if (d >= 'a' && d <= 'f')
+                        digit = d - 'a' + 10;
+                    else if (d >= 'A' && d <= 'F')
+                        digit = d - 'A' + 10;
+                    else
+                        break;
+                    v = (v * 16 + digit) & 0x7FFFFFFF;
                     ++j;
                 }
                 out << static_cast<wxChar>(v & 0x1FFFFF);
@@ -172,7 +200,7 @@ wxString MyFrameCore::XMLToTextString(wxString text)
                 size_t j = i + 2;
                 unsigned long v = 0;
                 while (j < n && text[j] >= '0' && text[j] <= '9') {
-                    v = v * 10 + (text[j] - '0');
+                    v = (v * 10 + (text[j] - '0')) & 0x7FFFFFFF;
                     ++j;
                 }
                 out << static_cast<wxChar>(v & 0x1FFFFF);
@@ -189,7 +217,7 @@ wxString MyFrameCore::XMLToTextString(wxString text)
             break; // unfinished entity: the conversion ends here
         const wxString name = text.Mid(i + 1, semi - i - 1).Lower();
         if (name == "nbsp")
-            out << ' ';
+            out.append(1, L' ');
         else if (name == "lt")
             out << '<';
         else if (name == "gt")

@@ -1,3 +1,9 @@
 // Types the main window's state needs for project files, markup escapers, ligature sort codes.
 // Included by app/myframecore.h before the class.
 #pragma once
+
+#include <functional>
+
+class wxTextInputStream;
+class wxTextOutputStream;
+class wxXmlNode;

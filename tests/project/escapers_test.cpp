@@ -33,6 +33,21 @@ TEST(Escapers, StringForms)
     };
     for (const Row& r : rows)
         EXPECT_EQ(r.fn(r.in), r.out) << r.name << ": " << r.in.utf8_string();
+
+    // U+00FF and U+2C6F in every string form.
+    const Row every[] = {
+        {MyFrameCore::StringToXML, "xml", "", "&#255;&#x2c6f;"},
+        {MyFrameCore::StringToXMLwithNBSP, "nbsp", "", "&#255;&#x2c6f;"},
+        {MyFrameCore::StringToXMLwithSpace, "space", "", "&#255;&#x2c6f;"},
+        {MyFrameCore::StringToXMLendingwithNBSP, "endnbsp", "", "&#255;&#x2c6f;"},
+        {MyFrameCore::StringToXMLwithNBSP_SHY, "shy", "", "&#255;&#x2c6f;"},
+        {MyFrameCore::StringToXMLwithXmlSpace, "xmlspace", "", "&#255;&#x2c6f;"},
+        {MyFrameCore::StringToSimpleXML, "simple", "", U("\xC3\xBF&#x2c6f;")},
+    };
+    for (const Row& r : every) {
+        EXPECT_EQ(r.fn(U("\xC3\xBF\xE2\xB1\xAF")), r.out) << r.name;
+        EXPECT_EQ(r.fn(""), "") << r.name;
+    }
 }
 
 TEST(Escapers, OneCharacterForm)

@@ -7,10 +7,12 @@
 #include <wx/log.h>
 
 #include "app/tvl5core.h"
+#include "support/testenv.h"
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    tvltest::SetUpTestEnvironment();
     wxInitializer init;
     if (!init.IsOk()) {
         std::fprintf(stderr, "cannot initialise the toolkit\n");

@@ -8,6 +8,7 @@
 
 #include "app/tvl5.h"
 #include "support/guitest.h"
+#include "support/testenv.h"
 
 static void GTestAssertHandler(const wxString& file, int line, const wxString& func,
                                const wxString& cond, const wxString& msg)
@@ -20,6 +21,7 @@ static void GTestAssertHandler(const wxString& file, int line, const wxString& f
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    tvltest::SetUpTestEnvironment();
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS(); // test discovery runs without a display
     wxApp::SetInstance(new Tvl5App);

@@ -8,6 +8,17 @@
 
 namespace tvltest {
 
+void SetUpTestEnvironment()
+{
+#ifdef TVL_TEST_HOME
+    wxSetEnv("HOME", TVL_TEST_HOME);
+    wxSetEnv("XDG_CONFIG_HOME", TVL_TEST_HOME "/.config");
+    wxSetEnv("TARNVELL_RESOURCES", TVL_TEST_RESOURCES);
+    wxSetEnv("TVL_TEST_DATA", TVL_TEST_DATA_DIR);
+    wxSetEnv("TMPDIR", TVL_TEST_TMP);
+#endif
+}
+
 TempDir::TempDir()
 {
     const wxString probe = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/tvltest");

@@ -13,6 +13,11 @@ class wxFileConfig;
 
 namespace tvltest {
 
+// Points HOME, the settings folder, the resources, the test data and the
+// temporary folder at the test tree's own places. Called first by the test
+// programs' entry points.
+void SetUpTestEnvironment();
+
 // A scratch folder removed with everything in it at the end of the scope.
 class TempDir {
 public:

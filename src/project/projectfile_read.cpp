@@ -1,0 +1,516 @@
+// The project file reader and the loading around it.
+#include "app/myframecore.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/platinfo.h>
+#include <wx/xml/xml.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/tvl5core.h"
+#include "project/projectfont.h"
+#include "project/projectxml.h"
+
+namespace {
+
+// Everything one read produces. It replaces the current project and the
+// letter statistics only when the whole file was read.
+struct ReadResult {
+    project p;
+    FreqHashMap freqC, freqS, freqO;
+    RankHashMap rankC, rankS, rankO;
+    std::vector<int64_t> counts;
+};
+
+// The walk over the document tree, strictly by position.
+class Walk {
+public:
+    Walk(MyFrameCore& frame, ReadResult& r) : m_frame(frame), m_r(r), m_p(r.p) {}
+
+    bool Root(const wxXmlNode* root)
+    {
+        const wxXmlNode* n = SkipText(root->GetChildren(), 1);
+        if (Is(n, "parameters")) {
+            if (!Parameters(n))
+                return false;
+            n = n->GetNext();
+        }
+        if (!Is(n, "distributions") || !Distributions(n))
+            return false;
+        n = n->GetNext();
+        return Is(n, "vocabularies") && Vocabularies(n);
+    }
+
+private:
+    // Exact name test against an ASCII name, without a conversion per call.
+    static bool Is(const wxXmlNode* n, const char* name)
+    {
+        if (!n)
+            return false;
+        const wxString& have = n->GetName();
+        size_t k = 0;
+        for (; name[k]; ++k)
+            if (k >= have.length() || have[k] != static_cast<wxChar>(name[k]))
+                return false;
+        return k == have.length();
+    }
+
+    // Passes over up to `count` nodes named "text".
+    static const wxXmlNode* SkipText(const wxXmlNode* n, int count)
+    {
+        for (int k = 0; k < count && Is(n, "text"); ++k)
+            n = n->GetNext();
+        return n;
+    }
+
+    static int64_t Number(const wxXmlNode* n)
+    {
+        // The toolkit's decimal conversion; what it gives is kept even when
+        // the text is not (wholly) a number.
+        long long v = 0;
+        projectxml::Text(n).ToLongLong(&v);
+        return v;
+    }
+
+    // Reads the required element `name` at `n` into `out` and moves on.
+    static bool Take(const wxXmlNode*& n, const char* name, wxString& out)
+    {
+        if (!Is(n, name))
+            return false;
+        out = projectxml::Text(n);
+        n = n->GetNext();
+        return true;
+    }
+    static bool Take(const wxXmlNode*& n, const char* name, int64_t& out)
+    {
+        if (!Is(n, name))
+            return false;
+        out = Number(n);
+        n = n->GetNext();
+        return true;
+    }
+
+    bool Parameters(const wxXmlNode* parameters)
+    {
+        const wxXmlNode* first = SkipText(parameters->GetChildren(), 1);
+        if (Is(first, "project") && !Project(first))
+            return false;
+        const wxXmlNode* next = first ? first->GetNext() : nullptr;
+        if (Is(next, "scanningrules"))
+            return ScanningRules(next);
+        return true;
+    }
+
+    bool Project(const wxXmlNode* projectNode)
+    {
+        const wxXmlNode* n = SkipText(projectNode->GetChildren(), 1);
+        if (!Take(n, "title", m_p.title))
+            return false;
+        n = SkipText(n, 2);
+        if (!Take(n, "date", m_p.date))
+            return false;
+        n = SkipText(n, 1);
+        if (!Take(n, "time", m_p.time))
+            return false;
+        n = SkipText(n, 1);
+        if (!Take(n, "os", m_p.os))
+            return false;
+        n = SkipText(n, 1);
+        if (!Take(n, "urlcount", m_p.urlCount))
+            return false;
+        n = SkipText(n, 1);
+        if (!Is(n, "urllist"))
+            return false;
+        m_p.urlList.clear();
+        m_p.urlEncodings.clear();
+        for (const wxXmlNode* u = n->GetChildren(); u; u = u->GetNext()) {
+            if (!Is(u, "url"))
+                return false;
+            m_p.urlList.Add(projectxml::Text(u));
+            m_p.urlEncodings.Add(u->GetAttribute("enc", "UTF8"));
+        }
+        n = n->GetNext();
+        return Take(n, "totallinecount", m_p.totalLineCount) &&
+               Take(n, "totalline", m_p.totalLine) && Take(n, "wordcount", m_p.wordCount) &&
+               Take(n, "vocabcount", m_p.vocabCount) &&
+               Take(n, "maxwordwidth", m_p.maxWordWidth) &&
+               Take(n, "maxdigits", m_p.maxDigits) && Take(n, "rcount", m_p.rCount);
+    }
+
+    bool ScanningRules(const wxXmlNode* rules)
+    {
+        const wxXmlNode* n = rules->GetChildren();
+        if (!n)
+            return false;
+        if (Is(n, "msfont")) {
+            if (!MsFont(n))
+                return false;
+        } else if (Is(n, "wxnative")) {
+            if (!NativeFont(n))
+                return false;
+        } else if (Is(n, "fontinfo")) {
+            if (!FontInfo(n))
+                return false;
+        }
+        n = n->GetNext();
+
+        wxString text;
+        if (!Take(n, "buildvocabcheck", text))
+            return false;
+        m_p.buildVocabCheck = text == "1";
+        if (!Take(n, "capitaloption", text))
+            return false;
+        m_p.capitalOptionMerge = text == "merge";
+        if (!Take(n, "map", m_p.map) || !Take(n, "alphabet", m_p.alphabet))
+            return false;
+
+        m_p.capital.clear();
+        m_p.smaller.clear();
+        m_p.codings.clear();
+        if (!Is(n, "capital") && !Is(n, "capless"))
+            return false;
+        while (Is(n, "capital") || Is(n, "capless")) {
+            if (Is(n, "capital")) {
+                m_p.capital << projectxml::Text(n);
+                n = n->GetNext();
+                if (!Is(n, "smaller"))
+                    return false;
+                m_p.smaller << projectxml::Text(n);
+            } else {
+                const wxString both = projectxml::Text(n);
+                m_p.capital << both;
+                m_p.smaller << both;
+            }
+            n = n->GetNext();
+            if (!Is(n, "codings"))
+                return false;
+            m_p.codings << projectxml::Text(n);
+            n = n->GetNext();
+        }
+
+        m_p.hint.clear();
+        if (Is(n, "hint"))
+            Take(n, "hint", m_p.hint);
+        m_p.notes.clear();
+        if (Is(n, "notes"))
+            Take(n, "notes", m_p.notes);
+        if (!Take(n, "referoption", text))
+            return false;
+        m_p.referOptionNone = text == "none";
+        if (!Take(n, "begin", m_p.begin) || !Take(n, "end", m_p.end) ||
+            !Take(n, "eol", m_p.eol) || !Take(n, "join", m_p.join) ||
+            !Take(n, "endhyphen", m_p.endHyphen) || !Take(n, "sentence", m_p.sentence) ||
+            !Take(n, "rmkey", m_p.rmKey) || !Take(n, "rmcontext", m_p.rmContext) ||
+            !Take(n, "begincomment", m_p.beginComment) ||
+            !Take(n, "endcomment", m_p.endComment))
+            return false;
+        m_p.commentsOn = !m_p.rmContext.empty();
+
+        if (Is(n, "reflist")) {
+            if (!RefList(n))
+                return false;
+            n = n->GetNext();
+        }
+        if (!Take(n, "refsused", text))
+            return false;
+        return Take(n, "others", m_p.others);
+    }
+
+    bool RefList(const wxXmlNode* list)
+    {
+        for (int k = 0; k < TVL_REFERENCE_TABLE_SIZE; ++k) {
+            m_p.refsUsed[k] = 0;
+            m_p.refMaxLength[k] = 0;
+            m_p.refValue[k].clear();
+            m_p.refMeaning[k].clear();
+        }
+        for (const wxXmlNode* row = list->GetChildren(); row; row = row->GetNext()) {
+            if (!Is(row, "row"))
+                continue;
+            const wxXmlNode* n = row->GetChildren();
+            wxString symbol, value, meaning;
+            int64_t maxLength = 0;
+            if (!Take(n, "symbol", symbol) || !Take(n, "maxlength", maxLength) ||
+                !Take(n, "value", value) || !Take(n, "meaning", meaning))
+                return false;
+            const uint32_t k = symbol.empty() ? 0 : static_cast<uint32_t>(symbol[0].GetValue());
+            if (k >= static_cast<uint32_t>(TVL_REFERENCE_TABLE_SIZE)) {
+                // The reference tables are indexed by character code and
+                // hold the codes 0 to 255 only.
+                m_frame.Message(wxString::Format(
+                    _("The reference symbol \"%s\" was left out: only characters with codes "
+                      "below 256 can be reference symbols."),
+                    symbol.Left(1)));
+                continue;
+            }
+            m_p.refsUsed[k] = 1;
+            m_p.refMaxLength[k] = static_cast<int32_t>(maxLength);
+            m_p.refValue[k] = value;
+            m_p.refMeaning[k] = meaning;
+        }
+        return true;
+    }
+
+    bool MsFont(const wxXmlNode* block)
+    {
+        const wxXmlNode* n = block->GetChildren();
+        int64_t charset = 0;
+        wxString ignored, name, size;
+        if (!Take(n, "charset", charset) || !Take(n, "bold", ignored) ||
+            !Take(n, "italic", ignored) || !Take(n, "name", name) || !Take(n, "size", size) ||
+            !Take(n, "strikethru", ignored) || !Take(n, "underline", ignored) ||
+            !Take(n, "weight", ignored))
+            return false;
+        const int32_t c = static_cast<int32_t>(charset);
+        m_p.fontEncoding = projectfont::EncodingOfCharset(c, m_frame.textFontEncoding);
+        m_p.charset = c;
+        m_p.fontName = name;
+        double points = 0;
+        size.ToCDouble(&points);
+        m_p.font = projectfont::PlainFont(m_p.fontName, points, m_p.fontEncoding);
+        return true;
+    }
+
+    void TakeFontNames()
+    {
+        m_p.fontName = m_p.font->faceName;
+        m_p.fontEncoding = m_p.font->encoding;
+        m_p.charset = Tvl5AppCore::GetCharsetNumber(m_p.fontEncoding);
+    }
+
+    bool NativeFont(const wxXmlNode* block)
+    {
+        const wxXmlNode* n = block->GetChildren();
+        wxString platform, info;
+        if (!Take(n, "platform", platform) || !Take(n, "info", info))
+            return false;
+        std::shared_ptr<FontDesc> font = MyFrameCore::FontFromNativeDescription(info);
+        const wxString here = wxPlatformInfo::Get().GetOperatingSystemIdName();
+        m_p.font = font ? font : std::make_shared<FontDesc>();
+        if (font && platform == here) {
+            TakeFontNames();
+        } else {
+            m_frame.Message(wxString(_("Failed to create the requested native font")) + ".\n" +
+                            _("This platform is") + " " + here + "\n" +
+                            _("The expected native font platform was") + " " + platform +
+                            "\n" + _("The expected native font info was") + " " + info);
+        }
+        return true;
+    }
+
+    bool FontInfo(const wxXmlNode* block)
+    {
+        const wxXmlNode* n = block->GetChildren();
+        wxString family;
+        if (!Take(n, "family", family))
+            return false;
+        m_p.font = projectfont::FamilyFont(family);
+        TakeFontNames();
+        return true;
+    }
+
+    bool Distributions(const wxXmlNode* distributions)
+    {
+        const wxXmlNode* symbols = distributions->GetChildren();
+        if (!Is(symbols, "symbols"))
+            return false;
+        m_r.counts.assign(TVL_CODEPOINT_TABLE_SIZE, 0);
+        for (const wxXmlNode* g = symbols->GetChildren(); g; g = g->GetNext()) {
+            if (!Is(g, "g"))
+                return false;
+            const wxXmlNode* n = g->GetChildren();
+            wxString s;
+            int64_t h = 0, i = 0, j = 0;
+            if (!Take(n, "s", s) || !Take(n, "h", h) || !Take(n, "i", i) || !Take(n, "j", j))
+                return false;
+            const int32_t freq = static_cast<int32_t>(j);
+            if (h == 1) {
+                m_r.rankS[s] = 10 * i + 1;
+                m_r.freqS[s] = freq;
+            } else if (h == 2) {
+                m_r.rankC[s] = 10 * i;
+                m_r.freqC[s] = freq;
+            } else {
+                m_r.rankO[s] = 10 * i;
+                m_r.freqO[s] = freq;
+                const uint32_t cp = s.empty() ? 0 : static_cast<uint32_t>(s[0].GetValue());
+                m_r.counts[TableIndex(cp & 0x1FFFF)] = j;
+            }
+        }
+        return true;
+    }
+
+    bool Vocabularies(const wxXmlNode* vocabularies)
+    {
+        for (const wxXmlNode* v = vocabularies->GetChildren(); v; v = v->GetNext()) {
+            if (!Is(v, "vocabulary"))
+                return false;
+            m_p.vocabularyWords.clear();
+            m_p.vocabularyFreqs.clear();
+            m_p.vocabularyIndex.clear();
+            m_p.keyFlags.clear();
+            m_p.keyWords.clear();
+            m_p.keyFreqs.clear();
+            m_p.keyWordIndex.clear();
+            size_t expected = 0;
+            for (const wxXmlNode* e = v->GetChildren(); e; e = e->GetNext())
+                ++expected;
+            m_p.vocabularyWords.Alloc(expected);
+            m_p.keyWords.Alloc(expected);
+            m_p.vocabularyFreqs.reserve(expected);
+            m_p.vocabularyIndex.reserve(expected);
+            m_p.keyFlags.reserve(expected);
+            m_p.keyFreqs.reserve(expected);
+            m_p.keyWordIndex.reserve(expected);
+            int64_t count = 0;
+            for (const wxXmlNode* e = v->GetChildren(); e; e = e->GetNext()) {
+                if (!Is(e, "e"))
+                    return false;
+                const wxXmlNode* n = e->GetChildren();
+                while (n) {
+                    wxString word;
+                    int64_t freq = 0;
+                    if (!Take(n, "w", word) || !Take(n, "f", freq))
+                        return false;
+                    m_p.vocabularyWords.Add(word);
+                    m_p.keyWords.Add(word);
+                    m_p.keyFlags.push_back(1);
+                    m_p.vocabularyIndex.push_back(count);
+                    m_p.keyWordIndex.push_back(count);
+                    m_p.vocabularyFreqs.push_back(freq);
+                    m_p.keyFreqs.push_back(freq);
+                    ++count;
+                }
+            }
+        }
+        return true;
+    }
+
+    MyFrameCore& m_frame;
+    ReadResult& m_r;
+    project& m_p;
+};
+
+} // namespace
+
+bool MyFrameCore::GetTvl5XmlDocument(wxString path)
+{
+    if (path.empty() || !wxFileName::FileExists(path))
+        return false;
+    const wxULongLong size = wxFileName::GetSize(path);
+    if (size == wxInvalidSize || size == 0)
+        return false;
+    wxXmlDocument doc;
+    if (!doc.Load(path) || !doc.GetRoot())
+        return false;
+    const wxString rootName = doc.GetRoot()->GetName();
+    if (rootName == "tvl") {
+        Message(path + "\n" + _("Should be opened with TVL version 4"));
+        return false;
+    }
+    if (rootName != "tvl5") {
+        Message(wxString::Format("Not an TVL doctype %s", rootName));
+        return false;
+    }
+
+    // The fresh record starts in the reset state; the font encoding and the
+    // occurrence arrays are the ones a reset keeps.
+    std::unique_ptr<ReadResult> r(new ReadResult);
+    r->p.fontEncoding = currentProject.fontEncoding;
+    r->p.Reset();
+    Walk walk(*this, *r);
+    if (!walk.Root(doc.GetRoot()) || r->counts.size() != TVL_CODEPOINT_TABLE_SIZE)
+        return false;
+
+    // Every loop over the texts runs to the count, so it is the number of
+    // texts actually listed.
+    r->p.urlCount = static_cast<int64_t>(r->p.urlList.size());
+
+    ClearData();
+    r->p.firstOcc.swap(currentProject.firstOcc);
+    r->p.lastOcc.swap(currentProject.lastOcc);
+    r->p.prevOcc.swap(currentProject.prevOcc);
+    // The string arrays are swapped in, not copied: a vocabulary can hold
+    // millions of words.
+    wxArrayString keyWords, vocabularyWords, urlList, urlEncodings;
+    keyWords.swap(r->p.keyWords);
+    vocabularyWords.swap(r->p.vocabularyWords);
+    urlList.swap(r->p.urlList);
+    urlEncodings.swap(r->p.urlEncodings);
+    currentProject = std::move(r->p);
+    currentProject.keyWords.swap(keyWords);
+    currentProject.vocabularyWords.swap(vocabularyWords);
+    currentProject.urlList.swap(urlList);
+    currentProject.urlEncodings.swap(urlEncodings);
+    freqhashmapCLet.swap(r->freqC);
+    freqhashmapSLet.swap(r->freqS);
+    freqhashmapOth.swap(r->freqO);
+    rankhashmapCLet.swap(r->rankC);
+    rankhashmapSLet.swap(r->rankS);
+    rankhashmapOth.swap(r->rankO);
+    std::memcpy(symbolCounts, r->counts.data(), sizeof(symbolCounts));
+    std::memset(symbolTypes, 0, sizeof(symbolTypes));
+    return true;
+}
+
+wxString MyFrameCore::LoadedVocabularyText() const
+{
+    const project& p = currentProject;
+    if (p.keyWords.empty())
+        return _("No words selected");
+    wxString text = wxString::Format(_("%d words: "), static_cast<int>(p.keyWords.size()));
+    for (size_t k = 0; k < p.keyWords.size() && k < 3; ++k)
+        text << p.keyWords[k] << ",";
+    return text;
+}
+
+wxString MyFrameCore::UsedReferenceCodes() const
+{
+    wxString codes;
+    for (int c = 0; c < TVL_REFERENCE_TABLE_SIZE; ++c)
+        if (currentProject.refsUsed[c] > 0)
+            codes << wxChar(c);
+    return codes;
+}
+
+bool MyFrameCore::GetTvlFile(wxString path)
+{
+    Host().SetBusy(true);
+    const bool ok = GetTvl5XmlDocument(path);
+    if (!ok) {
+        Message(path + " " + _("was NOT read correctly"));
+        Host().SetBusy(false);
+        return false;
+    }
+    const project& p = currentProject;
+    wxString summary = wxString::Format("%lld file", static_cast<long long>(p.urlCount));
+    if (p.urlCount != 1)
+        summary << "s";
+    if (p.wordCount > 0) {
+        summary << ", " << wxString::Format("%lld", static_cast<long long>(p.totalLineCount))
+                << _(" line") << (p.totalLineCount != 1 ? "s" : "") << ", "
+                << wxString::Format("%lld", static_cast<long long>(p.wordCount)) << _(" word")
+                << (p.wordCount != 1 ? "s" : "") << ", "
+                << wxString::Format("%lld", static_cast<long long>(p.vocabCount))
+                << _(" word vocabulary");
+    }
+    Host().SetStatusText(path, 1);
+    Host().SetStatusText(p.title, 2);
+    Host().SetStatusText(summary, 3);
+
+    // A file without a font block gives the project the main window's text
+    // font, so everything after the read has a font to use.
+    if (!currentProject.font)
+        currentProject.font = std::make_shared<FontDesc>(textFont);
+
+    // The scanner follows the project just read. A refused build has told
+    // the user why; the project stays open, with the previous scanner.
+    Create_code_tablesKPM(currentProject);
+
+    if (afterProjectRead)
+        afterProjectRead(currentProject);
+    Host().SetBusy(false);
+    return true;
+}

@@ -1,0 +1,87 @@
+#include "project/projectxml.h"
+
+#include <wx/xml/xml.h>
+
+#include "app/myframecore.h"
+
+namespace projectxml {
+
+bool CanCarry(uint32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+namespace {
+
+uint32_t CodeOf(wxString::const_iterator it)
+{
+    return static_cast<uint32_t>(static_cast<wxUniChar>(*it).GetValue());
+}
+
+} // namespace
+
+wxString Value(const wxString& text)
+{
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+        if (!CanCarry(CodeOf(it) & 0x1FFFF))
+            return CData(text);
+    return MyFrameCore::StringToXML(text);
+}
+
+wxString CData(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length() + 16);
+    bool open = false;
+    const size_t n = text.length();
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = static_cast<uint32_t>(text[i].GetValue());
+        if (!CanCarry(c)) {
+            if (open)
+                out << "]]>";
+            open = false;
+            out << "<?tvl-char " << static_cast<unsigned long>(c) << "?>";
+            continue;
+        }
+        if (!open)
+            out << "<![CDATA[";
+        open = true;
+        // "]]>" would end the section: close it after "]]" and open a new
+        // one for the ">".
+        if (c == '>' && i >= 2 && text[i - 1] == ']' && text[i - 2] == ']')
+            out << "]]><![CDATA[";
+        out << text[i];
+    }
+    if (open || out.empty())
+        out << (open ? "]]>" : "<![CDATA[]]>");
+    return out;
+}
+
+wxString Text(const wxXmlNode* element)
+{
+    wxString out;
+    if (!element)
+        return out;
+    for (const wxXmlNode* n = element->GetChildren(); n; n = n->GetNext()) {
+        switch (n->GetType()) {
+        case wxXML_TEXT_NODE:
+        case wxXML_CDATA_SECTION_NODE:
+            out << n->GetContent();
+            break;
+        case wxXML_PI_NODE:
+            if (n->GetName() == "tvl-char") {
+                unsigned long code = 0;
+                if (n->GetContent().Strip(wxString::both).ToULong(&code) &&
+                    code <= 0x7FFFFFFF)
+                    out << static_cast<wxChar>(code);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace projectxml

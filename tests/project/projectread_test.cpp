@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "app/myframecore.h"
+#include "app/tvl5core.h"
+#include "support/testenv.h"
+#include "project/projectdata.h"
+
+namespace {
+
+std::string Minimal()
+{
+    return tvltest::ReadFile(ProjectData() + "/minimal.tvl");
+}
+
+// `text` with the first `from` replaced by `to` (which must be there).
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct Loader {
+    tvltest::TempDir dir;
+    tvltest::RecordingHost host;
+    MyFrameCore frame{&host};
+    int hookCalls = 0;
+
+    Loader()
+    {
+        frame.afterProjectRead = [this](project&) { ++hookCalls; };
+    }
+    // Loads `bytes` as a project file; returns the loading's result.
+    bool Load(const std::string& bytes, const char* name = "p.tvl")
+    {
+        const wxString path = dir.File(name);
+        tvltest::WriteFile(path, bytes);
+        host.messages.clear();
+        return frame.GetTvlFile(path);
+    }
+    wxString Path(const char* name = "p.tvl") const { return dir.File(name); }
+};
+
+} // namespace
+
+TEST(ProjectReader, LoadsTheMinimalFileAndShowsItsCounts)
+{
+    Loader l;
+    freqhashmapOth.clear();
+    symbolTypes['x'] = 3;
+    ASSERT_TRUE(l.Load(Minimal()));
+    EXPECT_TRUE(l.host.messages.empty());
+    EXPECT_EQ(l.hookCalls, 1);
+    const project& p = l.frame.currentProject;
+    EXPECT_EQ(p.title, "Two texts");
+    EXPECT_EQ(p.date, " 3 March 2025");
+    ASSERT_EQ(p.urlList.size(), 2u);
+    EXPECT_EQ(p.urlEncodings[0], "CP1252");
+    EXPECT_EQ(p.urlEncodings[1], "UTF8"); // no enc attribute
+    ASSERT_TRUE(p.font);
+    EXPECT_EQ(p.font->pointSize, 12); // 12.9 cut to whole points
+    EXPECT_EQ(p.font->family, FontDesc::FamilyTeletype);
+    EXPECT_EQ(p.fontName, "Mono");
+    EXPECT_EQ(p.fontEncoding, l.frame.textFontEncoding); // charset 0
+    EXPECT_EQ(p.begin, "<");
+    EXPECT_TRUE(p.eol.empty());
+    EXPECT_TRUE(p.commentsOn);
+    EXPECT_TRUE(p.hint.empty());
+    EXPECT_EQ(p.refsUsed['L'], 1);
+    EXPECT_EQ(p.refMeaning['L'], "line");
+    EXPECT_EQ(p.others, ",.");
+    EXPECT_EQ(rankhashmapCLet.at("A"), 10);
+    EXPECT_EQ(rankhashmapSLet.at("b"), 21);
+    EXPECT_EQ(freqhashmapOth.at(","), 2);
+    EXPECT_EQ(symbolCounts[','], 2);
+    EXPECT_EQ(symbolTypes['x'], 0);
+    ASSERT_EQ(p.keyWords.size(), 4u);
+    EXPECT_EQ(p.vocabularyIndex, (Int64Array{0, 1, 2, 3}));
+    EXPECT_EQ(p.keyFlags, (Int64Array{1, 1, 1, 1}));
+
+    EXPECT_EQ(l.host.status[1], l.Path());
+    EXPECT_EQ(l.host.status[2], "Two texts");
+    EXPECT_EQ(l.host.status[3], "2 files, 1 line, 5 words, 4 word vocabulary");
+    EXPECT_EQ(l.frame.LoadedVocabularyText(), "4 words: ab,ba,bb,");
+    EXPECT_EQ(l.frame.UsedReferenceCodes(), "L");
+
+    // Texts but no scanned words: only the number of files.
+    ASSERT_TRUE(l.Load(Replace(Replace(Minimal(), "<wordcount>5", "<wordcount>0"),
+                               "<url>two.txt</url>\n", "")));
+    EXPECT_EQ(l.host.status[3], "1 file");
+}
+
+TEST(ProjectReader, RefusesBadFilesAndKeepsTheOpenProject)
+{
+    Loader l;
+    ASSERT_TRUE(l.Load(Minimal(), "good.tvl"));
+    const wxString notRead = " was NOT read correctly";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<wxString> extra; // messages before the "not read" one
+    };
+    const std::string m = Minimal();
+    const wxString path = l.Path();
+    std::vector<Case> cases = {
+        {"empty file", "", {}},
+        {"not XML", "<tvl5><parameters>", {}},
+        {"version 4", "<?xml version=\"1.0\"?><tvl producedby=\"tvl4.0\"/>",
+         {path + "\nShould be opened with TVL version 4"}},
+        {"other root", "<?xml version=\"1.0\"?><tvldata/>", {"Not an TVL doctype tvldata"}},
+        {"missing rmkey", Replace(m, "<rmkey></rmkey>\n", ""), {}},
+        {"stray text after urllist", Replace(m, "</urllist>\n", "</urllist>stray\n"), {}},
+        {"stray text in scanningrules", Replace(m, "<map>", "stray<map>"), {}},
+        {"row without maxlength", Replace(m, "<maxlength>1</maxlength>", ""), {}},
+        {"url list with another child", Replace(m, "<url>two.txt</url>", "<file>two</file>"), {}},
+        {"smaller missing", Replace(m, "<smaller>ab</smaller>\n", ""), {}},
+        {"no vocabularies", m.substr(0, m.find("<vocabularies>")) + "</tvl5>\n", {}},
+        {"g without j", Replace(m, "<j>3</j>", ""), {}},
+        {"e with w only", Replace(m, "<f>2</f>", ""), {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(l.Load(c.bytes)) << c.what;
+        std::vector<wxString> expected = c.extra;
+        expected.push_back(path + notRead);
+        EXPECT_EQ(l.host.messages, expected) << c.what;
+        EXPECT_EQ(l.frame.currentProject.title, "Two texts") << c.what;
+        EXPECT_EQ(l.frame.currentProject.keyWords.size(), 4u) << c.what;
+        EXPECT_EQ(rankhashmapCLet.count("A"), 1u) << c.what;
+    }
+    // Empty path and missing file.
+    l.host.messages.clear();
+    EXPECT_FALSE(l.frame.GetTvlFile(""));
+    EXPECT_FALSE(l.frame.GetTvlFile(l.Path("none.tvl")));
+    EXPECT_EQ(l.host.messages,
+              (std::vector<wxString>{notRead, l.Path("none.tvl") + notRead}));
+    EXPECT_EQ(l.frame.currentProject.title, "Two texts");
+    EXPECT_EQ(l.hookCalls, 1);
+}
+
+TEST(ProjectReader, AcceptsWhatTheWalkAllows)
+{
+    Loader l;
+    const std::string m = Minimal();
+    // Stray text nodes where one is passed over; two before the date.
+    ASSERT_TRUE(l.Load(Replace(Replace(Replace(m, "<title>", "x<title>"), "<date>",
+                                       "<text>a</text><text>b</text><date>"),
+                               "<urllist>", "<text/><urllist>")));
+    EXPECT_EQ(l.frame.currentProject.title, "Two texts");
+
+    // A reflist child that is not a row is passed over; a later row wins.
+    ASSERT_TRUE(l.Load(Replace(m, "</reflist>",
+                               "<note/><row><symbol>L</symbol><maxlength>4</maxlength>"
+                               "<value>9</value><meaning>ln</meaning></row></reflist>")));
+    EXPECT_EQ(l.frame.currentProject.refMaxLength['L'], 4);
+    EXPECT_EQ(l.frame.currentProject.refMeaning['L'], "ln");
+
+    // capless groups add to both rows; several groups are joined.
+    ASSERT_TRUE(l.Load(Replace(m, "<codings>11</codings>",
+                               "<codings>11</codings><capless>x</capless><codings>1</codings>")));
+    EXPECT_EQ(l.frame.currentProject.capital, "ABx");
+    EXPECT_EQ(l.frame.currentProject.smaller, "abx");
+    EXPECT_EQ(l.frame.currentProject.codings, "111");
+
+    // Two vocabularies: the second remains; an e with two pairs adds two words.
+    ASSERT_TRUE(l.Load(Replace(m, "</vocabularies>",
+                               "<vocabulary><e><w>x</w><f>7</f><w>y</w><f>8</f></e>"
+                               "</vocabulary></vocabularies>")));
+    ASSERT_EQ(l.frame.currentProject.vocabularyWords.size(), 2u);
+    EXPECT_EQ(l.frame.currentProject.vocabularyWords[1], "y");
+    EXPECT_EQ(l.frame.currentProject.keyFreqs, (Int64Array{7, 8}));
+    EXPECT_EQ(l.frame.currentProject.keyWordIndex, (Int64Array{0, 1}));
+
+    // A g with h 7 is an other symbol.
+    ASSERT_TRUE(l.Load(Replace(m, "<h>2</h>", "<h>7</h>")));
+    EXPECT_EQ(rankhashmapOth.at("A"), 10);
+    EXPECT_EQ(rankhashmapCLet.count("A"), 0u);
+
+    // A urlcount that differs from the list becomes the list's length.
+    ASSERT_TRUE(l.Load(Replace(m, "<urlcount>2", "<urlcount>9")));
+    EXPECT_EQ(l.frame.currentProject.urlCount, 2);
+    EXPECT_EQ(l.host.status[3].BeforeFirst(','), "2 files");
+
+    // Numbers that are not numbers keep what the conversion gave.
+    ASSERT_TRUE(l.Load(Replace(m, "<wordcount>5", "<wordcount>5x")));
+}
+
+TEST(ProjectReader, OnlyDistributionsAndVocabulariesGiveTheWindowFont)
+{
+    Loader l;
+    l.frame.textFont.faceName = "Window";
+    const std::string m = Minimal();
+    const size_t from = m.find("<parameters>");
+    const size_t to = m.find("<distributions>");
+    ASSERT_TRUE(l.Load(m.substr(0, from) + m.substr(to)));
+    const project& p = l.frame.currentProject;
+    EXPECT_TRUE(p.title.empty());
+    EXPECT_TRUE(p.buildVocabCheck); // reset values
+    EXPECT_TRUE(p.referOptionNone);
+    ASSERT_TRUE(p.font); // no font in the file: the window's text font
+    EXPECT_EQ(p.font->faceName, "Window");
+    EXPECT_EQ(l.host.status[3], "0 files");
+}
+
+TEST(ProjectReader, ReferenceRowsBeyondTheTablesAreLeftOut)
+{
+    Loader l;
+    const std::string row = "<row><symbol>\xE2\x84\x96</symbol><maxlength>2</maxlength><value>"
+                            "</value><meaning>number</meaning></row>";
+    ASSERT_TRUE(l.Load(Replace(Minimal(), "</reflist>", row + "</reflist>")));
+    ASSERT_EQ(l.host.messages.size(), 1u);
+    EXPECT_EQ(l.host.messages[0],
+              wxString::FromUTF8("The reference symbol \"\xE2\x84\x96\" was left out: only "
+                                 "characters with codes below 256 can be reference symbols."));
+    EXPECT_EQ(l.frame.currentProject.refsUsed['L'], 1);
+}
+
+TEST(ProjectReader, FontForms)
+{
+    Loader l;
+    const std::string m = Minimal();
+    const size_t from = m.find("<msfont>");
+    const size_t to = m.find("</msfont>") + 10;
+    auto withFont = [&](const std::string& block) {
+        return m.substr(0, from) + block + m.substr(to);
+    };
+    // A charset picks the first encoding row with that number.
+    ASSERT_TRUE(l.Load(Replace(m, "<charset>0", "<charset>238")));
+    EXPECT_EQ(l.frame.currentProject.charset, 238);
+    EXPECT_EQ(Tvl5AppCore::GetCharsetNumber(l.frame.currentProject.fontEncoding), 238);
+
+    // A native font of another platform: the message, and the read goes on.
+    ASSERT_TRUE(l.Load(withFont("<wxnative>\n<platform>Plan9</platform><info>Serif 11</info>\n"
+                                "</wxnative>\n")));
+    ASSERT_EQ(l.host.messages.size(), 1u);
+    const wxString here = l.host.messages[0].AfterFirst('\n').BeforeFirst('\n');
+    EXPECT_TRUE(here.StartsWith("This platform is "));
+    EXPECT_EQ(l.host.messages[0],
+              "Failed to create the requested native font.\n" + here +
+                  "\nThe expected native font platform was Plan9\n"
+                  "The expected native font info was Serif 11");
+    ASSERT_TRUE(l.frame.currentProject.font);
+    EXPECT_TRUE(l.frame.currentProject.fontName.empty());
+
+    // The family form.
+    ASSERT_TRUE(l.Load(withFont("<fontinfo><family>swiss</family></fontinfo>\n")));
+    EXPECT_EQ(l.frame.currentProject.font->family, 74);
+    ASSERT_TRUE(l.Load(withFont("<fontinfo><family>odd</family></fontinfo>\n")));
+    EXPECT_EQ(l.frame.currentProject.font->family, FontDesc::FamilyTeletype);
+
+    // A font slot of another name is passed over.
+    ASSERT_TRUE(l.Load(withFont("<font/>\n")));
+    ASSERT_TRUE(l.frame.currentProject.font); // the window font, given by the loading
+    EXPECT_TRUE(l.frame.currentProject.fontName.empty());
+}
+
+TEST(ProjectReader, LoadingBuildsTheProjectsScanner)
+{
+    Loader l;
+    ASSERT_TRUE(l.Load(Minimal()));
+    const wxString program = l.frame.scannerProgram;
+    ASSERT_FALSE(program.empty());
+    EXPECT_TRUE(program.EndsWith("::\n") || program.EndsWith("::"));
+    EXPECT_FALSE(l.frame.alphabetRowStrings.empty());
+}
