@@ -1,6 +1,11 @@
 // The vocabulary builder over a small project written here.
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include "app/examples.h"
+#include "app/tvl5core.h"
 #include "scanner/readertest.h"
 
 using tvltest::ReaderFrame;
@@ -115,4 +120,39 @@ TEST(VocabularyBuilder, EmptyProjectAndTheDistinctWordLimit)
     EXPECT_EQ(r.host.messages[0], "Vocabulary exceeds 150000 words - truncated");
     EXPECT_TRUE(r.frame.vocabularySummary.StartsWith(">150000 words: aaaa,aaab,aaac,"));
     EXPECT_EQ(p.maxDigits, 5); // 15,001 lines
+}
+
+TEST(VocabularyBuilder, ShippedEnglishExampleProject)
+{
+    tvltest::TempDir dir;
+    ASSERT_TRUE(UnpackExamples(Tvl5AppCore::ResourcesDir() + "/examples5.zip", dir.Path(), nullptr));
+    wxArrayString projects;
+    wxDir::GetAllFiles(dir.Path(), &projects, "*.tvl");
+    tvltest::RecordingHost host;
+    MyFrameCore frame(&host);
+    wxString english;
+    for (const wxString& path : projects)
+        if (frame.GetTvlFile(path) && frame.currentProject.urlList.size() == 1 &&
+            frame.currentProject.urlList[0].Contains("genesis-en"))
+            english = path;
+    ASSERT_FALSE(english.empty());
+    ASSERT_TRUE(frame.GetTvlFile(english));
+    frame.baseFolder = wxFileName(english).GetPath();
+    project& p = frame.currentProject;
+    frame.GetVocabulary(p);
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_GT(p.vocabCount, 50);
+    EXPECT_EQ(p.totalLineCount, 9);
+    // Every word once, in sort-key order, the counts adding up.
+    int64_t total = 0;
+    for (int64_t f : p.vocabularyFreqs)
+        total += f;
+    EXPECT_EQ(total, p.wordCount);
+    const int i = p.vocabularyWords.Index(p.capitalOptionMerge ? "god" : "God");
+    ASSERT_NE(i, wxNOT_FOUND);
+    EXPECT_GE(p.vocabularyFreqs[i], 5);
+    // The verse and chapter references are in use, the book's too.
+    EXPECT_EQ(p.refsUsed['V'], 1);
+    EXPECT_EQ(p.refsUsed['C'], 1);
+    EXPECT_TRUE(frame.referenceCodes.Contains("L"));
 }
