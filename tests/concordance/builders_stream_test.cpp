@@ -3,6 +3,7 @@
 
 #include <wx/xml/xml.h>
 
+#include "app/tvl5core.h"
 #include "scanner/readertest.h"
 
 namespace {
@@ -77,5 +78,52 @@ TEST(ConcordanceBuildersOverTheStream, Golden)
         StreamBuild b;
         EXPECT_EQ(b.Run(c.kwic, c.index, c.kind, c.method, c.words).utf8_string(), std::string(c.expected)) << c.kind;
         EXPECT_TRUE(b.r.host.messages.empty());
+    }
+}
+
+// A script written without blanks, every character a unique symbol: each
+// citation's contexts keep to their budgets, Whole on or off.
+TEST(ConcordanceBuildersOverTheStream, ScriptWithoutSpacesGivesBoundedContexts)
+{
+    const wxString chars = wxString::FromUTF8("一二三四五");
+    std::string text;
+    for (int k = 0; k < 600; ++k)
+        text += wxString(chars[k % 5]).utf8_string();
+    text += "\n";
+    for (bool whole : {false, true}) {
+        tvltest::ReaderFrame r(false, chars, chars, "66666");
+        r.AddText(text);
+        MyFrameCore& f = r.frame;
+        f.referenceCodes = "L";
+        f.workingOptions.OccFreq = f.workingOptions.CitRefs = true;
+        f.leftContextSize = 5;
+        f.rightContextSize = 5;
+        const bool saved = GetAppCore().config.Whole;
+        GetAppCore().config.Whole = whole;
+        wxXmlDocument doc;
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "KwicConcordance"));
+        wxArrayString hw;
+        hw.Add(chars.Mid(2, 1));
+        int32_t count = 0;
+        f.kwicConcordance(&doc, "Keys", "word", hw, Int64Array{0}, false, false, count, true);
+        GetAppCore().config.Whole = saved;
+        EXPECT_EQ(count, 120);
+        int checked = 0;
+        for (wxXmlNode* w = doc.GetRoot()->GetChildren(); w; w = w->GetNext()) {
+            for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext()) {
+                if (c->GetName() == "theRef")
+                    continue;
+                // Each character is written as one character reference.
+                const wxString s = c->GetNodeContent();
+                const size_t n = s.Freq('&');
+                EXPECT_LE(n, 5u) << whole << " " << s.utf8_string();
+                if (c->GetName() == "rightc") {
+                    EXPECT_TRUE(s.StartsWith("<B>") || s.StartsWith("&#x4e09;")) << s.utf8_string();
+                    EXPECT_GE(n, 3u);
+                }
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, 240);
     }
 }
