@@ -2,12 +2,10 @@
 // project per key list, citations written to the context work file, sorted,
 // and read back into `word` elements of the result document.
 #include "app/myframecore.h"
-#include "app/tvl5core.h"
 
 #include "concordance/ringsteps.h"
 #include "output/xmlappend.h"
 
-#include <wx/filename.h>
 #include <wx/xml/xml.h>
 
 #include <memory>
