@@ -1,7 +1,8 @@
 // Figures for the concordance builders: a KWIC concordance of "the" and a
 // line concordance of it over a generated text, read through the scanner,
 // the concordance symbol stream and the symbol ring.
-// Usage: builders_bench [million-words [kwic|line]]   (default 10, both)
+// Usage: builders_bench [million-words [kwic|line|index]]
+// (default 10 million, the first two)
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -36,10 +38,10 @@ long PeakKiB()
 
 // A text of `words` words drawn from a vocabulary of 50,000 (about 1 in 16
 // is "the"), ten a line; returns the number of "the".
-int64_t WriteText(const wxString& path, int64_t words)
+int64_t WriteText(const wxString& path, int64_t words, std::vector<std::string>& vocabulary)
 {
     std::mt19937 rng(7);
-    std::vector<std::string> vocabulary{"the"};
+    vocabulary.assign(1, "the");
     std::uniform_int_distribution<int> len(2, 9), letter(0, 25);
     for (int k = 1; k < 50000; ++k) {
         std::string w;
@@ -79,9 +81,13 @@ int main(int argc, char** argv)
     const std::string only = argc > 2 ? argv[2] : "";
 
     const wxString path = core.TempFolder() + "/builders_bench.txt";
-    const int64_t expected = WriteText(path, words);
-    for (int form = 0; form < 2; ++form) {
-        if ((only == "kwic" && form != 0) || (only == "line" && form != 1))
+    std::vector<std::string> vocabulary;
+    const int64_t expected = WriteText(path, words, vocabulary);
+    // 0 KWIC concordance of "the", 1 line concordance of it, 2 KWIC index of
+    // the whole vocabulary.
+    for (int form = 0; form < 3; ++form) {
+        if ((only == "kwic" && form != 0) || (only == "line" && form != 1) ||
+            (only == "index" && form != 2) || (only.empty() && form == 2))
             continue;
         MyFrameCore frame;
         project& p = frame.currentProject;
@@ -102,25 +108,39 @@ int main(int argc, char** argv)
         frame.rightContextSize = 30;
         frame.kwicOrder = 2;
         wxXmlDocument* doc = new wxXmlDocument;
-        doc->SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, form == 0 ? "KwicConcordance"
-                                                                 : "LineConcordance"));
+        doc->SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, form == 0   ? "KwicConcordance"
+                                                       : form == 1 ? "LineConcordance"
+                                                                   : "KwicIndex"));
         frame.resultDocument = doc;
         wxArrayString hw;
-        hw.Add("the");
-        Int64Array numbers{0};
+        Int64Array numbers;
+        if (form == 2) {
+            std::sort(vocabulary.begin(), vocabulary.end());
+            vocabulary.erase(std::unique(vocabulary.begin(), vocabulary.end()), vocabulary.end());
+            for (const std::string& w : vocabulary) {
+                numbers.push_back(static_cast<int64_t>(hw.size()));
+                hw.Add(wxString::FromUTF8(w));
+            }
+        } else {
+            hw.Add("the");
+            numbers.push_back(0);
+        }
         int32_t count = 0;
         const auto t0 = std::chrono::steady_clock::now();
         if (form == 0)
             frame.kwicConcordance(doc, "Keys", "word", hw, numbers, false, false, count, true);
-        else
+        else if (form == 1)
             frame.lineConcordance("Keys", "word", hw, numbers, false, false, count, true);
+        else
+            frame.kwicConcordance(doc, "Keys", "word", hw, numbers, true, true, count, true);
         const double s = Seconds(t0);
-        std::printf("%s of \"the\" over %lld words: %d citations (%lld expected) in %.2f s, "
+        static const char* const names[] = {"KWIC concordance (right-context order) of \"the\"",
+                                            "line concordance of \"the\"",
+                                            "KWIC index of the whole vocabulary"};
+        std::printf("%s over %lld words (%zu headwords): %d citations (\"the\" %lld) in %.2f s, "
                     "%.0f citations/s, %.2f M words/s, peak %ld KiB\n",
-                    form == 0 ? "KWIC concordance (right-context order)" : "line concordance",
-                    static_cast<long long>(words), count,
-                    static_cast<long long>(expected), s, count / s,
-                    words / s / 1e6, PeakKiB());
+                    names[form], static_cast<long long>(words), hw.size(), count,
+                    static_cast<long long>(expected), s, count / s, words / s / 1e6, PeakKiB());
     }
     return 0;
 }

@@ -260,7 +260,10 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
 
     XmlAppender root(document->GetRoot());
     std::unique_ptr<XmlAppender> group;
-    wxArrayString lines, refLine;
+    wxArrayString lines;
+    // Records of the current group read ahead for its frequency.
+    std::vector<wxArrayString> groupRecords;
+    size_t groupStart = 0;
     wxString lastKept;
     const size_t n = citationHeadwords.size();
     for (size_t i = 0; i < n; ++i) {
@@ -271,14 +274,20 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
         const int64_t number = citationHeadwords[i];
         if (i == 0 || number != citationHeadwords[i - 1]) {
             int64_t frequency = 0;
+            groupRecords.clear();
+            groupStart = i;
             if (occFreq) {
                 // The citations the read-back keeps: the same test as below.
+                // The records read here are kept for the group's read-back.
                 wxString previous;
                 for (size_t j = i; j < n && citationHeadwords[j] == number; ++j) {
                     ++frequency;
                     if (dropsDuplicates && citRefs) {
-                        contextWorkFile.ReadLines(citationOffsets[j], recordLines, refLine);
-                        const wxString seen = RecordIdentity(refLine, b.kwic);
+                        groupRecords.emplace_back();
+                        wxArrayString& record = groupRecords.back();
+                        if (!contextWorkFile.ReadLines(citationOffsets[j], recordLines, record))
+                            record.clear();
+                        const wxString seen = RecordIdentity(record, b.kwic);
                         if (seen == previous)
                             --frequency;
                         previous = seen;
@@ -297,7 +306,12 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
         }
         if (!citRefs)
             continue;
-        if (!contextWorkFile.ReadLines(citationOffsets[i], recordLines, lines)) {
+        if (!groupRecords.empty() && i - groupStart < groupRecords.size()) {
+            lines = std::move(groupRecords[i - groupStart]);
+        } else if (!contextWorkFile.ReadLines(citationOffsets[i], recordLines, lines)) {
+            lines.clear();
+        }
+        if (static_cast<int>(lines.size()) != recordLines) {
             Message(wxString::Format("The context work file %s cannot be read; the "
                                      "concordance is not complete.",
                                      contextWorkFile.Path()));

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cstdio>
 
 // --- order key ---------------------------------------------------------------
 
@@ -107,6 +108,8 @@ bool ContextWorkFile::OpenForReading()
     m_windowStart = 0;
     if (m_failed || m_path.empty() || !m_file.Open(m_path, "rb"))
         return Fail();
+    // Reads go through the window below; a stream buffer would only copy.
+    setvbuf(m_file.fp(), nullptr, _IONBF, 0);
     return true;
 }
 
@@ -125,7 +128,7 @@ bool ContextWorkFile::ReadLines(int64_t offset, int count, wxArrayString& lines)
         if (at < m_windowStart || at >= m_windowStart + static_cast<int64_t>(m_window.size())) {
             if (!m_file.Seek(at))
                 return false;
-            const size_t want = sequential || at != offset ? 16384 : 1024;
+            const size_t want = sequential || at != offset ? 16384 : 512;
             m_window.resize(want);
             const size_t got = m_file.Read(&m_window[0], want);
             m_window.resize(got == static_cast<size_t>(wxInvalidOffset) ? 0 : got);
