@@ -200,6 +200,8 @@ TEST(ConcordanceBuilders, ConcordanceFormsGolden)
         {"kwic bold", true, false, "anyKey", "prefix", {"alph", "gam"}, bold, "[7|alph gam ] theRef=1:1; leftc=          ; rightc=<B>alph</B>a beta; theRef=1:1; leftc=lpha beta ; rightc=<B>gam</B>ma/beta; theRef=1:2; leftc=amma/beta ; rightc=<B>alph</B>a <B>alph</B>; theRef=1:2; leftc=eta <B>alph</B>a ; rightc=<B>alph</B>a/<B>gam</B>m; theRef=2:1; leftc=pha <B>alph</B>a/; rightc=<B>gam</B>ma delt; theRef=2:1; leftc=mma delta ; rightc=<B>alph</B>abet/b; theRef=2:2; leftc=abet/beta ; rightc=<B>gam</B>ma/    ;\n"},
         {"kwic whole", true, false, "Keys", "word", {"delta"}, whole, "[1|delta] theRef=2:1; leftc=gamma ; rightc=delta;\n"},
         {"kwic OccFreq off", true, false, "Keys", "word", {"alpha"}, noFreq, "[0|alpha] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
+        {"index OccFreq off", true, true, "Keys", "word", {"alpha"}, noFreq, "[0|alpha] theRef=1:1; theRef=1:2;\n"},
+        {"line index OccFreq off", false, true, "Keys", "word", {"alpha"}, noFreq, "[0|alpha] theRef=1:1; theRef=1:2;\n"},
         {"kwic CitRefs off", true, false, "Keys", "word", {"alpha", "beta"}, noRefs, "[3|alpha]\n[3|beta]\n"},
         {"kwic keeps repeats", true, false, "Keys", "word", {"alpha"}, o, "[3|alpha] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
         {"kwic Series", true, false, "Series", "word", {"beta", "alpha"}, o, "[1|beta alpha ] theRef=1:2; leftc=eta gamma/; rightc=beta alpha;\n"},
