@@ -262,6 +262,7 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
     std::unique_ptr<XmlAppender> group;
     wxArrayString lines;
     // Records of the current group read ahead for its frequency.
+    constexpr size_t kKeptGroupRecords = 4096;
     std::vector<wxArrayString> groupRecords;
     size_t groupStart = 0;
     wxString lastKept;
@@ -278,15 +279,21 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
             groupStart = i;
             if (occFreq) {
                 // The citations the read-back keeps: the same test as below.
-                // The records read here are kept for the group's read-back.
+                // The records read here are kept for the read-back of a
+                // small group; a large one is read again.
+                size_t end = i;
+                while (end < n && citationHeadwords[end] == number)
+                    ++end;
+                const bool keep = end - i <= kKeptGroupRecords;
                 wxString previous;
-                for (size_t j = i; j < n && citationHeadwords[j] == number; ++j) {
+                wxArrayString record;
+                for (size_t j = i; j < end; ++j) {
                     ++frequency;
                     if (dropsDuplicates && citRefs) {
-                        groupRecords.emplace_back();
-                        wxArrayString& record = groupRecords.back();
                         if (!contextWorkFile.ReadLines(citationOffsets[j], recordLines, record))
                             record.clear();
+                        if (keep)
+                            groupRecords.push_back(record);
                         const wxString seen = RecordIdentity(record, b.kwic);
                         if (seen == previous)
                             --frequency;

@@ -240,6 +240,20 @@ TEST(ConcordanceBuilders, CountsProgressAndReferenceWidth)
         b.Run(c.kwic, c.index, "Keys", "word", {"alpha"}, o, &count);
         EXPECT_EQ(count, c.expectedCount) << c.kwic << c.index << c.citRefs;
     }
+    {
+        // A group larger than the read-back keeps in memory.
+        Builder big;
+        wxString text;
+        for (int k = 0; k < 5000; ++k)
+            text << "alpha alpha\n";
+        big.scan.texts["a.txt"] = text;
+        big.SetTexts({"a.txt"});
+        int32_t count = 0;
+        const wxString got = big.Run(false, true, "Keys", "word", {"alpha"}, Options(), &count);
+        EXPECT_EQ(count, 5000);
+        EXPECT_TRUE(got.StartsWith("[5000|alpha] theRef=<r><s>!</s><v>1</v></r><r><s>L</s><v>1</v></r>;"));
+        EXPECT_EQ(got.Freq('\n'), 1u);
+    }
     Builder b;
     b.Run(true, false, "Keys", "word", {"gamma"}, Options());
     EXPECT_EQ(b.host.progressTexts,
