@@ -8,6 +8,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cstdio>
 
 // --- order key ---------------------------------------------------------------
 
@@ -103,31 +104,51 @@ bool ContextWorkFile::OpenForReading()
     wxLogNull quiet;
     if (m_file.IsOpened())
         m_file.Close();
+    m_window.clear();
+    m_windowStart = 0;
     if (m_failed || m_path.empty() || !m_file.Open(m_path, "rb"))
         return Fail();
+    // Reads go through the window below; a stream buffer would only copy.
+    setvbuf(m_file.fp(), nullptr, _IONBF, 0);
     return true;
 }
 
 bool ContextWorkFile::ReadLines(int64_t offset, int count, wxArrayString& lines)
 {
     lines.clear();
-    if (!m_file.IsOpened() || m_writing || !m_file.Seek(offset))
+    if (!m_file.IsOpened() || m_writing || offset < 0)
         return false;
+    // Records are read from a window of the file kept between calls, so
+    // citations read back in file order cost few reads; a jump elsewhere
+    // reads a small window first.
+    const bool sequential = offset == m_lastEnd;
+    int64_t at = offset;
     std::string line;
-    char buf[4096];
     while (static_cast<int>(lines.size()) < count) {
-        const size_t got = m_file.Read(buf, sizeof buf);
-        if (got == 0)
-            break;
-        for (size_t k = 0; k < got && static_cast<int>(lines.size()) < count; ++k) {
-            if (buf[k] == '\n') {
-                lines.Add(wxString::FromUTF8(line.data(), line.size()));
-                line.clear();
-            } else {
-                line.push_back(buf[k]);
-            }
+        if (at < m_windowStart || at >= m_windowStart + static_cast<int64_t>(m_window.size())) {
+            if (!m_file.Seek(at))
+                return false;
+            const size_t want = sequential || at != offset ? 16384 : 512;
+            m_window.resize(want);
+            const size_t got = m_file.Read(&m_window[0], want);
+            m_window.resize(got == static_cast<size_t>(wxInvalidOffset) ? 0 : got);
+            m_windowStart = at;
+            if (m_window.empty())
+                break;
         }
+        const size_t from = static_cast<size_t>(at - m_windowStart);
+        const size_t end = m_window.find('\n', from);
+        if (end == std::string::npos) {
+            line.append(m_window, from, std::string::npos);
+            at = m_windowStart + static_cast<int64_t>(m_window.size());
+            continue;
+        }
+        line.append(m_window, from, end - from);
+        lines.Add(wxString::FromUTF8(line.data(), line.size()));
+        line.clear();
+        at = m_windowStart + static_cast<int64_t>(end) + 1;
     }
+    m_lastEnd = at;
     return static_cast<int>(lines.size()) == count;
 }
 

@@ -135,5 +135,78 @@ private:
     bool m_writing = false;
     bool m_failed = false;
     std::string m_buffer;
+    std::string m_window;
+    int64_t m_windowStart = 0;
+    int64_t m_lastEnd = -1;
 };
 // --- end of sorting, keys, markup, work file --------------------------------
+// --- builders -----------------------------------------------------------------
+
+// What the concordance builders drive: the concordance symbol stream and the
+// symbol ring with its pulling word pickers. The main window's stream and
+// ring stand behind it; tests give a small one of their own. Positions move
+// under the ring's wrap rule; every pull stores one symbol at the write
+// cursor and advances both cursors.
+class ConcordanceScan : public ConcordanceRing {
+public:
+    // Every slot cleared (text " ", code 19, rank 0, text 0, line 0,
+    // reference " "), both cursors in the middle, the scanner program
+    // loaded, the comment state and the current references cleared; letters
+    // take their partner row while a run has `matchPartnerLetters` set.
+    virtual void Prepare(bool matchPartnerLetters) = 0;
+    // Opens text `textNumber` at `location`; false when it cannot be opened.
+    virtual bool OpenText(const wxString& location, int32_t textNumber,
+                          const wxString& encoding) = 0;
+    // Starts the text just opened (first line read and scanned, the first
+    // reference made) and fills the ring ahead, moving the write cursor only.
+    virtual void StartAndFillAhead() = 0;
+    // The start cursor: where reading begins.
+    virtual int64_t StartCursor() const = 0;
+    virtual int64_t WriteCursor() const = 0;
+    // One symbol into the slot at the write cursor; both cursors advance.
+    virtual void Pull() = 0;
+    // The pulling pickers.
+    virtual void IgnoreSeparators(int64_t& position) = 0;
+    virtual void PickoutWord0(int64_t& position, wxString& word) = 0;
+    virtual void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
+                                          Int64Array& positions) = 0;
+    // The picker that reads ahead without pulling.
+    virtual void PickoutWordForward(int64_t& position, wxString& word) = 0;
+};
+// The main window's concordance symbol stream and symbol ring behind the
+// builders' interface.
+class MyFrameCore;
+class FrameConcordanceScan : public ConcordanceScan {
+public:
+    explicit FrameConcordanceScan(MyFrameCore* frame) : m_frame(frame) {}
+    int64_t SlotCount() const override;
+    const wxString& SlotText(int64_t slot) const override;
+    int64_t SlotCode(int64_t slot) const override;
+    int64_t SlotRank(int64_t slot) const override;
+    int64_t SlotFileNumber(int64_t slot) const override;
+    int64_t SlotLine(int64_t slot) const override;
+    const wxString& SlotReference(int64_t slot) const override;
+    void PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
+                             wxString& written) override;
+    bool MatchPartnerLetters() const override;
+    int64_t PartnerRow(int64_t row) const override;
+    void LengthOfReferences(const wxString& reference, int32_t& valueLength,
+                            int32_t& itemCount) const override;
+    void Prepare(bool matchPartnerLetters) override;
+    bool OpenText(const wxString& location, int32_t textNumber,
+                  const wxString& encoding) override;
+    void StartAndFillAhead() override;
+    int64_t StartCursor() const override;
+    int64_t WriteCursor() const override;
+    void Pull() override;
+    void IgnoreSeparators(int64_t& position) override;
+    void PickoutWord0(int64_t& position, wxString& word) override;
+    void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
+                                  Int64Array& positions) override;
+    void PickoutWordForward(int64_t& position, wxString& word) override;
+
+private:
+    MyFrameCore* m_frame;
+    wxString m_lineText;
+};
+// --- end of builders ------------------------------------------------------------

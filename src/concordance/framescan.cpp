@@ -1,0 +1,115 @@
+// The main window's concordance symbol stream and symbol ring, as the
+// concordance builders and the context writers read them.
+#include "app/myframecore.h"
+
+int64_t FrameConcordanceScan::SlotCount() const { return MyFrameCore::kSymbolRingSize; }
+const wxString& FrameConcordanceScan::SlotText(int64_t x) const
+{
+    return m_frame->symbolRing.text[static_cast<size_t>(x)];
+}
+int64_t FrameConcordanceScan::SlotCode(int64_t x) const
+{
+    return m_frame->symbolRing.code[static_cast<size_t>(x)];
+}
+int64_t FrameConcordanceScan::SlotRank(int64_t x) const
+{
+    return m_frame->symbolRing.rank[static_cast<size_t>(x)];
+}
+int64_t FrameConcordanceScan::SlotFileNumber(int64_t x) const
+{
+    return m_frame->symbolRing.file[static_cast<size_t>(x)];
+}
+int64_t FrameConcordanceScan::SlotLine(int64_t x) const
+{
+    return m_frame->symbolRing.line[static_cast<size_t>(x)];
+}
+const wxString& FrameConcordanceScan::SlotReference(int64_t x) const
+{
+    return m_frame->symbolRing.reference[static_cast<size_t>(x)];
+}
+void FrameConcordanceScan::PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
+                                               wxString& written)
+{
+    m_frame->PickoutWordForward2(position, end, word, written);
+}
+bool FrameConcordanceScan::MatchPartnerLetters() const { return m_frame->matchPartnerLetters; }
+int64_t FrameConcordanceScan::PartnerRow(int64_t row) const
+{
+    const std::vector<int32_t>& partner = m_frame->alphabetRowPartner;
+    return row >= 0 && row < static_cast<int64_t>(partner.size()) ? partner[row] : row;
+}
+void FrameConcordanceScan::LengthOfReferences(const wxString& reference, int32_t& valueLength,
+                                              int32_t& itemCount) const
+{
+    MyFrameCore::lengthofnewreferences(reference, valueLength, itemCount);
+}
+
+void FrameConcordanceScan::Prepare(bool matchPartnerLetters)
+{
+    MyFrameCore& f = *m_frame;
+    f.matchPartnerLetters = matchPartnerLetters;
+    f.symbolLine = 0;
+    f.symbolCode = 0;
+    f.symbolText.clear();
+    f.symbolRank = 0;
+    f.symbolFileIndex = 0;
+    f.lineNumberBase = 0;
+    f.symbolReference.clear();
+    f.ClearSymbolRing();
+    f.LoadScannerProgram();
+    f.inComment = false;
+    f.currentReferences.clear();
+    f.fileIndex = 0;
+}
+
+bool FrameConcordanceScan::OpenText(const wxString& location, int32_t textNumber,
+                                    const wxString& encoding)
+{
+    m_frame->fileIndex = textNumber;
+    return !m_frame->scanner.KPMopen(location, textNumber, encoding);
+}
+
+void FrameConcordanceScan::StartAndFillAhead()
+{
+    MyFrameCore& f = *m_frame;
+    f.currentReferences.clear();
+    f.scannedSymbolText.clear();
+    f.symbolCode = 0;
+    f.YieldIfDue();
+    f.scanner.KPMlinein();
+    f.lineCount = 0;
+    f.lineNumberBase = -1;
+    f.symbolLine = -1;
+    f.KPMscan();
+    // The first reference names the text actually opened (not always the
+    // first of the project).
+    f.symbolFileIndex = f.fileIndex;
+    f.MakeReference(1, f.currentReferences, f.symbolReference, f.referenceMatchesFilter,
+                    f.symbolLine, f.symbolFileIndex);
+    f.FillSymbolRingAhead();
+}
+
+int64_t FrameConcordanceScan::StartCursor() const { return m_frame->symbolRingCursors[0]; }
+int64_t FrameConcordanceScan::WriteCursor() const { return m_frame->symbolRingCursors[1]; }
+void FrameConcordanceScan::Pull()
+{
+    int64_t ignored = 0;
+    m_frame->PullSymbol(ignored);
+}
+void FrameConcordanceScan::IgnoreSeparators(int64_t& position)
+{
+    m_frame->IgnoreSeparators(position);
+}
+void FrameConcordanceScan::PickoutWord0(int64_t& position, wxString& word)
+{
+    m_frame->PickoutWord0(position, word);
+}
+void FrameConcordanceScan::GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
+                                                    Int64Array& positions)
+{
+    m_frame->GetAllWordsUptoEndOfLine(position, words, m_lineText, positions);
+}
+void FrameConcordanceScan::PickoutWordForward(int64_t& position, wxString& word)
+{
+    m_frame->PickoutWordForward(position, word);
+}

@@ -1,0 +1,129 @@
+// The builders over the main window's own symbol stream and ring.
+#include <gtest/gtest.h>
+
+#include <wx/xml/xml.h>
+
+#include "app/tvl5core.h"
+#include "scanner/readertest.h"
+
+namespace {
+
+struct StreamBuild {
+    tvltest::ReaderFrame r;
+    wxXmlDocument doc;
+    StreamBuild()
+    {
+        r.AddText("Alpha beta gamma\nbeta alpha, alpha\n");
+        r.AddText("gamma delta alphabet\nbeta gamma\n");
+        MyFrameCore& f = r.frame;
+        f.referenceCodes = "L";
+        f.workingOptions.OccFreq = f.workingOptions.CitRefs = true;
+        f.leftContextSize = 6;
+        f.rightContextSize = 6;
+    }
+    ~StreamBuild() { r.frame.resultDocument = nullptr; }
+    wxString Run(bool kwic, bool index, const wxString& kind, const wxString& method,
+                 const std::vector<const char*>& words, int32_t* count = nullptr)
+    {
+        MyFrameCore& f = r.frame;
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
+        f.resultDocument = &doc;
+        f.maxReferenceWidth = 0;
+        f.logicalLineNumber = 1;
+        f.logicalLineHasWord = true;
+        f.lineNumberBase = 0;
+        wxArrayString hw;
+        Int64Array numbers;
+        for (const char* w : words) {
+            numbers.push_back(static_cast<int64_t>(hw.size()));
+            hw.Add(w);
+        }
+        int32_t n = 0;
+        if (kwic)
+            f.kwicConcordance(&doc, kind, method, hw, numbers, false, index, n, true);
+        else
+            f.lineConcordance(kind, method, hw, numbers, false, index, n, true);
+        if (count)
+            *count = n;
+        wxString s;
+        for (wxXmlNode* w = doc.GetRoot()->GetChildren(); w; w = w->GetNext()) {
+            s << "[" << w->GetAttribute("f") << "|" << w->GetAttribute("w") << "]";
+            for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext())
+                s << " " << c->GetName() << "=" << c->GetNodeContent() << ";";
+            s << "\n";
+        }
+        s.Replace("<r><s>L</s><v>", "L");
+        s.Replace("</v></r>", "");
+        return s;
+    }
+};
+
+} // namespace
+
+TEST(ConcordanceBuildersOverTheStream, Golden)
+{
+    struct Case {
+        bool kwic, index;
+        const char* kind;
+        const char* method;
+        std::vector<const char*> words;
+        const char* expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {true, false, "Keys", "word", {"alpha", "beta"}, "[3|alpha] theRef=L1; leftc=      ; rightc=Alpha ; theRef=L2; leftc=|beta ; rightc=alpha,; theRef=L2; leftc=lpha, ; rightc=alpha|;\n[3|beta] theRef=L1; leftc=Alpha ; rightc=beta g; theRef=L2; leftc=gamma|; rightc=beta a; theRef=L4; leftc=habet|; rightc=beta g;\n"},
+             {true, true, "Phrase", "word", {"alpha", "gamma"}, "[1|alpha gamma ] theRef=L2;\n"},
+             {false, false, "Series", "prefix", {"bet", "gam"}, "[2|bet gam ] theRef=L1; line=Alpha beta gamma; theRef=L4; line=beta gamma;\n"},
+             {true, false, "collocate", "word", {"beta", "1", "alpha"}, "[2|beta 1 alpha ] theRef=L2; leftc=gamma|; rightc=beta a; theRef=L2; leftc=gamma|; rightc=beta a;\n"},
+         }) {
+        StreamBuild b;
+        EXPECT_EQ(b.Run(c.kwic, c.index, c.kind, c.method, c.words).utf8_string(), std::string(c.expected)) << c.kind;
+        EXPECT_TRUE(b.r.host.messages.empty());
+    }
+}
+
+// A script written without blanks, every character a unique symbol: each
+// citation's contexts keep to their budgets, Whole on or off.
+TEST(ConcordanceBuildersOverTheStream, ScriptWithoutSpacesGivesBoundedContexts)
+{
+    const wxString chars = wxString::FromUTF8("一二三四五");
+    std::string text;
+    for (int k = 0; k < 600; ++k)
+        text += wxString(chars[k % 5]).utf8_string();
+    text += "\n";
+    for (bool whole : {false, true}) {
+        tvltest::ReaderFrame r(false, chars, chars, "66666");
+        r.AddText(text);
+        MyFrameCore& f = r.frame;
+        f.referenceCodes = "L";
+        f.workingOptions.OccFreq = f.workingOptions.CitRefs = true;
+        f.leftContextSize = 5;
+        f.rightContextSize = 5;
+        const bool saved = GetAppCore().config.Whole;
+        GetAppCore().config.Whole = whole;
+        wxXmlDocument doc;
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "KwicConcordance"));
+        wxArrayString hw;
+        hw.Add(chars.Mid(2, 1));
+        int32_t count = 0;
+        f.kwicConcordance(&doc, "Keys", "word", hw, Int64Array{0}, false, false, count, true);
+        GetAppCore().config.Whole = saved;
+        EXPECT_EQ(count, 120);
+        int checked = 0;
+        for (wxXmlNode* w = doc.GetRoot()->GetChildren(); w; w = w->GetNext()) {
+            for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext()) {
+                if (c->GetName() == "theRef")
+                    continue;
+                // Each character is written as one character reference.
+                const wxString s = c->GetNodeContent();
+                const size_t n = s.Freq('&');
+                EXPECT_LE(n, 5u) << whole << " " << s.utf8_string();
+                if (c->GetName() == "rightc") {
+                    EXPECT_TRUE(s.StartsWith("<B>") || s.StartsWith("&#x4e09;")) << s.utf8_string();
+                    EXPECT_GE(n, 3u);
+                }
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, 240);
+    }
+}
