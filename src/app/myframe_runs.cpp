@@ -10,62 +10,50 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
 #include "app/tvl5.h"
 
-// --- builders (stand-ins until the concordance builders are in) -----------------
+// --- builders -----------------------------------------------------------------------
 
-void ConcordanceBuilders::lineConcordance(MyFrameCore& frame, const wxString&, const wxString&,
-                                          wxArrayString, Int64Array, bool, bool, int32_t&, bool)
+void ConcordanceBuilders::lineConcordance(MyFrameCore& frame, const wxString& kind,
+                                          const wxString& method, wxArrayString headwords,
+                                          Int64Array orderNumbers, bool vocabulary, bool index,
+                                          int32_t& citations, bool progress)
 {
-    frame.Message("The line concordance is not available yet.");
+    frame.lineConcordance(kind, method, headwords, orderNumbers, vocabulary, index, citations,
+                          progress);
 }
 
-void ConcordanceBuilders::kwicConcordance(MyFrameCore& frame, wxXmlDocument*, const wxString&,
-                                          const wxString&, wxArrayString, Int64Array, bool, bool,
-                                          int32_t&, bool)
+void ConcordanceBuilders::kwicConcordance(MyFrameCore& frame, wxXmlDocument* document,
+                                          const wxString& kind, const wxString& method,
+                                          wxArrayString headwords, Int64Array orderNumbers,
+                                          bool vocabulary, bool index, int32_t& citations,
+                                          bool progress)
 {
-    frame.Message("The KWIC concordance is not available yet.");
+    frame.kwicConcordance(document, kind, method, headwords, orderNumbers, vocabulary, index,
+                          citations, progress);
 }
 
 // --- words of a search term ------------------------------------------------------
 
 void MyFrame::WordsOfText(const wxString& text, wxArrayString& words)
 {
+    // The term is the scanner's input (the program is loaded by the caller);
+    // the word symbols are kept in order.
     words.clear();
-    // Without a compiled alphabet there are no word symbols to tell apart:
-    // blanks separate the words.
-    if (scannerProgram.empty() || !LoadScannerProgram()) {
-        wxStringTokenizer tok(text, " \t\r\n", wxTOKEN_STRTOK);
-        while (tok.HasMoreTokens())
-            words.Add(tok.GetNextToken());
-        return;
-    }
-    // The word reader over the symbols of the scanner: a word is a run of
-    // word symbols. (The scanner's own word reader replaces this once it is
-    // in; it also reads letters in their alphabet form.)
-    scanner.KPMstringin(text + "\n");
+    scanner.KPMstringin(text);
     codetype = 0;
-    wxString word, symbol;
-    const size_t guard = text.length() * 2 + 16;
-    for (size_t step = 0; step < guard; ++step) {
-        int64_t rank = 0, code = 0;
-        scanner.KPMsymbol(symbol, &rank, &code);
-        codetype = code;
-        if (IsWordCode(code)) {
-            word += symbol;
-            continue;
-        }
-        if (!word.empty())
+    wxString word;
+    int64_t code = 0;
+    // Every call reads at least one symbol, so the input bounds the loop.
+    for (size_t guard = text.length() + 2; guard > 0; --guard) {
+        GetWordA(word, code);
+        if (!word.empty() && IsWordCode(code))
             words.Add(word);
-        word.clear();
-        if (code == CODE_ACTUAL_EOL || code == CODE_ACTUAL_EOF || code == CODE_FINAL_EOF)
+        if (codetype == CODE_ACTUAL_EOL || code == CODE_ACTUAL_EOL || code == CODE_FINAL_EOF)
             break;
     }
-    if (!word.empty())
-        words.Add(word);
 }
 
 // --- the run commands --------------------------------------------------------------
@@ -119,6 +107,7 @@ void MyFrame::ConcordanceRun(bool kwic)
 
     gettheoptions();
     maxReferenceWidth = 0;
+    logicalLineHasWord = true;
     logicalLineNumber = 1;
     lineNumberBase = 0;
 
@@ -150,6 +139,8 @@ void MyFrame::ConcordanceRun(bool kwic)
         method = "word";
     else if (anywhereRadio->GetValue())
         method = "anywhere";
+
+    matchPartnerLetters = workingOptions.Let && !exactCheck->GetValue();
 
     ConcordanceBuilders& builders = *concordanceBuilders;
     auto build = [&](const wxString& k, const wxString& m, const wxArrayString& heads,
@@ -192,6 +183,7 @@ void MyFrame::ConcordanceRun(bool kwic)
         const wxString term = keyText->GetValue();
         AddKey(keyKindCombo->GetValue(), method, term);
         LoadScannerProgram();
+        inComment = false;
         if (keysTableCheck->GetValue()) {
             long shown = 0;
             if (!keysTableLabel->GetLabel().Trim().Trim(false).ToLong(&shown) || shown < 0)

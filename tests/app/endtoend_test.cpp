@@ -120,6 +120,7 @@ protected:
     }
 
     FakeBuilders builders;
+    ConcordanceBuilders realBuilders;
     tvltest::TempDir dir;
     wxString good;
     MyFrame* frame = nullptr;
@@ -354,4 +355,28 @@ TEST_F(EndToEndTest, PageSetupAndTextMeasurementWithoutAPrinter)
     EXPECT_GT(narrow.width, 0);
     EXPECT_GT(narrow.height, 0);
     EXPECT_NEAR(wide.width, 2 * narrow.width, 2);
+}
+
+TEST_F(EndToEndTest, RealBuildersOverTheFixtureTexts)
+{
+    Open(good);
+    frame->concordanceBuilders = &realBuilders;
+    frame->keyText->SetValue("beta");
+    frame->wordRadio->SetValue(true);
+    Press(tvlid::KwicButton);
+    EXPECT_EQ(frame->concordanceStatus->GetLabel(), " 1 key, 3 citations");
+    const wxString kwic = PageText();
+    EXPECT_NE(kwic.find("gamma"), wxString::npos) << kwic;
+    EXPECT_NE(kwic.find("beta"), wxString::npos) << kwic;
+
+    frame->indexRadio->SetValue(true);
+    frame->concordanceAllRadio->SetValue(true);
+    Press(tvlid::LineButton);
+    EXPECT_EQ(frame->resultDocument->GetRoot()->GetName(), "LineIndex");
+    EXPECT_TRUE(frame->concordanceStatus->GetLabel().StartsWith(" 3 keys, "))
+        << frame->concordanceStatus->GetLabel();
+    EXPECT_TRUE(frame->concordanceStatus->GetLabel().EndsWith(" referencies"));
+    const wxString index = PageText();
+    for (const char* w : {"alpha", "beta", "gamma"})
+        EXPECT_NE(index.find(w), wxString::npos) << w << "\n" << index;
 }
