@@ -106,6 +106,8 @@ void MyFrame::ConcordanceRun(bool kwic)
     wxXmlDocument* document = resultDocument;
 
     gettheoptions();
+    // The reference pattern of the run is what the reference-codes box holds.
+    referenceCodes = referenceCodesText->GetValue();
     maxReferenceWidth = 0;
     logicalLineHasWord = true;
     logicalLineNumber = 1;
