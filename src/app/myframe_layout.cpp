@@ -88,6 +88,46 @@ wxBitmapBundle KeyPadBundle(bool dark)
     return wxBitmapBundle::FromBitmaps(bitmaps);
 }
 
+// The run column of the Collocations and Cooccurrence pages: the button that
+// starts the run, its Stop button (disabled) and the progress text and gauge
+// (hidden until a run shows them).
+void AddRunColumn(wxWindow* page, wxSizer* row, int flags, int startId,
+                  const wxString& startLabel, int stopId, wxButton*& stop,
+                  wxStaticText*& progress, int gaugeId, wxGauge*& gauge)
+{
+    auto* runColumn = new wxBoxSizer(wxVERTICAL);
+    row->Add(runColumn, 0, flags, 5);
+    runColumn->Add(new wxButton(page, startId, startLabel), 0, wxGROW | wxBOTTOM, 3);
+    stop = new wxButton(page, stopId, _("Stop"));
+    stop->Disable();
+    runColumn->Add(stop, 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    progress = new wxStaticText(page, wxID_STATIC, wxEmptyString);
+    runColumn->Add(progress, 0, wxGROW, 0);
+    gauge = new wxGauge(page, gaugeId, 100, wxDefaultPosition, wxDefaultSize,
+                        wxGA_HORIZONTAL);
+    gauge->SetValue(0);
+    runColumn->Add(gauge, 0, wxGROW | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 0);
+    progress->Hide();
+    gauge->Hide();
+}
+
+// The title line (title and summary) and the HTML view below it, filling the
+// rest of the page.
+void AddTitleAndView(wxWindow* page, wxSizer* pageSizer, const wxString& titleLabel,
+                     wxStaticText*& title, wxStaticText*& status, int viewId,
+                     wxHtmlWindow*& view)
+{
+    auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
+    pageSizer->Add(titleRow, 0, wxGROW | wxLEFT | wxRIGHT, 5);
+    title = new wxStaticText(page, wxID_STATIC, titleLabel);
+    titleRow->Add(title, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+    status = new wxStaticText(page, wxID_STATIC, wxEmptyString);
+    titleRow->Add(status, 1, wxALIGN_CENTER_VERTICAL, 0);
+    view = new wxHtmlWindow(page, viewId, wxDefaultPosition, wxSize(200, 150), kViewStyle);
+    view->SetPage(wxEmptyString);
+    pageSizer->Add(view, 1, wxGROW | wxALL, 5);
+}
+
 } // namespace
 
 bool MyFrame::ShowToolTips()
@@ -697,33 +737,11 @@ void MyFrame::CreateCollocationsPage()
     withRepetitionsCheck->Hide();
 
     // Run, Stop and progress
-    auto* runColumn = new wxBoxSizer(wxVERTICAL);
-    row->Add(runColumn, 0, group, 5);
-    runColumn->Add(new wxButton(page, DiscoverCollocationsButton, _("Discover Collocations")),
-                   0, wxGROW | wxBOTTOM, 3);
-    collocationsStopButton = new wxButton(page, CollocationsStopButton, _("Stop"));
-    collocationsStopButton->Disable();
-    runColumn->Add(collocationsStopButton, 0, wxALIGN_CENTER_HORIZONTAL, 0);
-    collocationsProgressText = new wxStaticText(page, wxID_STATIC, wxEmptyString);
-    runColumn->Add(collocationsProgressText, 0, wxGROW, 0);
-    collocationsGauge = new wxGauge(page, CollocationsGauge, 100, wxDefaultPosition,
-                                    wxDefaultSize, wxGA_HORIZONTAL);
-    collocationsGauge->SetValue(0);
-    runColumn->Add(collocationsGauge, 0, wxGROW | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 0);
-    collocationsProgressText->Hide();
-    collocationsGauge->Hide();
-
-    auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
-    pageSizer->Add(titleRow, 0, wxGROW | wxLEFT | wxRIGHT, 5);
-    collocationsTitle = new wxStaticText(page, wxID_STATIC, _("Collocations:"));
-    titleRow->Add(collocationsTitle, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    collocationsStatus = new wxStaticText(page, wxID_STATIC, wxEmptyString);
-    titleRow->Add(collocationsStatus, 1, wxALIGN_CENTER_VERTICAL, 0);
-
-    collocationsView = new wxHtmlWindow(page, CollocationsView, wxDefaultPosition,
-                                        wxSize(200, 150), kViewStyle);
-    collocationsView->SetPage(wxEmptyString);
-    pageSizer->Add(collocationsView, 1, wxGROW | wxALL, 5);
+    AddRunColumn(page, row, group, DiscoverCollocationsButton, _("Discover Collocations"),
+                 CollocationsStopButton, collocationsStopButton, collocationsProgressText,
+                 CollocationsGauge, collocationsGauge);
+    AddTitleAndView(page, pageSizer, _("Collocations:"), collocationsTitle, collocationsStatus,
+                    CollocationsView, collocationsView);
 
     resultsNotebook->AddPage(page, _("Collocations"), false);
 }
@@ -765,33 +783,11 @@ void MyFrame::CreateCooccurrencePage()
     gapSizer->Add(wordGapSpin, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
     wordColumn(_("Second Word"), secondWordText, SecondWordText);
 
-    auto* runColumn = new wxBoxSizer(wxVERTICAL);
-    row->Add(runColumn, 0, group, 5);
-    runColumn->Add(new wxButton(page, FindCooccurrencesButton, _("Find Co-occurrences")), 0,
-                   wxGROW | wxBOTTOM, 3);
-    cooccurrenceStopButton = new wxButton(page, CooccurrenceStopButton, _("Stop"));
-    cooccurrenceStopButton->Disable();
-    runColumn->Add(cooccurrenceStopButton, 0, wxALIGN_CENTER_HORIZONTAL, 0);
-    cooccurrenceProgressText = new wxStaticText(page, wxID_STATIC, wxEmptyString);
-    runColumn->Add(cooccurrenceProgressText, 0, wxGROW, 0);
-    cooccurrenceGauge = new wxGauge(page, CooccurrenceGauge, 100, wxDefaultPosition,
-                                    wxDefaultSize, wxGA_HORIZONTAL);
-    cooccurrenceGauge->SetValue(0);
-    runColumn->Add(cooccurrenceGauge, 0, wxGROW | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 0);
-    cooccurrenceProgressText->Hide();
-    cooccurrenceGauge->Hide();
-
-    auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
-    pageSizer->Add(titleRow, 0, wxGROW | wxLEFT | wxRIGHT, 5);
-    cooccurrenceTitle = new wxStaticText(page, wxID_STATIC, _("Co-occurrences:"));
-    titleRow->Add(cooccurrenceTitle, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-    cooccurrenceStatus = new wxStaticText(page, wxID_STATIC, wxEmptyString);
-    titleRow->Add(cooccurrenceStatus, 1, wxALIGN_CENTER_VERTICAL, 0);
-
-    cooccurrenceView = new wxHtmlWindow(page, CooccurrenceView, wxDefaultPosition,
-                                        wxSize(200, 150), kViewStyle);
-    cooccurrenceView->SetPage(wxEmptyString);
-    pageSizer->Add(cooccurrenceView, 1, wxGROW | wxALL, 5);
+    AddRunColumn(page, row, group, FindCooccurrencesButton, _("Find Co-occurrences"),
+                 CooccurrenceStopButton, cooccurrenceStopButton, cooccurrenceProgressText,
+                 CooccurrenceGauge, cooccurrenceGauge);
+    AddTitleAndView(page, pageSizer, _("Co-occurrences:"), cooccurrenceTitle,
+                    cooccurrenceStatus, CooccurrenceView, cooccurrenceView);
 
     resultsNotebook->AddPage(page, _("Cooccurrence"), false);
 }
