@@ -24,24 +24,7 @@
 #include "app/myframecore.h"
 #include "app/tvl5core.h"
 
-// Counts the allocations through operator new, to show that reading a
-// symbol allocates nothing.
-static size_t g_allocations = 0;
-void* operator new(size_t n)
-{
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept
-{
-    std::free(p);
-}
+#include "alloccount.h"
 
 namespace {
 
