@@ -53,9 +53,9 @@ void SetNotebookTabSize(wxNotebook* notebook, const wxSize& size)
 
 void FitEntryHeightToFont(wxWindow* window)
 {
-    auto* text = wxDynamicCast(window, wxTextCtrl);
-    const bool entry = (text && !text->IsMultiLine()) || wxDynamicCast(window, wxComboBox) ||
-                       wxDynamicCast(window, wxSpinCtrl);
+    auto* text = dynamic_cast<wxTextCtrl*>(window);
+    const bool entry = (text && !text->IsMultiLine()) || dynamic_cast<wxComboBox*>(window) ||
+                       dynamic_cast<wxSpinCtrl*>(window);
     if (!entry)
         return;
     // The frame of an entry around its text, as GTK draws it.
@@ -65,7 +65,7 @@ void FitEntryHeightToFont(wxWindow* window)
     const wxSize best = window->GetBestSize();
     min.y = best.y < needed ? needed : -1;
     // A spin box also widens its two buttons with the font.
-    if (auto* spin = wxDynamicCast(window, wxSpinCtrl)) {
+    if (auto* spin = dynamic_cast<wxSpinCtrl*>(window)) {
         const wxString digits(wxS('0'), wxString::Format("%d", spin->GetMax()).length());
         const int width = window->GetTextExtent(digits).x + 2 * needed + padding;
         min.x = best.x < width ? width : -1;

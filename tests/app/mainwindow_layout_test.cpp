@@ -367,9 +367,9 @@ TEST_F(LayoutTest, ControlsStartWithTheirValues)
     };
     for (const Val& v : values) {
         SCOPED_TRACE(v.w->GetLabel().utf8_string() + " " + std::to_string(v.w->GetId()));
-        if (auto* r = wxDynamicCast(v.w, wxRadioButton))
+        if (auto* r = dynamic_cast<wxRadioButton*>(v.w))
             EXPECT_EQ(r->GetValue(), v.on);
-        else if (auto* c = wxDynamicCast(v.w, wxCheckBox))
+        else if (auto* c = dynamic_cast<wxCheckBox*>(v.w))
             EXPECT_EQ(c->GetValue(), v.on);
         else
             ADD_FAILURE();
