@@ -7,3 +7,9 @@ sh tools/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 xvfb-run -a -s "-screen 0 1280x800x24" ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The engine's tests once more under the address and undefined-behaviour
+# checkers (any finding fails the run).
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTVL_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+cmake --build build-asan -j"$(nproc)"
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan -L engine --output-on-failure -j"$(nproc)"
