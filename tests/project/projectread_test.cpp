@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "app/myframecore.h"
 #include "app/tvl5core.h"
 #include "support/testenv.h"
@@ -263,4 +265,44 @@ TEST(ProjectReader, LoadingBuildsTheProjectsScanner)
     ASSERT_FALSE(program.empty());
     EXPECT_TRUE(program.EndsWith("::\n") || program.EndsWith("::"));
     EXPECT_FALSE(l.frame.alphabetRowStrings.empty());
+}
+
+// Damaged files: cut short, bytes flipped, lines dropped. None may crash or
+// leave a half-read project behind; a refused file keeps the open project.
+TEST(ProjectReader, DamagedFilesAreReadOrRefusedWhole)
+{
+    const std::string good = Minimal();
+    Loader l;
+    ASSERT_TRUE(l.Load(good));
+    const wxString openTitle = l.frame.currentProject.title;
+    std::mt19937 rng(20261221);
+    for (int round = 0; round < 400; ++round) {
+        std::string bad = good;
+        switch (round % 3) {
+        case 0:
+            bad.resize(rng() % good.size());
+            break;
+        case 1:
+            for (int k = 0; k < 4; ++k)
+                bad[rng() % bad.size()] = static_cast<char>(rng() % 256);
+            break;
+        default: {
+            const size_t from = rng() % bad.size();
+            const size_t nl = bad.find('\n', from);
+            const size_t to = bad.find('\n', nl == std::string::npos ? from : nl + 1);
+            if (nl != std::string::npos && to != std::string::npos)
+                bad.erase(nl + 1, to - nl);
+        }
+        }
+        Loader probe;
+        probe.frame.currentProject.title = openTitle;
+        if (!probe.Load(bad)) {
+            EXPECT_EQ(probe.frame.currentProject.title, openTitle) << "round " << round;
+            EXPECT_FALSE(probe.host.messages.empty()) << "round " << round;
+        } else {
+            const project& p = probe.frame.currentProject;
+            EXPECT_EQ(p.urlCount, static_cast<int64_t>(p.urlList.size())) << "round " << round;
+            EXPECT_EQ(p.urlList.size(), p.urlEncodings.size()) << "round " << round;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dir.h>
+#include <random>
 #include <wx/filename.h>
 
 #include "app/examples.h"
@@ -155,4 +156,32 @@ TEST(VocabularyBuilder, ShippedEnglishExampleProject)
     EXPECT_EQ(p.refsUsed['V'], 1);
     EXPECT_EQ(p.refsUsed['C'], 1);
     EXPECT_TRUE(frame.referenceCodes.Contains("L"));
+}
+
+// Texts of random bytes, markers and broken UTF-8 included: the build ends,
+// and its counts agree with each other.
+TEST(VocabularyBuilder, RandomTextsGiveConsistentCounts)
+{
+    std::mt19937 rng(7);
+    const std::string pieces[] = {"ab", "Cd", " ", "\n", "\r\n", "<", ">", "<x 1>", "{", "}",
+                                  "|", "+", "-", "\xC3\xA9", "\xCE\xB1", "\xFF", "\xE2\x82",
+                                  "\t", ",", "zz-\n"};
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        ReaderFrame r(round % 2 == 1);
+        std::string text;
+        const int n = 50 + static_cast<int>(rng() % 400);
+        for (int k = 0; k < n; ++k)
+            text += pieces[rng() % (sizeof pieces / sizeof pieces[0])];
+        r.AddText(text);
+        project& p = r.frame.currentProject;
+        r.frame.GetVocabulary(p);
+        int64_t sum = 0;
+        for (int64_t f : p.vocabularyFreqs)
+            sum += f;
+        EXPECT_EQ(sum, p.wordCount);
+        EXPECT_EQ(p.vocabCount, static_cast<int64_t>(p.vocabularyWords.size()));
+        for (size_t i = 1; i < p.vocabularyWords.size(); ++i)
+            EXPECT_NE(p.vocabularyWords[i - 1], p.vocabularyWords[i]);
+    }
 }
