@@ -9,12 +9,12 @@ font=DejaVu-Sans
 bold=DejaVu-Sans-Bold
 serif=DejaVu-Serif
 
-xpm() { # name file: turn an image into an XPM whose array is called name
-    $convert "$2" -colors "${3:-64}" "xpm:-" | sed -E "s/^static (const )?char \*[^[]*\[\] = \{/static const char *$1[] = {/" > "$1.xpm"
+xpm() { # name file [colours]: turn an image into an XPM whose array is called name
+    $convert "$2" +dither -colors "${3:-64}" "xpm:-" | sed -E "s/^static (const )?char \*[^[]*\[\] = \{/static const char *$1[] = {/" > "$1.xpm"
 }
 
 # Splash: drawn at twice its screen size and shown with scale factor 2.
-$convert -size 998x561 gradient:'#1d2b45'-'#3a5a80' \
+$convert -size 998x561 xc:'#243657' \
   -fill '#f2efe6' -font $bold -pointsize 96 -annotate +70+200 'Tarnvell' \
   -fill '#c9d6e8' -font $font -pointsize 40 -annotate +76+270 'Concordances in any script' \
   -fill '#e8c76a' -font $serif -pointsize 54 -annotate +76+380 'λόγος · слово · verbum' \
