@@ -12,6 +12,7 @@
 #include <wx/zipstrm.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/myframecore.h"
@@ -76,8 +77,19 @@ bool MakeProject(MyFrameCore& frame, const Example& ex, const wxString& dir)
         p.refMeaning[static_cast<unsigned char>(r.letter)] = r.meaning;
     }
     p.refMeaning['L'] = "line";
+
+    // The vocabulary and counts, as the project editor's build would make
+    // them, from the text beside the project file.
+    if (!wxCopyFile(wxString(getenv("TARNVELL_RESOURCES")) + "/examples/" + ex.text,
+                    dir + "/" + ex.text))
+        return false;
+    frame.currentProject = p;
+    frame.baseFolder = dir;
+    if (!frame.Create_code_tablesKPM(frame.currentProject) || !frame.LoadScannerProgram())
+        return false;
+    frame.GetVocabulary(frame.currentProject);
     const wxString name = wxFileName(ex.text).GetName() + ".tvl";
-    return frame.Data2XML(p, dir + "/" + name, 0);
+    return frame.Data2XML(frame.currentProject, dir + "/" + name, 0);
 }
 
 bool AddFile(wxZipOutputStream& zip, const wxString& path, const wxString& entry)
