@@ -142,7 +142,16 @@ void MyFrame::ConcordanceRun(bool kwic)
     else if (anywhereRadio->GetValue())
         method = "anywhere";
 
-    matchPartnerLetters = workingOptions.Let && !exactCheck->GetValue();
+    // The Exact box decides whether words keep their written letters. A run
+    // over the whole vocabulary of a project that keeps capitals apart
+    // matches the vocabulary's own written forms, as the key-word run does
+    // (it ticks Exact for such projects); otherwise no capitalised word of
+    // the vocabulary would find its citations.
+    const bool vocabularyRun =
+        concordanceAllRadio->GetValue() || concordanceKeyWordsRadio->GetValue();
+    exactLetters =
+        exactCheck->GetValue() || (vocabularyRun && !currentProject.capitalOptionMerge);
+    matchPartnerLetters = workingOptions.Let && !exactLetters;
 
     ConcordanceBuilders& builders = *concordanceBuilders;
     auto build = [&](const wxString& k, const wxString& m, const wxArrayString& heads,

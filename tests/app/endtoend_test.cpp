@@ -14,6 +14,7 @@
 #include <wx/spinctrl.h>
 #include <wx/xml/xml.h>
 
+#include "app/examples.h"
 #include "app/ids.h"
 #include "app/myframe.h"
 #include "app/tvl5.h"
@@ -379,4 +380,25 @@ TEST_F(EndToEndTest, RealBuildersOverTheFixtureTexts)
     const wxString index = PageText();
     for (const char* w : {"alpha", "beta", "gamma"})
         EXPECT_NE(index.find(w), wxString::npos) << w << "\n" << index;
+}
+
+// The whole vocabulary of a project that keeps capitals apart: every running
+// word is cited, capitalised ones included (the shipped Latin example has
+// sixteen of them).
+TEST_F(EndToEndTest, WholeVocabularyCitesEveryRunningWord)
+{
+    ASSERT_TRUE(UnpackExamples(Tvl5AppCore::ResourcesDir() + "/examples5.zip", dir.Path(),
+                               nullptr));
+    const wxString latin = dir.Path() + "/Latin/caesar-la.tvl";
+    frame->baseFolder = wxFileName(latin).GetPath();
+    Open(latin);
+    ASSERT_FALSE(frame->currentProject.capitalOptionMerge);
+    frame->concordanceBuilders = &realBuilders;
+    frame->concordanceAllRadio->SetValue(true);
+    Press(tvlid::KwicButton);
+    const project& p = frame->currentProject;
+    EXPECT_EQ(frame->concordanceStatus->GetLabel(),
+              wxString::Format(" %lld keys, %lld citations", static_cast<long long>(p.vocabCount),
+                               static_cast<long long>(p.wordCount)));
+    EXPECT_NE(PageText().find("Belgae"), wxString::npos);
 }
