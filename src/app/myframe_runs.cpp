@@ -196,11 +196,9 @@ void MyFrame::ConcordanceRun(bool kwic)
         LoadScannerProgram();
         inComment = false;
         if (keysTableCheck->GetValue()) {
-            long shown = 0;
-            if (!keysTableLabel->GetLabel().Trim().Trim(false).ToLong(&shown) || shown < 0)
-                shown = 0;
-            const size_t entries =
-                std::min(static_cast<size_t>(shown), static_cast<size_t>(KeysTableCount()));
+            // The number of keys comes from the table itself, not from the
+            // label that shows it.
+            const size_t entries = static_cast<size_t>(KeysTableCount());
             keyCount = static_cast<int64_t>(entries);
             for (size_t i = 0; i < entries; ++i) {
                 if (kwic && stopRequested) {
