@@ -14,10 +14,6 @@
 namespace {
 Tvl5AppCore* g_core = nullptr;
 
-struct BoolKey {
-    const char* key;
-    long def;
-};
 } // namespace
 
 Tvl5AppCore& GetAppCore()
@@ -208,7 +204,6 @@ const char* const kCodeNames[] = {
     "CODE_REFERENCE_END=15",  "CODE_JUNK=16",          "CODE_BLANKLINE=17",
     "CODE_LIGATURE=18",       "CODE_ACTUAL_EOL=19",    "CODE_ACTUAL_EOF=20",
     "CODE_FINAL_EOF=21"};
-const char kCodeSymbols[] = "=.1/6345 0+-#()<>:`!?;,";
 } // namespace
 
 wxString Tvl5AppCore::Code2String(int64_t code)
@@ -222,7 +217,6 @@ wxString Tvl5AppCore::Code2SYMB(int64_t code)
 {
     static const char symbols[] = {'=', '.', '1', '/', '6', '3', '4', '5', '0', '+', '-',
                                    '#', '(', ')', '<', '>', ':', '`', '!', '?', ';', ','};
-    (void)kCodeSymbols;
     if (code >= 0 && code <= CODE_FINAL_EOF)
         return wxString(symbols[code]);
     return "_";
