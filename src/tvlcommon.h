@@ -62,6 +62,14 @@ typedef std::unordered_map<wxString, int64_t, WxStringHash> RankHashMap;
 extern FreqHashMap freqhashmapCLet, freqhashmapSLet, freqhashmapOth;
 extern RankHashMap rankhashmapCLet, rankhashmapSLet, rankhashmapOth;
 extern int64_t CLetCount, SLetCount;
+// Empties the six letter-statistics maps and zeroes the per-code-point
+// occurrence counts and symbol types (the two counters are the caller's).
+void ClearLetterStatistics();
+
+// The character a named entity of the program's markup stands for: "nbsp"
+// (a plain space), "lt", "gt", "amp", and with `xmlNames` also "quot" and
+// "apos"; compared without regard to case. 0 for a name it does not know.
+wxChar NamedEntityChar(const wxString& name, bool xmlNames = false);
 
 // Per-code-point tables, indexed by TableIndex(code point).
 extern int64_t SingleRank[TVL_CODEPOINT_TABLE_SIZE];

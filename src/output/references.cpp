@@ -243,15 +243,8 @@ wxString MyFrameCore::XMLToRtfString(wxString markup)
             const size_t semi = markup.find(';', i + 1);
             if (semi == wxString::npos)
                 break; // an unfinished entity ends the text, as in the plain-text conversion
-            const wxString name = markup.substr(i + 1, semi - i - 1).Lower();
-            if (name == "nbsp")
-                out << ' ';
-            else if (name == "lt")
-                out << '<';
-            else if (name == "gt")
-                out << '>';
-            else if (name == "amp")
-                out << '&';
+            if (const wxChar e = NamedEntityChar(markup.substr(i + 1, semi - i - 1)))
+                out << e;
             i = semi + 1;
             continue;
         }

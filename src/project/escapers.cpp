@@ -215,15 +215,8 @@ wxString MyFrameCore::XMLToTextString(wxString text)
         const size_t semi = text.find(';', i + 1);
         if (semi == wxString::npos)
             break; // unfinished entity: the conversion ends here
-        const wxString name = text.Mid(i + 1, semi - i - 1).Lower();
-        if (name == "nbsp")
-            out.append(1, L' ');
-        else if (name == "lt")
-            out << '<';
-        else if (name == "gt")
-            out << '>';
-        else if (name == "amp")
-            out << '&';
+        if (const wxChar c = NamedEntityChar(text.Mid(i + 1, semi - i - 1)))
+            out << c;
         i = semi + 1;
     }
     return out;

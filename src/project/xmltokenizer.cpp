@@ -64,19 +64,8 @@ wxString DecodeContent(const wxString& raw)
         const size_t semi = raw.find(';', i + 1);
         if (semi == wxString::npos)
             break; // an entity cut off by the end of the content
-        const wxString name = raw.Mid(i + 1, semi - i - 1).Lower();
-        if (name == "nbsp")
-            out << ' ';
-        else if (name == "lt")
-            out << '<';
-        else if (name == "gt")
-            out << '>';
-        else if (name == "amp")
-            out << '&';
-        else if (name == "quot")
-            out << '"';
-        else if (name == "apos")
-            out << '\'';
+        if (const wxChar c = NamedEntityChar(raw.Mid(i + 1, semi - i - 1), true))
+            out << c;
         i = semi + 1;
     }
     return out;
@@ -277,14 +266,7 @@ void MyFrameCore::xmlGetDistribution()
 {
     if (xmlToken != "symbols")
         return;
-    std::memset(symbolCounts, 0, sizeof(symbolCounts));
-    std::memset(symbolTypes, 0, sizeof(symbolTypes));
-    freqhashmapCLet.clear();
-    freqhashmapSLet.clear();
-    freqhashmapOth.clear();
-    rankhashmapCLet.clear();
-    rankhashmapSLet.clear();
-    rankhashmapOth.clear();
+    ClearLetterStatistics();
     xmlNextToken();
     while (!xmlAtEnd && xmlToken == "g") {
         xmlNextToken();

@@ -603,15 +603,8 @@ wxString KPM::XMLToTextString(const wxString& text)
             ++i;
             continue;
         }
-        const wxString name = wxString(s.substr(i + 1, j - i - 1)).Lower();
-        if (name == "nbsp")
-            out.push_back(' ');
-        else if (name == "lt")
-            out.push_back('<');
-        else if (name == "gt")
-            out.push_back('>');
-        else if (name == "amp")
-            out.push_back('&');
+        if (const wxChar c = NamedEntityChar(wxString(s.substr(i + 1, j - i - 1))))
+            out.push_back(c);
         i = j + 1;
     }
     return wxString(out);

@@ -19,14 +19,7 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     treeinitialize();
 
     CLetCount = SLetCount = 0;
-    freqhashmapCLet.clear();
-    freqhashmapSLet.clear();
-    freqhashmapOth.clear();
-    rankhashmapCLet.clear();
-    rankhashmapSLet.clear();
-    rankhashmapOth.clear();
-    std::fill(symbolCounts, symbolCounts + TVL_CODEPOINT_TABLE_SIZE, 0);
-    std::fill(symbolTypes, symbolTypes + TVL_CODEPOINT_TABLE_SIZE, 0);
+    ClearLetterStatistics();
 
     const int64_t texts = std::min<int64_t>(p.urlCount, static_cast<int64_t>(p.urlList.size()));
     host.SetProgress(panel, 0, static_cast<int>(texts));

@@ -17,12 +17,7 @@ wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
 
 void ClearStatistics()
 {
-    freqhashmapCLet.clear();
-    freqhashmapSLet.clear();
-    freqhashmapOth.clear();
-    rankhashmapCLet.clear();
-    rankhashmapSLet.clear();
-    rankhashmapOth.clear();
+    ClearLetterStatistics();
 }
 
 // A record with every member set to something the file can carry back.

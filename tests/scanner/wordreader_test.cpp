@@ -170,11 +170,7 @@ TEST(WordReader, LetterStatisticsWhenCounting)
 {
     ReaderFrame r;
     CLetCount = SLetCount = 0;
-    freqhashmapCLet.clear();
-    freqhashmapSLet.clear();
-    freqhashmapOth.clear();
-    std::fill(symbolCounts, symbolCounts + TVL_CODEPOINT_TABLE_SIZE, 0);
-    std::fill(symbolTypes, symbolTypes + TVL_CODEPOINT_TABLE_SIZE, 0);
+    ClearLetterStatistics();
     r.OpenForWords("Aa, aA a");
     ReadWords(r.frame, true);
     EXPECT_EQ(freqhashmapCLet["A"], 2);
