@@ -408,62 +408,58 @@ bool FinishScan(MyFrameCore& f, MyFrameCore::ConcordanceScanEnd end)
     return true;
 }
 
+// The course both builders share: scan the texts, sort the citations in the
+// chosen order and read their records back into the document.
+void BuildConcordance(MyFrameCore& f, wxXmlDocument* document, bool kwic, const wxString& kind,
+                      const wxString& method, const wxArrayString& headwords,
+                      const Int64Array& numbers, bool exactWords, bool index, int32_t& count,
+                      bool concordanceTab)
+{
+    BusyGuard busy(f.Host());
+    if (f.stopRequested || !document || !document->GetRoot())
+        return;
+    MyFrameCore::ConcordanceBuild b;
+    b.kwic = kwic;
+    b.index = index;
+    b.count = &count;
+    b.panel = concordanceTab ? ProgressPanel::Concordance : ProgressPanel::Cooccurrence;
+    if (!StartBuild(f, b, kind, method, headwords, numbers, exactWords))
+        return;
+    if (!FinishScan(f, f.ScanForCitations(b)))
+        return;
+    const int64_t last = static_cast<int64_t>(f.citationHeadwords.size()) - 1;
+    if (last >= 0) {
+        if (!kwic)
+            f.quickSortArray3(0, last, 0); // the line order has one choice, "As it occurs"
+        else {
+            const int order = f.kwicOrder >= 0 && f.kwicOrder <= 2 ? f.kwicOrder : 0;
+            if (index)
+                f.quickSortArray3(0, last, order);
+            else
+                f.quickSortArrayKeys(0, last, order);
+        }
+    }
+    if (!f.contextWorkFile.OpenForReading()) {
+        f.Message(f.contextWorkFile.FailureMessage());
+        return;
+    }
+    f.ReadBackCitations(b, document);
+}
+
 } // namespace
 
 void MyFrameCore::kwicConcordance(wxXmlDocument* document, wxString kind, wxString method,
                                   wxArrayString headwords, Int64Array numbers, bool exactWords,
                                   bool index, int32_t& count, bool concordanceTab)
 {
-    BusyGuard busy(Host());
-    if (stopRequested || !document || !document->GetRoot())
-        return;
-    ConcordanceBuild b;
-    b.kwic = true;
-    b.index = index;
-    b.count = &count;
-    b.panel = concordanceTab ? ProgressPanel::Concordance : ProgressPanel::Cooccurrence;
-    if (!StartBuild(*this, b, kind, method, headwords, numbers, exactWords))
-        return;
-    if (!FinishScan(*this, ScanForCitations(b)))
-        return;
-    const int order = kwicOrder >= 0 && kwicOrder <= 2 ? kwicOrder : 0;
-    const int64_t last = static_cast<int64_t>(citationHeadwords.size()) - 1;
-    if (last >= 0) {
-        if (index)
-            quickSortArray3(0, last, order);
-        else
-            quickSortArrayKeys(0, last, order);
-    }
-    if (!contextWorkFile.OpenForReading()) {
-        Message(contextWorkFile.FailureMessage());
-        return;
-    }
-    ReadBackCitations(b, document);
+    BuildConcordance(*this, document, true, kind, method, headwords, numbers, exactWords, index,
+                     count, concordanceTab);
 }
 
 void MyFrameCore::lineConcordance(wxString kind, wxString method, wxArrayString headwords,
                                   Int64Array numbers, bool exactWords, bool index, int32_t& count,
                                   bool concordanceTab)
 {
-    BusyGuard busy(Host());
-    if (stopRequested || !resultDocument || !resultDocument->GetRoot())
-        return;
-    ConcordanceBuild b;
-    b.kwic = false;
-    b.index = index;
-    b.count = &count;
-    b.panel = concordanceTab ? ProgressPanel::Concordance : ProgressPanel::Cooccurrence;
-    if (!StartBuild(*this, b, kind, method, headwords, numbers, exactWords))
-        return;
-    if (!FinishScan(*this, ScanForCitations(b)))
-        return;
-    // The line order has one choice, "As it occurs".
-    const int64_t last = static_cast<int64_t>(citationHeadwords.size()) - 1;
-    if (last >= 0)
-        quickSortArray3(0, last, 0);
-    if (!contextWorkFile.OpenForReading()) {
-        Message(contextWorkFile.FailureMessage());
-        return;
-    }
-    ReadBackCitations(b, resultDocument);
+    BuildConcordance(*this, resultDocument, false, kind, method, headwords, numbers, exactWords,
+                     index, count, concordanceTab);
 }
