@@ -24,7 +24,7 @@ void MyFrameCore::ClearSymbolRing()
     symbolRingCursors[0] = symbolRingCursors[1] = 12502;
 }
 
-void MyFrameCore::PullSymbol(int64_t& position)
+void MyFrameCore::ReadSymbolIntoRing()
 {
     GetSymbolConc(symbolText, symbolCode, symbolRank, symbolFileIndex, symbolLine,
                   symbolReference);
@@ -36,6 +36,11 @@ void MyFrameCore::PullSymbol(int64_t& position)
     r.file[w] = symbolFileIndex;
     r.line[w] = symbolLine;
     r.reference[w] = symbolReference;
+}
+
+void MyFrameCore::PullSymbol(int64_t& position)
+{
+    ReadSymbolIntoRing();
     symbolRingCursors[0] = static_cast<int32_t>(RingNext(symbolRingCursors[0]));
     symbolRingCursors[1] = static_cast<int32_t>(RingNext(symbolRingCursors[1]));
     position = RingNext(position);
@@ -43,17 +48,8 @@ void MyFrameCore::PullSymbol(int64_t& position)
 
 void MyFrameCore::FillSymbolRingAhead()
 {
-    SymbolRing& r = symbolRing;
     while (symbolRingCursors[1] < kSymbolRingSize - 1) {
-        GetSymbolConc(symbolText, symbolCode, symbolRank, symbolFileIndex, symbolLine,
-                      symbolReference);
-        const size_t w = static_cast<size_t>(symbolRingCursors[1]);
-        r.text[w] = symbolText;
-        r.code[w] = symbolCode;
-        r.rank[w] = symbolRank;
-        r.file[w] = symbolFileIndex;
-        r.line[w] = symbolLine;
-        r.reference[w] = symbolReference;
+        ReadSymbolIntoRing();
         symbolRingCursors[1] = static_cast<int32_t>(RingNext(symbolRingCursors[1]));
         if (symbolCode == CODE_FINAL_EOF)
             break;
