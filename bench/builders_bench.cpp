@@ -19,22 +19,12 @@
 #include <random>
 #include <string>
 
+#include "benchutil.h"
+
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-long PeakKiB()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
+using benchutil::PeakKiB;
+using benchutil::Seconds;
 
 // A text of `words` words drawn from a vocabulary of 50,000 (about 1 in 16
 // is "the"), ten a line; returns the number of "the".
