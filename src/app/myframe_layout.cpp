@@ -88,6 +88,15 @@ wxBitmapBundle KeyPadBundle(bool dark)
     return wxBitmapBundle::FromBitmaps(bitmaps);
 }
 
+// A page of the results notebook with its vertical sizer.
+wxPanel* NewResultPage(wxWindow* notebook, int id, wxBoxSizer*& pageSizer)
+{
+    auto* page = new wxPanel(notebook, id, wxDefaultPosition, wxDefaultSize, kPanelStyle);
+    pageSizer = new wxBoxSizer(wxVERTICAL);
+    page->SetSizer(pageSizer);
+    return page;
+}
+
 // The run column of the Collocations and Cooccurrence pages: the button that
 // starts the run, its Stop button (disabled) and the progress text and gauge
 // (hidden until a run shows them).
@@ -359,10 +368,8 @@ void MyFrame::ReplaceKeyPadTool()
 
 void MyFrame::CreateConcordancePage()
 {
-    auto* page = new wxPanel(resultsNotebook, ConcordancePage, wxDefaultPosition,
-                             wxDefaultSize, kPanelStyle);
-    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(pageSizer);
+    wxBoxSizer* pageSizer = nullptr;
+    wxPanel* page = NewResultPage(resultsNotebook, ConcordancePage, pageSizer);
 
     auto* upper = new wxBoxSizer(wxHORIZONTAL);
     pageSizer->Add(upper, 0, wxGROW | wxALL, 5);
@@ -519,10 +526,8 @@ void MyFrame::CreateConcordancePage()
 
 void MyFrame::CreateWordListPage()
 {
-    auto* page = new wxPanel(resultsNotebook, WordListPage, wxDefaultPosition, wxDefaultSize,
-                             kPanelStyle);
-    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(pageSizer);
+    wxBoxSizer* pageSizer = nullptr;
+    wxPanel* page = NewResultPage(resultsNotebook, WordListPage, pageSizer);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     pageSizer->Add(row, 0, wxALL, 5);
@@ -573,10 +578,8 @@ void MyFrame::CreateWordListPage()
 
 void MyFrame::CreateStatisticsPage()
 {
-    auto* page = new wxPanel(resultsNotebook, StatisticsPage, wxDefaultPosition,
-                             wxDefaultSize, kPanelStyle);
-    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(pageSizer);
+    wxBoxSizer* pageSizer = nullptr;
+    wxPanel* page = NewResultPage(resultsNotebook, StatisticsPage, pageSizer);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     pageSizer->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
@@ -675,10 +678,8 @@ void MyFrame::CreateStatisticsPage()
 
 void MyFrame::CreateCollocationsPage()
 {
-    auto* page = new wxPanel(resultsNotebook, CollocationsPage, wxDefaultPosition,
-                             wxDefaultSize, kPanelStyle);
-    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(pageSizer);
+    wxBoxSizer* pageSizer = nullptr;
+    wxPanel* page = NewResultPage(resultsNotebook, CollocationsPage, pageSizer);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     pageSizer->Add(row, 0, wxALL, 5);
     const int group = wxALIGN_CENTER_VERTICAL | wxALL;
@@ -748,10 +749,8 @@ void MyFrame::CreateCollocationsPage()
 
 void MyFrame::CreateCooccurrencePage()
 {
-    auto* page = new wxPanel(resultsNotebook, CooccurrencePage, wxDefaultPosition,
-                             wxDefaultSize, kPanelStyle);
-    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
-    page->SetSizer(pageSizer);
+    wxBoxSizer* pageSizer = nullptr;
+    wxPanel* page = NewResultPage(resultsNotebook, CooccurrencePage, pageSizer);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     pageSizer->Add(row, 0, wxALL, 5);
     const int group = wxALIGN_CENTER_VERTICAL | wxALL;
