@@ -8,8 +8,8 @@
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 
 #include <chrono>
 #include <cstdio>

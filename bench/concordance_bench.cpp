@@ -5,8 +5,8 @@
 #include <wx/log.h>
 #include <wx/filename.h>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 
 #include <chrono>
 #include <cstdio>

@@ -21,8 +21,8 @@
 #include <random>
 #include <string>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 
 #include "alloccount.h"
 

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 #include "kwicdoc.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 
 #include "alloccount.h"
 

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 
 namespace {
 

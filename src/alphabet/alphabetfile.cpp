@@ -1,11 +1,11 @@
 // The alphabet file: reading it into a sorted scheme list, and writing it.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
 
-#include "app/tvl5core.h"
-#include "atomicfile.h"
+#include "core/tvl5core.h"
+#include "core/atomicfile.h"
 
 namespace {
 

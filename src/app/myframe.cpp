@@ -135,7 +135,7 @@ MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const
     textMeasurer = this;
     pageSetupSource = this;
     resultViewHost = this;
-    concordanceBuilders = &m_standInBuilders;
+    concordanceBuilders = &m_engineBuilders;
     fileChooser = &m_dialogChooser;
     InstallLoadSteps();
     if (fileMenu)

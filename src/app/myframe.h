@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 class wxFileHistory;
 class wxHtmlEasyPrinting;
@@ -39,8 +39,8 @@ class wxSpinEvent;
 class wxHtmlWindow;
 class wxHtmlCellEvent;
 
-// The concordance builders as the run commands call them. The window holds
-// one; the stand-in says the builders are not available yet.
+// The concordance builders as the run commands call them: the window's own
+// calls the engine's line and KWIC builders; tests may put another in.
 class ConcordanceBuilders {
 public:
     virtual ~ConcordanceBuilders() = default;
@@ -373,7 +373,7 @@ private:
     void FitToZoomNow();
 
     int m_busyDepth = 0;
-    ConcordanceBuilders m_standInBuilders;
+    ConcordanceBuilders m_engineBuilders;
     FileChooser m_dialogChooser;
     void ConcordanceRun(bool kwic);
     bool ProjectEditorAvailable();

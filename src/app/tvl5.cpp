@@ -14,7 +14,7 @@
 #include <wx/sysopt.h>
 #include <wx/xml/xml.h>
 
-#include "app/examples.h"
+#include "core/examples.h"
 #include "app/myframe.h"
 #include "app/wxcompat.h"
 
@@ -180,24 +180,9 @@ void Tvl5App::showLocale(const wxString& title)
 
 bool Tvl5App::ChangeInterfaceLanguage(const wxString&)
 {
-    wxXmlDocument doc;
-    if (!wxFileExists("interfacelanguages.xml") || !doc.Load("interfacelanguages.xml") ||
-        !doc.GetRoot() || doc.GetRoot()->GetName() != "tvl:interfacelanguages")
-        return false;
-    for (wxXmlNode* lang = doc.GetRoot()->GetChildren(); lang; lang = lang->GetNext()) {
-        if (lang->GetName() != "language")
-            continue;
-        wxMessageBox(lang->GetAttribute("longname"), "Message", wxOK | wxCENTRE);
-        wxMessageBox(lang->GetAttribute("shortname"), "Message", wxOK | wxCENTRE);
-        for (wxXmlNode* f = lang->GetChildren(); f; f = f->GetNext()) {
-            if (f->GetName() != "file")
-                continue;
-            wxMessageBox(f->GetNodeContent(), "Message", wxOK | wxCENTRE);
-            if (frame && frame->GetMenuBar() && frame->GetMenuBar()->GetMenuCount() > 0)
-                frame->GetMenuBar()->SetMenuLabel(0, f->GetNodeContent());
-        }
-    }
-    return true;
+    // The interface language is chosen at start from the installed
+    // catalogues; nothing switches it in a running program.
+    return false;
 }
 
 bool Tvl5App::ShowHelp(const wxString&, wxWindow* parent)

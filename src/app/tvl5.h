@@ -6,7 +6,7 @@
 #include <wx/font.h>
 #include <wx/intl.h>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 
 class MyFrame;
 class wxHtmlHelpController;

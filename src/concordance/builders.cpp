@@ -1,7 +1,7 @@
 // The line and KWIC concordance builders: one pass over every text of the
 // project per key list, citations written to the context work file, sorted,
 // and read back into `word` elements of the result document.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include "concordance/ringsteps.h"
 #include "output/xmlappend.h"

@@ -1,6 +1,6 @@
 // Context markup: a stretch of the symbol ring as an escaped fragment with
 // the words that answer the headwords marked, and the line context record.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include "concordance/ringsteps.h"
 

@@ -1,6 +1,6 @@
 // The main window's concordance symbol stream and symbol ring, as the
 // concordance builders and the context writers read them.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 int64_t FrameConcordanceScan::SlotCount() const { return MyFrameCore::kSymbolRingSize; }
 const wxString& FrameConcordanceScan::SlotText(int64_t x) const

@@ -1,6 +1,6 @@
 // Key matching: wildcard tests of words against keys, the line tests of the
 // kinds Series and allKeys, and the lookup table of the builders.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/filefn.h>
 

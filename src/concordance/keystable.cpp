@@ -1,6 +1,6 @@
 // The keys table and the keys file.
-#include "app/myframecore.h"
-#include "atomicfile.h"
+#include "core/myframecore.h"
+#include "core/atomicfile.h"
 
 #include <wx/ffile.h>
 #include <wx/intl.h>

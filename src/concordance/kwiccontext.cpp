@@ -1,6 +1,6 @@
 // The KWIC context work file, the citation's contexts and its order key.
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 
 #include "concordance/ringsteps.h"
 

@@ -1,5 +1,5 @@
 // Types the main window's state needs for concordance builders, keys table, vocabulary tree, sorting.
-// Included by app/myframecore.h before the class.
+// Included by core/myframecore.h before the class.
 #pragma once
 
 // vocabulary tree
@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tvlcommon.h"
+#include "core/tvlcommon.h"
 
 // The keys table: four parallel columns, one row per key.
 struct KeysTable {

@@ -1,6 +1,6 @@
 // The sort routines: headword lists in the six sort orders, citations by
 // headword and offset or by sort key, the lookup table by text or length.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 #include "concordance/sortscheme.h"
 
 #include <algorithm>

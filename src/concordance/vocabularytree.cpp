@@ -5,7 +5,7 @@
 // recorded path and rebalance on the way back up without recursion; the walk
 // and the release use explicit stacks. Rotations keep the in-order sequence,
 // so equal keys inserted with a count are still walked in insertion order.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,3 +1,3 @@
 // Types the main window's state needs for key-word selection.
-// Included by app/myframecore.h before the class.
+// Included by core/myframecore.h before the class.
 #pragma once

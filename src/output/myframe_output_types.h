@@ -1,5 +1,5 @@
 // Types the main window's state needs for result views and file writers.
-// Included by app/myframecore.h before the class.
+// Included by core/myframecore.h before the class.
 //
 // The page writers measure text and read the page set-up, and the result
 // views load pages into HTML windows: all of that needs a display or a

@@ -1,7 +1,7 @@
 // Taking the packed texts of the result documents apart again: reference
 // strings, context markup for RTF, and the measurements and page set-up the
 // page writers size their output from.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/xml/xml.h>
 

@@ -1,7 +1,7 @@
 // Showing a finished concordance, collocation or co-occurrence document in
 // its result tab. The window side (ResultViewHost) loads the page and owns
 // the controls; this part makes the page, the summary and the zoom.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The HTML page of the result views (and of Preview and Print of those
 // tabs): concordances, indexes, co-occurrences and condensed collocations.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/xml/xml.h>
 #include <wx/txtstrm.h>
@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 
 namespace {
 

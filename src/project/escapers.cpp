@@ -1,5 +1,5 @@
 // The markup escapers and their reverse conversion.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 namespace {
 

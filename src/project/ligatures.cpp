@@ -1,5 +1,5 @@
 // Sort codes of the ligatures, from the project alphabet.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <vector>
 

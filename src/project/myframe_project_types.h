@@ -1,5 +1,5 @@
 // Types the main window's state needs for project files, markup escapers, ligature sort codes.
-// Included by app/myframecore.h before the class.
+// Included by core/myframecore.h before the class.
 #pragma once
 
 #include <functional>

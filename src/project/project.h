@@ -5,7 +5,7 @@
 #include <wx/arrstr.h>
 #include <memory>
 
-#include "tvlcommon.h"
+#include "core/tvlcommon.h"
 #include "project/fontdesc.h"
 
 // A plain value type; the font is shared, never owned: copies refer to the

@@ -1,5 +1,5 @@
 // The project file reader and the loading around it.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 #include "project/projectfont.h"
 #include "project/projectxml.h"
 

@@ -1,13 +1,13 @@
 // The project file writer.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/datetime.h>
 #include <wx/platinfo.h>
 #include <wx/txtstrm.h>
 #include <wx/utils.h>
 
-#include "app/tvl5core.h"
-#include "atomicfile.h"
+#include "core/tvl5core.h"
+#include "core/atomicfile.h"
 #include "project/projectxml.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "project/projectfont.h"
 
-#include "app/tvl5core.h"
-#include "tvlcommon.h"
+#include "core/tvl5core.h"
+#include "core/tvlcommon.h"
 
 namespace projectfont {
 

@@ -2,7 +2,7 @@
 
 #include <wx/xml/xml.h>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 namespace projectxml {
 

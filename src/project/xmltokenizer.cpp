@@ -1,6 +1,6 @@
 // A small XML reader that works on a text stream line by line, and the
 // readers of the sections of the older project-file layout built on it.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/intl.h>
 #include <wx/platinfo.h>
@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 #include "project/projectfont.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The alphabet compiler: alphabet rows and row tables, ranks and the
 // per-code-point tables, the scanner program text, and the scanner build of
 // a project.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/file.h>
 #include <wx/intl.h>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 
 namespace {
 

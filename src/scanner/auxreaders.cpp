@@ -1,7 +1,7 @@
 // Word readers beside the vocabulary's: the inverted-key reader of one
 // vocabulary entry, the string splitter of search terms and word lists,
 // and a plain word reader over an open text.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 namespace {
 

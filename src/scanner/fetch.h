@@ -11,7 +11,7 @@
 #include <wx/string.h>
 #include <string>
 
-#include "tvllimits.h"
+#include "core/tvllimits.h"
 
 struct FetchOptions {
     long timeoutSeconds = TVL_FETCH_TIMEOUT_SECONDS;               // whole transfer

@@ -12,8 +12,8 @@
 
 #include <mutex>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 #include "scanner/fetch.h"
 
 static_assert(sizeof(wchar_t) == sizeof(int32_t), "one code point per wxChar");

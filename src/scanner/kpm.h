@@ -43,7 +43,7 @@
 #include <memory>
 #include <vector>
 
-#include "tvlcommon.h"
+#include "core/tvlcommon.h"
 #include "scanner/textdecoder.h"
 
 class MyFrameCore;

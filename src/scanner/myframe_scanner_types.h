@@ -1,5 +1,5 @@
 // Types the main window's state needs for scanner, alphabet compiler, symbol and word readers, references and filters.
-// Included by app/myframecore.h before the class.
+// Included by core/myframecore.h before the class.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,7 @@
 // Reference filters: the tables, their defaults and the verdict on a
 // citation's reference, with the pattern-list, formula and
 // regular-expression tests.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/log.h>
 #include <wx/regex.h>

@@ -1,6 +1,6 @@
 // Citation references: the reference string of a place in the texts, built
 // from the run's reference pattern, and its measure.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/filename.h>
 

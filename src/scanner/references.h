@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "tvllimits.h"
+#include "core/tvllimits.h"
 
 // Filter styles: the code stored per reference character. 6 and 7 have
 // names in the dialog but are never stored.

@@ -1,6 +1,6 @@
 // The symbol ring the concordance builders read ahead into, and the word
 // pickers that walk it.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 namespace {
 

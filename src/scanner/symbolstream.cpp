@@ -1,7 +1,7 @@
 // The concordance symbol stream: every symbol of every text of the project
 // in order, with comments blanked, references and markers taken out, the
 // line counters kept and the citation reference renewed.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/filename.h>
 #include <wx/uri.h>

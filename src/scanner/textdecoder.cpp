@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "tvlcommon.h"
+#include "core/tvlcommon.h"
 
 namespace {
 

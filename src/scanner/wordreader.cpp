@@ -1,7 +1,7 @@
 // The vocabulary's symbol and word readers: scanning rules (comments,
 // in-text references, join markers), letter statistics, words joined over
 // end hyphens, line counters and the four-level sort key.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/intl.h>
 

@@ -1,7 +1,7 @@
 // The vocabulary builder: every text of a project read word by word into
 // its vocabulary, with counts, line numbers, reference widths, symbol
 // tables and letter maps.
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 #include "support/testenv.h"
 
 namespace {

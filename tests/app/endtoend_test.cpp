@@ -14,7 +14,7 @@
 #include <wx/spinctrl.h>
 #include <wx/xml/xml.h>
 
-#include "app/examples.h"
+#include "core/examples.h"
 #include "app/ids.h"
 #include "app/myframe.h"
 #include "app/tvl5.h"

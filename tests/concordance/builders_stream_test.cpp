@@ -3,7 +3,7 @@
 
 #include <wx/xml/xml.h>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 #include "scanner/readertest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <wx/translation.h>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 #include "support/testenv.h"
 
 #include <map>

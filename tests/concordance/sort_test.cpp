@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 namespace {
 

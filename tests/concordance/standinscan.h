@@ -13,7 +13,7 @@
 #include <map>
 #include <vector>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 namespace tvltest {
 

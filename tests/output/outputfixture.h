@@ -10,8 +10,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 #include "output/xmlappend.h"
 #include "support/testenv.h"
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 #include "support/testenv.h"
 #include "project/projectdata.h"
 

@@ -3,7 +3,7 @@
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 #include "support/testenv.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <wx/filename.h>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 #include "support/testenv.h"
 #include "scanner/scannertest.h"
 

@@ -5,7 +5,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 #include "scanner/fetch.h"
 #include "support/testenv.h"
 #include "scanner/httpserver.h"

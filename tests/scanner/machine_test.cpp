@@ -1,7 +1,7 @@
 // The scanner machine: program loader and interpreter.
 #include <gtest/gtest.h>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 #include "support/testenv.h"
 #include "scanner/scannertest.h"
 

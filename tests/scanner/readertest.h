@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 #include "support/testenv.h"
 
 // Readable failure output for the toolkit's strings.

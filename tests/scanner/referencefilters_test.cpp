@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 #include "support/testenv.h"
 
 namespace {

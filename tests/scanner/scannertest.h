@@ -4,7 +4,7 @@
 #include <wx/string.h>
 #include <vector>
 
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 namespace tvltest {
 

@@ -6,7 +6,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 #include "support/testenv.h"
 
 int main(int argc, char** argv)

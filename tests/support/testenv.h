@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/enginehost.h"
+#include "core/enginehost.h"
 
 class wxFileConfig;
 

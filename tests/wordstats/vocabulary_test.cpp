@@ -5,8 +5,8 @@
 #include <random>
 #include <wx/filename.h>
 
-#include "app/examples.h"
-#include "app/tvl5core.h"
+#include "core/examples.h"
+#include "core/tvl5core.h"
 #include "scanner/readertest.h"
 
 using tvltest::ReaderFrame;

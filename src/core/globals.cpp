@@ -1,6 +1,6 @@
 // Process-wide tables and maps shared by the scanner, the readers and the
 // statistics.
-#include "tvlcommon.h"
+#include "core/tvlcommon.h"
 
 #include <wx/stopwatch.h>
 

@@ -1,5 +1,5 @@
 // The three parallel encoding tables and their lookups.
-#include "tvlcommon.h"
+#include "core/tvlcommon.h"
 const int32_t arrayenc[TVL_ENCODING_ROWS] = {
     -1, 0, 1, 2, 3, 4, 5, 6, 7, 8,
     9, 10, 11, 12, 13, 14, 15, 16, 17, 18,

@@ -1,4 +1,4 @@
-#include "app/myframecore.h"
+#include "core/myframecore.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 
 MyFrameCore::MyFrameCore(EngineHost* host) : m_host(host ? host : &m_nullHost)
 {

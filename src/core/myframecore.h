@@ -7,8 +7,8 @@
 #include <wx/arrstr.h>
 #include <memory>
 
-#include "tvlcommon.h"
-#include "app/enginehost.h"
+#include "core/tvlcommon.h"
+#include "core/enginehost.h"
 #include "project/project.h"
 #include "project/tvlconfig.h"
 #include "project/fontdesc.h"

@@ -1,4 +1,4 @@
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 
 #include <wx/app.h>
 #include <wx/config.h>
@@ -9,7 +9,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
-#include "tvlcommon.h"
+#include "core/tvlcommon.h"
 
 namespace {
 Tvl5AppCore* g_core = nullptr;

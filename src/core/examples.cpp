@@ -1,4 +1,4 @@
-#include "app/examples.h"
+#include "core/examples.h"
 
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
-#include "app/examples.h"
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/examples.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 #include "support/testenv.h"
 
 TEST(Examples, ShippedArchiveUnpacksIntoProjectsThatLoad)

@@ -3,8 +3,8 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 #include "support/testenv.h"
 
 TEST(FrameState, InitialisationGivesTheDocumentedState)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/tvl5core.h"
-#include "tvlcommon.h"
+#include "core/tvl5core.h"
+#include "core/tvlcommon.h"
 
 TEST(EncodingTables, CharsetLookups)
 {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "tvllimits.h"
+#include "core/tvllimits.h"
 
 // Symbol codes: what kind of symbol the scanner delivered.
 enum : int64_t {

@@ -3,8 +3,8 @@
 #include <wx/config.h>
 #include <wx/fileconf.h>
 
-#include "app/myframecore.h"
-#include "app/tvl5core.h"
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
 #include "support/testenv.h"
 
 using tvltest::ScopedConfig;

@@ -2,7 +2,7 @@
 
 #include <wx/filename.h>
 
-#include "app/tvl5core.h"
+#include "core/tvl5core.h"
 
 TEST(TempFiles, ExtensionRules)
 {
