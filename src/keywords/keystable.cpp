@@ -134,6 +134,12 @@ void KeysTable::OnCreate(wxWindowCreateEvent& event)
 
 void KeysTable::OnInitDialog(wxInitDialogEvent& event)
 {
+    // Showing the dialog initialises it again; the rows are filled once.
+    if (m_filled) {
+        event.Skip();
+        return;
+    }
+    m_filled = true;
     // Column 0 read-only, kinds and methods from closed choices.
     auto* markAttr = new wxGridCellAttr;
     markAttr->SetReadOnly(true);

@@ -55,6 +55,7 @@ private:
     wxString m_key;
     wxCheckBoxState m_state = wxCHK_UNCHECKED;
     int32_t m_rowToMark = 0;
+    bool m_filled = false;
     wxArrayString m_kindChoices, m_methodChoices;
     void MarkOnly(int row);
 };
