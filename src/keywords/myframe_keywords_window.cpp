@@ -54,6 +54,7 @@ void MyFrame::OnButton8Click(wxCommandEvent&)
 void MyFrame::OnViewKeyWordsClick(wxCommandEvent& event)
 {
     OnButton8Click(event);
+    event.Skip();
 }
 
 void MyFrame::OnBitmapbuttonClick(wxCommandEvent&)
