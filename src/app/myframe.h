@@ -135,6 +135,12 @@ public:
     void Set2(bool enable);
     void frmdoOk(bool ok);
     void ViewLog();
+    // The About box's text.
+    wxString AboutText();
+    // The method word of the keyword panel's first selected method button
+    // ("prefix" when none is).
+    wxString FindCode() const;
+    void GetKeyPanelEntry(wxString& kind, wxString& method, wxString& value) const override;
     // The five key-word controls take the colour (red: only part of the
     // vocabulary is chosen).
     void SetKeyWordsColour(const wxColour& colour);

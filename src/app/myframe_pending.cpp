@@ -23,30 +23,8 @@ void MyFrame::OnViewtextClick(wxCommandEvent& event)
     event.Skip();
 }
 
-void MyFrame::OnViewlogClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnToolsImportClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnToolsExportClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnToolsClearClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnToolsOptionsClick(wxCommandEvent&)
 {
-}
-
-void MyFrame::OnExamplesClick(wxCommandEvent& event)
-{
-    event.Skip();
 }
 
 void MyFrame::OnMakewebsiteClick(wxCommandEvent& event)
@@ -66,36 +44,6 @@ void MyFrame::OnImporttvl4Click(wxCommandEvent& event)
 
 void MyFrame::OnToolsRunClick(wxCommandEvent&)
 {
-}
-
-// Help menu: help book, web site, update check, About box. Filled by the help
-// and About work.
-
-void MyFrame::OnHelpContentsClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnHelpSearchClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnHelpCopyrightClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnHelpWebSiteClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnHelpUpdatesMENUITEMClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnHelpAboutClick(wxCommandEvent& event)
-{
-    event.Skip();
 }
 
 // Result-panel entry points whose windows or runs are built by other work:
