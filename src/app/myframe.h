@@ -148,6 +148,9 @@ public:
     void Set2(bool enable);
     void frmdoOk(bool ok);
     void ViewLog();
+    // The five key-word controls take the colour (red: only part of the
+    // vocabulary is chosen).
+    void SetKeyWordsColour(const wxColour& colour);
     // The result tabs' size for a frame of the given width: a fifth of it,
     // less a margin, and the height of a line of the frame's font.
     wxSize TabSizeForWidth(int width);
