@@ -38,6 +38,7 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxHtmlWindow;
 class wxHtmlCellEvent;
+class wxGridEvent;
 
 // The concordance builders as the run commands call them: the window's own
 // calls the engine's line and KWIC builders; tests may put another in.
@@ -119,6 +120,18 @@ public:
     // The result page file for preview and printing; false when there is
     // nothing to render.
     bool RenderPrintPage(const wxString& path);
+
+    // Statistics tab: the run command; the pages and grids of a statistics
+    // run over the frequencies given; the letter grids from the letter maps;
+    // the page of the shown inner tab for preview and printing. The two
+    // cell-entry handlers show an entered symbol's code points; they are
+    // offered for binding to the grids' cell-selection events.
+    void DoOnStatistics();
+    void DoStatisticsView(const Int64Array& frequencies, StatisticsBasis basis);
+    void DoStatisticsLetterGridLoad();
+    bool RenderStatisticsPage(const wxString& path);
+    void OnEnterGrid1(wxGridEvent& event);
+    void OnEnterGrid(wxGridEvent& event);
 
     // Zoom and fonts.
     void myslider(int32_t n);

@@ -64,10 +64,6 @@ void MyFrame::OnButton3Click(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnButton5Click(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton9Click(wxCommandEvent& event)
 {
     event.Skip();
