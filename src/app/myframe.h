@@ -281,6 +281,8 @@ public:
     // commands; tests may replace them (not owned when replaced).
     ConcordanceBuilders* concordanceBuilders = nullptr;
     FileChooser* fileChooser = nullptr;
+    // Opens a web address in the system's browser; tests replace it.
+    std::function<void(const wxString&)> openWebPage;
     bool runInProgress = false;
     wxHtmlEasyPrinting* htmlPrinter = nullptr;
     wxColour backgroundColour;

@@ -71,7 +71,11 @@ void MyFrame::OnHelpCopyrightClick(wxCommandEvent&)
 
 void MyFrame::OnHelpWebSiteClick(wxCommandEvent& event)
 {
-    wxLaunchDefaultBrowser(WebSiteAddress());
+    const wxString site = WebSiteAddress();
+    if (openWebPage)
+        openWebPage(site);
+    else
+        wxLaunchDefaultBrowser(site);
     event.Skip();
 }
 
