@@ -23,11 +23,6 @@ void MyFrame::OnViewKeyWordsClick(wxCommandEvent& event)
     event.Skip();
 }
 
-void MyFrame::OnViewtextClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void MyFrame::OnViewlogClick(wxCommandEvent& event)
 {
     event.Skip();
