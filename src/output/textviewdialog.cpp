@@ -58,6 +58,11 @@ bool TextViewDialog::Create(wxWindow* parent, wxWindowID id, const wxString& cap
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
     CreateControls();
+    // The row of controls stays whole: the dialog is made wider when the
+    // font needs more than the width asked for.
+    const int need = GetSizer()->GetMinSize().x + (GetSize().x - GetClientSize().x);
+    if (need > GetSize().x)
+        SetSize(need, GetSize().y);
     Centre(wxBOTH);
     return true;
 }

@@ -70,6 +70,7 @@ void MyFrameCore::fillviewtextOLD(int64_t maxLines, wxString& html, wxString& te
     bool printing = true;
     int64_t budget = maxLines;
     bool started = false;
+    bool inRun = false;
     const ProcessedTextWalkEnd end = WalkProcessedTexts(walk, [&](const ProcessedSymbol& s) {
         if (!started) {
             started = true;
@@ -78,7 +79,15 @@ void MyFrameCore::fillviewtextOLD(int64_t maxLines, wxString& html, wxString& te
             AppendReferenceValues(out, s.reference);
         }
         if (printing) {
-            out << symbolOpening << StringToXML(s.text) << "</font>";
+            // Symbols in a row share one font element: the HTML pane draws
+            // each element apart, which would part a letter from its
+            // combining marks.
+            if (!inRun)
+                out << symbolOpening;
+            out << StringToXML(s.text);
+            inRun = showCodes == 0 && s.code != CODE_ACTUAL_EOL && s.code != CODE_ACTUAL_EOF;
+            if (!inRun)
+                out << "</font>";
             if (showCodes == 1 || showCodes == 2)
                 out << "<font face=\"Courier New\" color=\"red\">" << Tvl5AppCore::Code2SYMB(s.code)
                     << "</font>";
@@ -109,6 +118,8 @@ void MyFrameCore::fillviewtextOLD(int64_t maxLines, wxString& html, wxString& te
     });
     if (end == ProcessedTextWalkEnd::NoText)
         return;
+    if (inRun)
+        out << "</font>";
     if (!started) {
         // The stream ended before its first symbol (a stray end-comment
         // marker at the very start): the heading alone.

@@ -56,12 +56,13 @@ struct ViewFrame {
 // Spelled-out pieces of the expected pages.
 const char* const kHead = "<font face=\"Refs\">&nbsp;&nbsp;L&nbsp;<br/>\n";
 wxString Sym(const char* t) { return wxString("<font face=\"Txt\">") + t + "</font>"; }
+// Symbols in a row share one font element.
 wxString Line(std::initializer_list<const char*> symbols)
 {
     wxString s;
     for (const char* t : symbols)
-        s << Sym(t);
-    return s;
+        s << t;
+    return Sym(s.utf8_str());
 }
 
 TEST(TextView, ProcessedTextsWithReferencesAndLineBudget)
@@ -128,7 +129,7 @@ TEST(TextView, LineCountBox)
         v.panes.maxLines = c.box;
         const wxString page = v.View();
         int shown = 0;
-        for (size_t at = page.find(Sym("a")); at != wxString::npos; at = page.find(Sym("a"), at + 1))
+        for (size_t at = page.find("ab|"); at != wxString::npos; at = page.find("ab|", at + 1))
             ++shown;
         EXPECT_EQ(shown, c.lines) << c.box;
         EXPECT_EQ(page.find("...<br/>\n") != wxString::npos, c.cut) << c.box;
