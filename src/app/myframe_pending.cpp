@@ -18,18 +18,9 @@ void MyFrame::OnViewProjectClick(wxCommandEvent& event)
     event.Skip();
 }
 
-void MyFrame::OnViewKeyWordsClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void MyFrame::OnViewlogClick(wxCommandEvent& event)
 {
     event.Skip();
-}
-
-void MyFrame::OnToolsStoplistClick(wxCommandEvent&)
-{
 }
 
 void MyFrame::OnToolsImportClick(wxCommandEvent&)
@@ -111,24 +102,12 @@ void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnButton8Click(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton20Click(wxCommandEvent& event)
 {
     event.Skip();
 }
 
-void MyFrame::OnBitmapbuttonClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton3Click(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnButton5Click(wxCommandEvent&)
 {
 }
 
