@@ -77,6 +77,9 @@ ProcessedTextWalkEnd MyFrameCore::WalkProcessedTexts(
 
     const SymbolRing& r = symbolRing;
     int64_t p = symbolRingCursors[0];
+    // The yield looks at the clock; every symbol would make that a fifth of
+    // the walk, and a few hundred symbols take well under a millisecond.
+    uint32_t sinceYield = 0;
     for (;;) {
         const size_t s = static_cast<size_t>(p);
         if (r.code[s] == CODE_FINAL_EOF)
@@ -86,6 +89,9 @@ ProcessedTextWalkEnd MyFrameCore::WalkProcessedTexts(
         if (!visit(symbol))
             return ProcessedTextWalkEnd::Stopped;
         PullSymbol(p);
-        YieldIfDue();
+        if (++sinceYield == 256) {
+            sinceYield = 0;
+            YieldIfDue();
+        }
     }
 }
