@@ -58,10 +58,10 @@ void MyFrameCore::fillviewtextOLD(int64_t maxLines, wxString& html, wxString& te
     ProcessedTextWalk walk;
     walk.referenceCodes = referenceCodes;
     std::unique_ptr<BusyCursor> busy;
-    walk.onOpened = [&](int32_t) {
+    walk.onOpened = [&](int32_t opened) {
         // The heading is made from the state of a scan about to start: line
-        // -1, the first text; nothing an earlier scan left counts.
-        MakeReferenceHeading(1, currentReferences, -1, 0, heading);
+        // -1, the text that opened; nothing an earlier scan left counts.
+        MakeReferenceHeading(1, currentReferences, -1, opened, heading);
         busy.reset(new BusyCursor(Host()));
     };
 

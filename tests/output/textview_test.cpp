@@ -1,6 +1,7 @@
 // The text view's fillers and the text file utilities over small texts.
 #include <gtest/gtest.h>
 
+#include <wx/convauto.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/fontenc.h>
@@ -326,6 +327,27 @@ TEST(TextFileUtilities, CharacterDump)
                                 p.urlList[2] + "\n" + q + p.urlList[3] + "\n" + q +
                                 "etc.etc.etc. more than 100000" + p.urlList[4] + "\n");
     EXPECT_EQ(v.panes.insertionPoint, 0);
+}
+
+TEST(TextFileUtilities, CharacterDumpFallbackCarriesOver)
+{
+    // A text said to be in CP1252 makes that the fallback of the detection;
+    // a following text said to be in UTF-8 keeps it.
+    ViewFrame v;
+    v.r.AddText("\xE9t");
+    v.r.AddText("\x80");
+    // The system's encoding as the fallback (the table's value -1).
+    v.r.AddText("ok");
+    project& p = v.r.frame.currentProject;
+    p.urlEncodings[0] = "CP1252";
+    p.urlEncodings[2] = "SYSTEM";
+    const wxFontEncoding before = wxConvAuto::GetFallbackEncoding();
+    v.r.frame.fillfileviewtext(&v.panes);
+    EXPECT_EQ(v.panes.text, p.urlList[0] + "\n" + wxString::FromUTF8("\xC3\xA9") + "(233,e9)t(116,74)" +
+                                p.urlList[1] + "\n" + wxString::FromUTF8("\xE2\x82\xAC") +
+                                "(8364,20ac)" + p.urlList[2] + "\no(111,6f)k(107,6b)");
+    // No other reader's detection changed.
+    EXPECT_EQ(wxConvAuto::GetFallbackEncoding(), before);
 }
 
 TEST(TextFileUtilities, Utf16Copy)
