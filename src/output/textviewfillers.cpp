@@ -6,6 +6,7 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,6 +66,9 @@ void MyFrameCore::fillviewtextOLD(int64_t maxLines, wxString& html, wxString& te
         busy.reset(new BusyCursor(Host()));
     };
 
+    // Every budget of 1 or less shows one line; a floor keeps the count
+    // from running past its range.
+    maxLines = std::max<int64_t>(maxLines, 0);
     wxString out, list;
     const wxString symbolOpening = wxString::Format("<font face=\"%s\">", textFont.faceName);
     bool printing = true;

@@ -123,7 +123,7 @@ TEST(TextView, LineCountBox)
         twelve += "ab\n";
     for (const Case& c : std::vector<Case>{
              {"abc", 10, true}, {"3", 3, true}, {"1", 1, true}, {"0", 1, true},
-             {"-4", 1, true}, {"12", 12, true}, {"13", 12, false}}) {
+             {"-4", 1, true}, {"-9223372036854775808", 1, true}, {"12", 12, true}, {"13", 12, false}}) {
         ViewFrame v;
         v.r.AddText(twelve);
         v.panes.codes = "L";
