@@ -123,6 +123,30 @@ bool SaveProjectAs(MyFrameCore& frame, project& p, const wxString& path)
     return ok;
 }
 
+std::vector<size_t> DropOrder(size_t n, long src, long dst)
+{
+    std::vector<size_t> order;
+    order.reserve(n);
+    const bool validSrc = src >= 0 && static_cast<size_t>(src) < n;
+    const bool validDst = dst >= 0 && static_cast<size_t>(dst) < n;
+    if (!validSrc || src == dst || (dst >= 0 && !validDst)) {
+        for (size_t i = 0; i < n; ++i)
+            order.push_back(i);
+        return order;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (validDst && static_cast<long>(i) == dst) {
+            order.push_back(static_cast<size_t>(src));
+            order.push_back(i);
+        } else if (static_cast<long>(i) != src) {
+            order.push_back(i);
+        }
+    }
+    if (!validDst)
+        order.push_back(static_cast<size_t>(src));
+    return order;
+}
+
 EngineStateSnapshot::EngineStateSnapshot(MyFrameCore& frame)
     : m_frame(frame), m_freqC(freqhashmapCLet), m_freqS(freqhashmapSLet),
       m_freqO(freqhashmapOth), m_rankC(rankhashmapCLet), m_rankS(rankhashmapSLet),

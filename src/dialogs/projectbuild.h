@@ -56,6 +56,11 @@ wxString ProjectSummary(const project& p, bool vocabularyTruncated);
 // file. False (after the writer's message) when nothing was written.
 bool SaveProjectAs(MyFrameCore& frame, project& p, const wxString& path);
 
+// The new order of the texts list when row `src` of `n` rows is dropped on
+// row `dst` (-1: below the last row): the dragged row goes before the row it
+// is dropped on, or to the end. Rows out of range leave the order as it is.
+std::vector<size_t> DropOrder(size_t n, long src, long dst);
+
 // The engine state a build replaces besides the record: the scanner program
 // and tables, the ligature codes, the letter statistics, the per-code-point
 // counts and the vocabulary summary. Taken before a trial build (the Save

@@ -218,3 +218,16 @@ TEST(EncodingPreview, LinesInTheChosenEncoding)
     ASSERT_TRUE(tvltest::WriteFile(path, ""));
     EXPECT_TRUE(PreviewLines(path, "UTF8", 4).empty());
 }
+
+TEST(TextsListDrop, NewOrders)
+{
+    using V = std::vector<size_t>;
+    EXPECT_EQ(DropOrder(5, 3, 1), (V{0, 3, 1, 2, 4}));
+    EXPECT_EQ(DropOrder(5, 1, 3), (V{0, 2, 1, 3, 4}));
+    EXPECT_EQ(DropOrder(5, 1, -1), (V{0, 2, 3, 4, 1}));
+    EXPECT_EQ(DropOrder(5, 2, 2), (V{0, 1, 2, 3, 4}));
+    // A row number that is not one of the list's rows changes nothing.
+    EXPECT_EQ(DropOrder(3, 7, 0), (V{0, 1, 2}));
+    EXPECT_EQ(DropOrder(3, -4, 1), (V{0, 1, 2}));
+    EXPECT_EQ(DropOrder(3, 0, 9), (V{0, 1, 2}));
+}
