@@ -223,7 +223,7 @@ void TvlProjectDialog::CreateControls()
                                     wxDIRP_USE_TEXTCTRL | wxDIRP_DIR_MUST_EXIST);
     folderColumn->Add(dirPicker, 0, wxEXPAND | wxBOTTOM, 4);
     dirTree = new wxGenericDirCtrl(filesPanel, DirTree, wxEmptyString, wxDefaultPosition,
-                                   wxSize(200, 220), wxDIRCTRL_DIR_ONLY | wxBORDER_SUNKEN);
+                                   wxSize(200, 150), wxDIRCTRL_DIR_ONLY | wxBORDER_SUNKEN);
     folderColumn->Add(dirTree, 1, wxEXPAND);
     // The tree sends its own selection events.
     dirTree->GetTreeCtrl()->Bind(wxEVT_TREE_SEL_CHANGED,
@@ -237,7 +237,7 @@ void TvlProjectDialog::CreateControls()
     selectBox->Add(selectAllButton, 1, wxALL, 2);
     selectNoneButton = new wxButton(selectBox->GetStaticBox(), SelectNoneButton, _("None"));
     selectBox->Add(selectNoneButton, 1, wxALL, 2);
-    fileListBox = new wxListBox(filesPanel, FileListBox, wxDefaultPosition, wxSize(180, 160),
+    fileListBox = new wxListBox(filesPanel, FileListBox, wxDefaultPosition, wxSize(180, 100),
                                 0, nullptr, wxLB_EXTENDED | wxLB_NEEDED_SB);
     listColumn->Add(fileListBox, 1, wxEXPAND | wxBOTTOM, 4);
     addFilesButton = new wxButton(filesPanel, AddFilesButton, _("Add selected files to the project"));
@@ -259,7 +259,7 @@ void TvlProjectDialog::CreateControls()
     auto* textsBox = new wxStaticBoxSizer(wxVERTICAL, filesPanel, _("Files/URLs in the project"));
     textsColumn->Add(textsBox, 1, wxEXPAND | wxBOTTOM, 4);
     textsList = new wxListCtrl(textsBox->GetStaticBox(), TextsList, wxDefaultPosition,
-                               wxSize(360, 160), wxLC_REPORT | wxBORDER_SUNKEN);
+                               wxSize(360, 110), wxLC_REPORT | wxBORDER_SUNKEN);
     textsList->InsertColumn(0, "File/URL");
     textsList->InsertColumn(1, "Encoding");
     SizeTextColumns();
@@ -304,8 +304,11 @@ void TvlProjectDialog::CreateControls()
     alphabetRow->Add(alphabetChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     editAlphabetButton = new wxButton(rb, EditAlphabetButton, _("Edit"));
     alphabetRow->Add(editAlphabetButton, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    // The hint and the notes are shown on one line each, cut to the
+    // dialog's width (the labels keep the whole text).
     hintLabel = new wxStaticText(rb, HintLabel, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                 wxBORDER_NONE);
+                                 wxBORDER_NONE | wxST_ELLIPSIZE_END);
+    hintLabel->SetMinSize(wxSize(120, -1));
     alphabetRow->Add(hintLabel, 1, wxALIGN_CENTER_VERTICAL);
 
     auto* rows = new wxFlexGridSizer(2, 4, 4);
@@ -322,7 +325,8 @@ void TvlProjectDialog::CreateControls()
     smallText = rowBox(_("Small:"), SmallText);
     codesText = rowBox(_("Codes:"), CodesText);
     notesLabel = new wxStaticText(rb, NotesLabel, wxEmptyString, wxDefaultPosition,
-                                  wxDefaultSize, wxBORDER_NONE);
+                                  wxDefaultSize, wxBORDER_NONE | wxST_ELLIPSIZE_END);
+    notesLabel->SetMinSize(wxSize(200, -1));
     rulesBox->Add(notesLabel, 0, wxEXPAND | wxALL, 2);
 
     auto* markersRow = new wxBoxSizer(wxHORIZONTAL);
@@ -393,6 +397,7 @@ void TvlProjectDialog::CreateControls()
     wxFont initial(wxFontInfo(8).Family(wxFONTFAMILY_MODERN));
     fontPicker = new wxFontPickerCtrl(rb, FontPicker, initial, wxDefaultPosition,
                                       wxDefaultSize, wxFNTP_DEFAULT_STYLE | wxFNTP_USE_TEXTCTRL);
+    fontPicker->SetMinSize(wxSize(260, -1));
     lineRow->Add(fontPicker, 1, wxALIGN_CENTER_VERTICAL);
     encodingDescriptionText = new wxTextCtrl(rb, EncodingDescriptionText, wxEmptyString,
                                              wxDefaultPosition, wxDefaultSize,

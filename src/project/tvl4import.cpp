@@ -185,6 +185,17 @@ bool MyFrameCore::ConvertTvl4(wxString path, wxString& convertedPath, wxString& 
                    "</i><j>" + count + "</j></g>";
         }
 
+        // The new file is UTF-8 whatever the old one declared.
+        if (line.StartsWith("<?xml")) {
+            const int at = line.Find("encoding=");
+            if (at != wxNOT_FOUND && at + 9 < static_cast<int>(line.length())) {
+                const wxChar quote = line[static_cast<size_t>(at) + 9];
+                const size_t close = line.find(quote, static_cast<size_t>(at) + 10);
+                if ((quote == '"' || quote == '\'') && close != wxString::npos)
+                    line = line.Left(static_cast<size_t>(at)) + "encoding=\"UTF-8\"" +
+                           line.Mid(close + 1);
+            }
+        }
         line.Replace("????", encodingName, true);
         if (line.StartsWith("<capital>"))
             line = "<capital>" + StringToXML(joined(newCapital)) + "</capital>";

@@ -13,6 +13,7 @@
 
 #include "core/myframecore.h"
 #include "support/testenv.h"
+#include "project/projectdata.h"
 
 namespace {
 
@@ -328,4 +329,37 @@ TEST(Tvl4Import, CharsetLinesAndRefusals)
     EXPECT_EQ(host.messages.back(), v5 + "\n is not an TVL4 project file");
     EXPECT_FALSE(f.ConvertTvl4(dir.File("absent.tvl"), converted, encoding));
     EXPECT_FALSE(wxFileExists(dir.File("absent5.tvl")));
+}
+
+TEST(Tvl4Import, AFixtureConvertsAndReadsWithItsGreekLetters)
+{
+    tvltest::TempDir dir;
+    for (const char* name : {"greek4.tvl", "greek4.txt"})
+        ASSERT_TRUE(wxCopyFile(ProjectData() + "/v4/" + name, dir.File(name)));
+    tvltest::RecordingHost host;
+    MyFrameCore f(&host);
+    f.InitCoreState();
+    wxString converted, encoding;
+    ASSERT_TRUE(f.ConvertTvl4(dir.File("greek4.tvl"), converted, encoding));
+    EXPECT_EQ(encoding, "CP1253");
+    const std::string text = tvltest::ReadFile(converted);
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    ASSERT_TRUE(f.GetTvl5XmlDocument(converted)) << (host.messages.empty() ? "" : host.messages[0]);
+    project& p = f.currentProject;
+    EXPECT_EQ(p.title, "Greek four");
+    EXPECT_EQ(p.smaller, U("αβγδεζηθικλμνξοπρσςτυφχψω"));
+    EXPECT_EQ(p.capital, U("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΣΤΥΦΧΨΩ"));
+    ASSERT_EQ(p.urlList.size(), 1u);
+    EXPECT_EQ(p.urlList[0], "file:greek4.txt");
+    EXPECT_EQ(p.urlEncodings[0], "CP1253");
+    EXPECT_EQ(freqhashmapSLet[U("α")], 9);
+
+    // The text reads in its code page, so its words are Greek words.
+    f.baseFolder = dir.Path();
+    ASSERT_TRUE(f.Create_code_tablesKPM(p));
+    f.GetVocabulary(p);
+    const int logos = p.vocabularyWords.Index(U("λογος"));
+    ASSERT_NE(logos, wxNOT_FOUND);
+    EXPECT_EQ(p.vocabularyFreqs[static_cast<size_t>(logos)], 3);
 }
