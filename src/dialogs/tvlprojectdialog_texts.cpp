@@ -102,15 +102,16 @@ void TvlProjectDialog::OnButton16Click(wxCommandEvent&)
 
 void TvlProjectDialog::SizeTextColumns()
 {
+    // Each column as wide as the wider of its header and its widest text.
+    static const char* const headers[2] = {"File/URL", "Encoding"};
+    const int margin = 2 * textsList->FromDIP(12);
     for (int c = 0; c < 2; ++c) {
-        textsList->SetColumnWidth(c, wxLIST_AUTOSIZE_USEHEADER);
-        const int header = textsList->GetColumnWidth(c);
-        if (textsList->GetItemCount() > 0) {
-            textsList->SetColumnWidth(c, wxLIST_AUTOSIZE);
-            if (textsList->GetColumnWidth(c) < header)
-                textsList->SetColumnWidth(c, header);
-        }
+        int width = textsList->GetTextExtent(headers[c]).GetWidth();
+        for (long i = 0; i < textsList->GetItemCount(); ++i)
+            width = std::max(width, textsList->GetTextExtent(textsList->GetItemText(i, c)).GetWidth());
+        textsList->SetColumnWidth(c, width + margin);
     }
+    textsList->Refresh();
 }
 
 wxArrayString TvlProjectDialog::TextPaths() const
