@@ -671,6 +671,46 @@ bool TvlProjectDialog::SaveProjectTo(project& p, const wxString& path)
     return true;
 }
 
+namespace {
+
+enum class Form { ProjectFile, Package, Script };
+
+} // namespace
+
+static bool SaveInForm(TvlProjectDialog& d, MyFrame* f, project& p, const wxString& path,
+                       int fontForm, Form form)
+{
+    if (!f || !d.Validate())
+        return false;
+    EditorHost host(d, f->Host());
+    ScopedHost scoped(*f, &host);
+    wxBusyCursor busy;
+    bool ok = false;
+    switch (form) {
+    case Form::ProjectFile: ok = f->Data2XML(p, path, fontForm); break;
+    case Form::Package: ok = f->SaveProjectPackage(p, path, fontForm); break;
+    case Form::Script: ok = f->Data2XMLscript(p, path, false, fontForm); break;
+    }
+    if (ok)
+        d.pathText->SetValue(path);
+    return ok;
+}
+
+bool TvlProjectDialog::SaveProject(project& p, const wxString& path, int fontForm)
+{
+    return SaveInForm(*this, Frame(), p, path, fontForm, Form::ProjectFile);
+}
+
+bool TvlProjectDialog::SaveProjectZip(project& p, const wxString& path, int fontForm)
+{
+    return SaveInForm(*this, Frame(), p, path, fontForm, Form::Package);
+}
+
+bool TvlProjectDialog::SaveScript(project& p, const wxString& path, int fontForm)
+{
+    return SaveInForm(*this, Frame(), p, path, fontForm, Form::Script);
+}
+
 void TvlProjectDialog::doOk(project& p, bool askToSave, bool saveDirectly, int fontForm)
 {
     (void)fontForm; // every caller writes the font in its first form
@@ -692,14 +732,9 @@ void TvlProjectDialog::doOk(project& p, bool askToSave, bool saveDirectly, int f
         if (wxMessageBox("Do you want to save the project?", "Message", wxYES_NO | wxCENTRE,
                          this) == wxYES) {
             const wxString path = ChooseProjectFile();
-            if (!path.empty()) {
-                // The OK's question writes a project file, whatever the name.
-                EditorHost host(*this, f->Host());
-                ScopedHost scoped(*f, &host);
-                saved = f->Data2XML(p, path, 0);
-                if (saved)
-                    pathText->SetValue(path);
-            }
+            // The OK's question writes a project file, whatever the name.
+            if (!path.empty())
+                saved = SaveProject(p, path, 0);
         }
     } else if (saveDirectly) {
         saved = SaveProjectTo(p, pathText->GetValue());

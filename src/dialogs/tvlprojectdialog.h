@@ -101,6 +101,11 @@ public:
     // Writes `p` to `path` in the form its extension picks; the path box
     // takes the path only when the file was written.
     bool SaveProjectTo(project& p, const wxString& path);
+    // The three forms by name: project file, zipped package, script form.
+    // Each checks the dialog first; the path box takes the path once written.
+    bool SaveProject(project& p, const wxString& path, int fontForm);
+    bool SaveProjectZip(project& p, const wxString& path, int fontForm);
+    bool SaveScript(project& p, const wxString& path, int fontForm);
 
     // --- texts ---------------------------------------------------------------
     void TextChange(wxString dir);

@@ -152,7 +152,14 @@ void TvlProjectDialog::filesencAppendToList(const wxString& path, wxString encod
     const long row = textsList->InsertItem(n, path);
     textsList->SetItemData(row, n);
     textsList->SetItem(row, 1, encoding);
-    SizeTextColumns();
+    // Only the new row can widen a column: no pass over the whole list.
+    const int margin = 2 * textsList->FromDIP(12);
+    for (int c = 0; c < 2; ++c) {
+        const int width = textsList->GetTextExtent(c == 0 ? path : encoding).GetWidth() + margin;
+        if (width > textsList->GetColumnWidth(c))
+            textsList->SetColumnWidth(c, width);
+    }
+    textsList->Refresh();
 }
 
 wxString TvlProjectDialog::ChooseEncodeing(const wxString& path)
