@@ -121,10 +121,12 @@ bool MyFrameCore::ConvertTvl4(wxString path, wxString& convertedPath, wxString& 
             if (XMLToTextString(Between(line)).ToLong(&n) && n >= 0 &&
                 n < static_cast<long>(charsetNames.size()))
                 encodingName = charsetNames[static_cast<size_t>(n)];
-        } else if (line.StartsWith("<capital>")) {
-            oldCapital = XMLToTextString(Between(line));
-        } else if (line.StartsWith("<smaller>")) {
-            oldSmall = XMLToTextString(Between(line));
+        } else if (line.StartsWith("<capital>") || line.StartsWith("<smaller>")) {
+            // As the conversion leaves the line: "&#0;" taken out first.
+            wxString letters = line;
+            letters.Replace("&#0;", "", true);
+            (line.StartsWith("<capital>") ? oldCapital : oldSmall) =
+                XMLToTextString(Between(letters));
         }
     }
     // The letters in the new project's characters, position for position.
