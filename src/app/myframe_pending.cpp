@@ -12,11 +12,6 @@
 // View and Tools menus. Filled by the work on the dialogs they open (key
 // words, text view, options, keys file, web site, script runner).
 
-void MyFrame::OnViewKeyWordsClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void MyFrame::OnViewtextClick(wxCommandEvent& event)
 {
     event.Skip();
@@ -25,10 +20,6 @@ void MyFrame::OnViewtextClick(wxCommandEvent& event)
 void MyFrame::OnViewlogClick(wxCommandEvent& event)
 {
     event.Skip();
-}
-
-void MyFrame::OnToolsStoplistClick(wxCommandEvent&)
-{
 }
 
 void MyFrame::OnToolsImportClick(wxCommandEvent&)
@@ -100,24 +91,12 @@ void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnButton8Click(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton20Click(wxCommandEvent& event)
 {
     event.Skip();
 }
 
-void MyFrame::OnBitmapbuttonClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton3Click(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnButton5Click(wxCommandEvent&)
 {
 }
 
