@@ -369,3 +369,28 @@ TEST_F(ProjectEditorTest, TheEncodingDialogPreviewsTheChosenEncoding)
     EXPECT_EQ(d.selectedEncoding, "SHIFT_JIS");
     EXPECT_FALSE(d.RepeatChecked());
 }
+
+TEST_F(ProjectEditorTest, AVersion4ProjectConvertsOpensAndIsEditedWithItsLetters)
+{
+    const wxString data = tvltest::DataDir() + "/project/v4/";
+    for (const char* name : {"greek4.tvl", "greek4.txt"})
+        ASSERT_TRUE(wxCopyFile(data + name, dir.File(name)));
+    chooser.answer = dir.File("greek4.tvl");
+    EditorDriver driver;
+    wxString caption, small, encoding;
+    driver.act = [&](TvlProjectDialog& d) {
+        caption = d.GetTitle();
+        small = d.smallText->GetValue();
+        encoding = d.textsList->GetItemText(0, 1);
+        Press(&d, wxID_OK);
+    };
+    tvltest::SendCommand(frame, tvlid::ToolsImportTvl4);
+    EXPECT_EQ(caption, "Edit Imported Tvl4 Project");
+    EXPECT_EQ(small, U("αβγδεζηθικλμνξοπρσςτυφχψω"));
+    EXPECT_EQ(encoding, "CP1253");
+    EXPECT_TRUE(wxFileExists(dir.File("greek45.tvl")));
+    const project& p = frame->currentProject;
+    EXPECT_EQ(p.title, "Greek four");
+    EXPECT_NE(p.vocabularyWords.Index(U("λογος")), wxNOT_FOUND);
+    EXPECT_EQ(Field(3), "1 file, 3 lines, 17 words, 10 word vocabulary");
+}
