@@ -25,21 +25,11 @@ wxString FileChooser::Choose(wxWindow* parent, const wxString& folder, const wxS
                              long style)
 {
     wxSystemOptions::SetOption("osx.openfiledialog.always-show-types", 1);
-    wxFileDialog dialog(parent, _("Choose a file"), folder, wxEmptyString, wildcard, style,
+    wxFileDialog dialog(parent, _("Choose a file"), folder, defaultName, wildcard, style,
                         wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dialog.ShowModal() == wxID_CANCEL)
         return wxString();
     return dialog.GetPath();
-}
-
-void MyFrame::OnNewClick(wxCommandEvent&)
-{
-    if (runInProgress)
-        return;
-    // STAND-IN: a new project is made in the project editor, which is not in
-    // yet. Nothing changes.
-    ProjectEditorAvailable();
-    YieldToUser();
 }
 
 void MyFrame::OnOpenClick(wxCommandEvent&)
