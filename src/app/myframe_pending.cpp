@@ -129,10 +129,6 @@ void MyFrame::OnBitmapbuttonClick(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnButton3Click(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton5Click(wxCommandEvent&)
 {
 }
