@@ -63,7 +63,9 @@ void MyFrameCore::DoWordListXmlView2(wxXmlDocument* document)
 
     if (!page.empty()) {
         const wxString normalFace = currentProject.font ? currentProject.font->faceName : wxString();
-        views.ShowPageFile(ResultTab::WordList, page, normalFace, gridFont.faceName, false);
+        // Cleared first: setting the faces lays out the page the view holds
+        // again, which for the last list costs as much as the new one.
+        views.ShowPageFile(ResultTab::WordList, page, normalFace, gridFont.faceName, true);
         if (wxFileExists(page))
             wxRemoveFile(page);
     }

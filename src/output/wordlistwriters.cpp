@@ -47,7 +47,7 @@ struct WordListReader {
     bool Read(wxXmlDocument* document)
     {
         const wxXmlNode* root = document ? document->GetRoot() : nullptr;
-        if (!root || root->GetName() != "wordlist")
+        if (!root || root->GetName() != wxS("wordlist"))
             return false;
         const wxXmlNode* lead[4] = {nullptr, nullptr, nullptr, nullptr};
         const wxXmlNode* c = root->GetChildren();
@@ -56,7 +56,7 @@ struct WordListReader {
                 lead[k++] = c;
         }
         first = lead[3] ? c : nullptr;
-        digits = static_cast<long>(wxString::Format("%ld", NumberOf(lead[1])).length());
+        digits = static_cast<long>(wxString::Format(wxS("%ld"), NumberOf(lead[1])).length());
         width = NumberOf(lead[2]);
         return true;
     }
@@ -66,8 +66,8 @@ struct WordListReader {
     void ForEach(F f) const
     {
         for (const wxXmlNode* c = first; c; c = c->GetNext()) {
-            if (c->GetType() == wxXML_ELEMENT_NODE && c->GetName() == "w")
-                f(c->GetNodeContent(), c->GetAttribute("f", wxString()));
+            if (c->GetType() == wxXML_ELEMENT_NODE && c->GetName() == wxS("w"))
+                f(c->GetNodeContent(), c->GetAttribute(wxS("f"), wxString()));
         }
     }
 };
@@ -105,7 +105,7 @@ private:
 
 // `text` right-aligned in a field of `width` characters; a longer text is
 // not cut.
-wxString PadLeft(const wxString& text, long width, const wxString& pad = " ")
+wxString PadLeft(const wxString& text, long width, const wxString& pad = wxS(" "))
 {
     wxString out;
     for (long k = static_cast<long>(text.length()); k < width; ++k)
@@ -169,7 +169,7 @@ bool WriteFile(MyFrameCore& frame, wxXmlDocument* document, const wxString& file
 
 wxString FontLine(const wxString& face)
 {
-    return wxString::Format("  font-family: \"%s\", \"Lucida Console\", \"Courier New\", monospace;\n",
+    return wxString::Format(wxS("  font-family: \"%s\", \"Lucida Console\", \"Courier New\", monospace;\n"),
                             face);
 }
 
@@ -183,57 +183,57 @@ bool MyFrameCore::DoWordListXmlSaveHtml(wxXmlDocument* document, wxString layout
     const wxString textFace = currentProject.font ? currentProject.font->faceName : wxString();
     return WriteFile(*this, document, fileName, [&](const WordListReader& r, Sink& out) {
         const Frame fr(*this, r.digits);
-        out << "<!DOCTYPE html>\n"
-            << "<HTML>\n<HEAD>\n"
-            << "<meta name=\"color-scheme\" content=\"light dark\">\n"
-            << "<TITLE>TVL5 wordlist results</TITLE>\n"
-            << "<style>table {width:100%;}</style>\n"
-            << "<style>\n"
-            << ".fixed {\n" << FontLine(fixedFace) << "}\n"
-            << ".text {\n" << FontLine(textFace) << "}\n"
-            << ".textR {\n" << FontLine(textFace) << "text-align:right\n}\n"
-            << ".R {\ntext-align:right\n}\n"
-            << "</style>\n";
+        out << wxS("<!DOCTYPE html>\n")
+            << wxS("<HTML>\n<HEAD>\n")
+            << wxS("<meta name=\"color-scheme\" content=\"light dark\">\n")
+            << wxS("<TITLE>TVL5 wordlist results</TITLE>\n")
+            << wxS("<style>table {width:100%;}</style>\n")
+            << wxS("<style>\n")
+            << wxS(".fixed {\n") << FontLine(fixedFace) << wxS("}\n")
+            << wxS(".text {\n") << FontLine(textFace) << wxS("}\n")
+            << wxS(".textR {\n") << FontLine(textFace) << wxS("text-align:right\n}\n")
+            << wxS(".R {\ntext-align:right\n}\n")
+            << wxS("</style>\n");
         if (layout == Layout::Left)
-            out << "<style>td {text-align: left;}</style>\n";
+            out << wxS("<style>td {text-align: left;}</style>\n");
         else if (layout == Layout::Right)
-            out << "<style>td {text-align: right;}</style>\n";
-        out << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n"
-            << "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n"
-            << "</HEAD>\n<BODY>\n";
+            out << wxS("<style>td {text-align: right;}</style>\n");
+        out << wxS("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n")
+            << wxS("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n")
+            << wxS("</HEAD>\n<BODY>\n");
 
         // The right-aligned cells of the view carry their face inline.
         const wxString markOpen = layout == Layout::Right && !fileForm
-                                      ? wxString::Format("<span font=\"%s\">", fixedFace)
-                                      : wxString("<span class=\"fixed\">");
+                                      ? wxString::Format(wxS("<span font=\"%s\">"), fixedFace)
+                                      : wxString(wxS("<span class=\"fixed\">"));
         auto cellText = [&](const wxString& word, const wxString& freq) {
             if (!frequencies)
                 return StringToXML(word);
-            return markOpen + PadLeft(StringToXML(freq), r.digits, "&nbsp;") + "&nbsp;</span>" +
+            return markOpen + PadLeft(StringToXML(freq), r.digits, wxS("&nbsp;")) + wxS("&nbsp;</span>") +
                    StringToXML(word);
         };
 
         switch (layout) {
         case Layout::Left:
         case Layout::Right: {
-            const wxString cellOpen = layout == Layout::Left ? wxString("<td class=\"text\">")
-                                      : fileForm ? wxString("<td class=\"textR\">")
-                                                 : wxString("<td style=\"text-align:right\">");
-            out << "<TABLE>\n<tr>\n";
+            const wxString cellOpen = layout == Layout::Left ? wxString(wxS("<td class=\"text\">"))
+                                      : fileForm ? wxString(wxS("<td class=\"textR\">"))
+                                                 : wxString(wxS("<td style=\"text-align:right\">"));
+            out << wxS("<TABLE>\n<tr>\n");
             long inRow = 0;
             r.ForEach([&](const wxString& word, const wxString& freq) {
-                out << cellOpen << cellText(word, freq) << "</td>";
+                out << cellOpen << cellText(word, freq) << wxS("</td>");
                 if (++inRow == fr.columns) {
-                    out << "</tr>\n<tr>\n";
+                    out << wxS("</tr>\n<tr>\n");
                     inRow = 0;
                 }
             });
-            out << "</tr>\n</TABLE>\n";
+            out << wxS("</tr>\n</TABLE>\n");
             break;
         }
         case Layout::OneColumn:
             r.ForEach([&](const wxString& word, const wxString& freq) {
-                out << "<div class=\"text\">" << cellText(word, freq) << "</div>\n";
+                out << wxS("<div class=\"text\">") << cellText(word, freq) << wxS("</div>\n");
             });
             break;
         case Layout::Packed: {
@@ -242,26 +242,26 @@ bool MyFrameCore::DoWordListXmlSaveHtml(wxXmlDocument* document, wxString layout
             long count = 0;
             r.ForEach([&](const wxString& word, const wxString& freq) {
                 const wxString escaped = StringToXML(word);
-                out << "<span class=\"text\">";
+                out << wxS("<span class=\"text\">");
                 if (frequencies) {
-                    out << "<span class=\"fixed\">" << StringToXML(freq) << "&nbsp;</span>";
+                    out << wxS("<span class=\"fixed\">") << StringToXML(freq) << wxS("&nbsp;</span>");
                     count += static_cast<long>(freq.length()) + 1;
                 }
-                out << escaped << "</span>" << separator << "\n";
+                out << escaped << wxS("</span>") << separator << wxS("\n");
                 count += static_cast<long>(escaped.length()) + separatorLength;
                 if (count > fr.lineWidth) {
-                    out << "<br/>\n";
+                    out << wxS("<br/>\n");
                     count = 0;
                 }
             });
             if (count > 0)
-                out << "<br/>\n";
+                out << wxS("<br/>\n");
             break;
         }
         case Layout::None:
             break;
         }
-        out << "</BODY></HTML>\n";
+        out << wxS("</BODY></HTML>\n");
     });
 }
 
@@ -274,25 +274,25 @@ bool MyFrameCore::DoWordListXmlSaveRtf(wxXmlDocument* document, wxString layoutN
         const Frame fr(*this, r.digits);
         // The face is text of the font table, where a semicolon ends it.
         wxString face = StringToRtf(font.faceName);
-        face.Replace(";", "\\'3b");
+        face.Replace(wxS(";"), wxS("\\'3b"));
         out << wxString::Format(
-            "{\\rtf1\\ansi\\deff7\\deflang1033 \\plain \\fs26 \\widowctrl \\hyphauto \\ftnbj "
-            "{\\header \\pard\\qr\\plain\\f0\\fs16 \\chpgn \\par}\n{\\fonttbl\n"
-            "{\\f7\\fswiss\\fcharset0\\fprq2 MS Sans Serif;}\n"
-            "{\\f11\\fmodern\\fcharset%d\\fprq1 %s;}\n}\n",
+            wxS("{\\rtf1\\ansi\\deff7\\deflang1033 \\plain \\fs26 \\widowctrl \\hyphauto \\ftnbj ")
+            wxS("{\\header \\pard\\qr\\plain\\f0\\fs16 \\chpgn \\par}\n{\\fonttbl\n")
+            wxS("{\\f7\\fswiss\\fcharset0\\fprq2 MS Sans Serif;}\n")
+            wxS("{\\f11\\fmodern\\fcharset%d\\fprq1 %s;}\n}\n"),
             static_cast<int>(currentProject.charset), face);
         int32_t orientation = 1, left = 0, top = 0, right = 0, bottom = 0, paperWidth = 0,
                 paperHeight = 0;
         GetPaperSize(orientation, left, top, right, bottom, paperWidth, paperHeight);
         if (orientation == 2)
-            out << "\\landscape";
+            out << wxS("\\landscape");
         if (paperWidth > 0 && paperHeight > 0)
-            out << wxString::Format("\\paperw%d\\paperh%d\n", paperWidth, paperHeight);
-        out << wxString::Format("\\margl%d\\margr%d\\margt%d\\margb%d\n", left, right, top, bottom);
-        out << wxString::Format("\\pard\\plain\\f11\\fs%d \n", font.pointSize * 2);
+            out << wxString::Format(wxS("\\paperw%d\\paperh%d\n"), paperWidth, paperHeight);
+        out << wxString::Format(wxS("\\margl%d\\margr%d\\margt%d\\margb%d\n"), left, right, top, bottom);
+        out << wxString::Format(wxS("\\pard\\plain\\f11\\fs%d \n"), font.pointSize * 2);
 
         auto itemText = [&](const wxString& word, const wxString& freq) {
-            return frequencies ? freq + " " + word : word;
+            return frequencies ? freq + wxS(" ") + word : word;
         };
         switch (layout) {
         case Layout::Left:
@@ -300,25 +300,25 @@ bool MyFrameCore::DoWordListXmlSaveRtf(wxXmlDocument* document, wxString layoutN
             long cellWidth = (static_cast<long>(paperWidth) - left - right) / fr.columns;
             if (cellWidth <= 0)
                 cellWidth = 1500;
-            wxString rowOpen = "\\trowd\n";
+            wxString rowOpen = wxS("\\trowd\n");
             for (long k = 1; k <= fr.columns; ++k)
-                rowOpen << wxString::Format("\\cellx%ld\n", k * cellWidth);
+                rowOpen << wxString::Format(wxS("\\cellx%ld\n"), k * cellWidth);
             out << rowOpen;
             long inRow = 0;
             r.ForEach([&](const wxString& word, const wxString& freq) {
                 if (layout == Layout::Left)
-                    out << StringToRtf(frequencies ? PadLeft(freq, r.digits) + " " + word : word);
+                    out << StringToRtf(frequencies ? PadLeft(freq, r.digits) + wxS(" ") + word : word);
                 else
-                    out << "\\qr " << StringToRtf(itemText(word, freq));
-                out << "\\intbl\\cell\n";
+                    out << wxS("\\qr ") << StringToRtf(itemText(word, freq));
+                out << wxS("\\intbl\\cell\n");
                 if (++inRow == fr.columns) {
-                    out << "\\row\n" << rowOpen;
+                    out << wxS("\\row\n") << rowOpen;
                     inRow = 0;
                 }
             });
             for (long k = inRow; k < fr.columns; ++k)
-                out << " \\intbl\\cell\n";
-            out << "\\row\n";
+                out << wxS(" \\intbl\\cell\n");
+            out << wxS("\\row\n");
             break;
         }
         case Layout::Packed: {
@@ -330,23 +330,23 @@ bool MyFrameCore::DoWordListXmlSaveRtf(wxXmlDocument* document, wxString layoutN
                 out << StringToRtf(item) << separator;
                 count += static_cast<long>(item.length()) + separatorLength;
                 if (count > fr.lineWidth) {
-                    out << "\\par \n";
+                    out << wxS("\\par \n");
                     count = 0;
                 }
             });
             if (count > 0)
-                out << "\\par \n";
+                out << wxS("\\par \n");
             break;
         }
         case Layout::OneColumn:
             r.ForEach([&](const wxString& word, const wxString& freq) {
-                out << StringToRtf(itemText(word, freq)) << "\\par \n";
+                out << StringToRtf(itemText(word, freq)) << wxS("\\par \n");
             });
             break;
         case Layout::None:
             break;
         }
-        out << "}\n";
+        out << wxS("}\n");
     });
 }
 
@@ -357,21 +357,21 @@ bool MyFrameCore::DoWordListXmlSaveText(wxXmlDocument* document, wxString layout
     return WriteFile(*this, document, fileName, [&](const WordListReader& r, Sink& out) {
         const Frame fr(*this, r.digits);
         auto itemText = [&](const wxString& word, const wxString& freq) {
-            return frequencies ? freq + " " + word : word;
+            return frequencies ? freq + wxS(" ") + word : word;
         };
         long count = 0;
         auto item = [&](const wxString& text) {
             out << text;
             count += static_cast<long>(text.length());
             if (count > fr.lineWidth) {
-                out << "\n";
+                out << wxS("\n");
                 count = 0;
             }
         };
         switch (layout) {
         case Layout::Left:
             r.ForEach([&](const wxString& word, const wxString& freq) {
-                item(frequencies ? PadLeft(freq, r.digits) + " " + PadRight(word, r.width)
+                item(frequencies ? PadLeft(freq, r.digits) + wxS(" ") + PadRight(word, r.width)
                                  : PadRight(word, r.width));
             });
             break;
@@ -391,14 +391,14 @@ bool MyFrameCore::DoWordListXmlSaveText(wxXmlDocument* document, wxString layout
             break;
         case Layout::OneColumn:
             r.ForEach([&](const wxString& word, const wxString& freq) {
-                out << itemText(word, freq) << "\n";
+                out << itemText(word, freq) << wxS("\n");
             });
             break;
         case Layout::None:
             break;
         }
         if (count > 0)
-            out << "\n";
+            out << wxS("\n");
     });
 }
 
@@ -409,18 +409,18 @@ bool MyFrameCore::DoWordListXmlSaveXml(wxXmlDocument* document, wxString layoutN
     (void)frequencies;
     return WriteFile(*this, document, fileName, [&](const WordListReader& r, Sink& out) {
         const Frame fr(*this, r.digits);
-        out << "<wordlist>\n";
+        out << wxS("<wordlist>\n");
         long inLine = 0;
         r.ForEach([&](const wxString& word, const wxString& freq) {
-            out << "<word><f>" << StringToXML(freq) << "</f><w>" << StringToXML(word)
-                << "</w></word>";
+            out << wxS("<word><f>") << StringToXML(freq) << wxS("</f><w>") << StringToXML(word)
+                << wxS("</w></word>");
             if (++inLine == fr.columns) {
-                out << "\n";
+                out << wxS("\n");
                 inLine = 0;
             }
         });
         if (inLine > 0)
-            out << "\n";
-        out << "</wordlist>\n";
+            out << wxS("\n");
+        out << wxS("</wordlist>\n");
     });
 }

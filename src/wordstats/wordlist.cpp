@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <string_view>
 
 #include "output/xmlappend.h"
@@ -75,9 +76,10 @@ void MyFrameCore::DoWordList(wxArrayString words, Int64Array counts, Int64Array 
                               ? wordListChoices.sortOrder
                               : 0;
     quickSortArray(0, static_cast<int64_t>(n) - 1, words, counts, orderNumbers, order);
+    const wxString name(wxS("w")), attribute(wxS("f"));
     for (size_t i = 0; i < n; ++i) {
-        wxXmlNode* w = new wxXmlNode(wxXML_ELEMENT_NODE, "w");
-        w->AddAttribute("f", wxString::Format("%lld", static_cast<long long>(counts[i])));
+        wxXmlNode* w = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+        w->AddAttribute(attribute, wxString(std::to_wstring(counts[i])));
         w->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), words[i]));
         top.Append(w);
     }
