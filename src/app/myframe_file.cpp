@@ -124,6 +124,13 @@ bool MyFrame::RenderPrintPage(const wxString& path)
         SetBusy(false);
         return ok;
     }
+    case 2: {
+        // The shown inner page: profile, project statistics or letters.
+        SetBusy(true);
+        const bool ok = RenderStatisticsPage(path);
+        SetBusy(false);
+        return ok;
+    }
     default:
         // STAND-IN: the statistics pages for printing are made
         // by their own writers, not in yet.
