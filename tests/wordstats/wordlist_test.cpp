@@ -4,8 +4,10 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/xml/xml.h>
 
+#include "core/examples.h"
 #include "core/tvl5core.h"
 #include "scanner/readertest.h"
 
@@ -304,4 +306,33 @@ TEST(WordListRun, SourcesInvertedOrderSummaryAndPage)
     wxArrayString left;
     wxDir::GetAllFiles(GetAppCore().TempFolder(), &left, "9tvl*", wxDIR_FILES);
     EXPECT_TRUE(left.empty());
+}
+
+// The shipped examples (Latin, English, Greek with its accents, Hebrew with
+// its points): with every reference passing, the filtered vocabulary is the
+// vocabulary, word for word and count for count.
+TEST(FilteredVocabulary, ShippedExamplesGiveTheirVocabularies)
+{
+    tvltest::TempDir dir;
+    ASSERT_TRUE(UnpackExamples(Tvl5AppCore::ResourcesDir() + "/examples5.zip", dir.Path(), nullptr));
+    wxArrayString projects;
+    wxDir::GetAllFiles(dir.Path(), &projects, "*.tvl");
+    ASSERT_EQ(projects.size(), 4u);
+    for (const wxString& path : projects) {
+        SCOPED_TRACE(path.utf8_string());
+        tvltest::RecordingHost host;
+        MyFrameCore f(&host);
+        ASSERT_TRUE(f.GetTvlFile(path));
+        f.baseFolder = wxFileName(path).GetPath();
+        f.GetVocabulary(f.currentProject);
+        ASSERT_GT(f.currentProject.vocabularyWords.size(), 20u);
+        f.referenceCodes = "L";
+        f.filterReferencesOn = true;
+        wxArrayString words;
+        Int64Array counts, numbers;
+        f.VocabFiltered(words, counts, numbers);
+        EXPECT_EQ(Joined(words, counts),
+                  Joined(f.currentProject.vocabularyWords, f.currentProject.vocabularyFreqs));
+        EXPECT_TRUE(host.messages.empty());
+    }
 }
