@@ -122,6 +122,8 @@ public:
     // Concordance runs.
     void DoOnLine();
     void DoOnKwic();
+    // The Word List run: the tab's choices, then the engine's BuildWordList.
+    void DoOnWordList();
     // True while a run is under way; a second one is refused meanwhile.
     bool RunInProgress() const { return runInProgress; }
     // Words of a text as the scanner reads them (word symbols only).

@@ -2,6 +2,8 @@
 // Print (Exit closes the window, in myframe.cpp).
 #include "app/myframe.h"
 
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -103,6 +105,15 @@ bool MyFrame::RenderPrintPage(const wxString& path)
         kind = wordGapEqualsRadio && wordGapEqualsRadio->GetValue() ? "collocateequality"
                                                                     : "collocate";
         break;
+    case 1: {
+        if (!wordListDocument || !wordListDocument->GetRoot())
+            return false;
+        SetBusy(true);
+        const bool ok = DoWordListXmlSaveHtml(wordListDocument, wordListLayoutCombo->GetValue(),
+                                              wordListFrequenciesCheck->GetValue(), path, false);
+        SetBusy(false);
+        return ok;
+    }
     case 2: {
         // The shown inner page: profile, project statistics or letters.
         SetBusy(true);
@@ -111,7 +122,7 @@ bool MyFrame::RenderPrintPage(const wxString& path)
         return ok;
     }
     default:
-        // STAND-IN: the word-list and statistics pages for printing are made
+        // STAND-IN: the statistics pages for printing are made
         // by their own writers, not in yet.
         return false;
     }

@@ -91,10 +91,6 @@ void MyFrame::OnButton20Click(wxCommandEvent& event)
     event.Skip();
 }
 
-void MyFrame::OnButton3Click(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton9Click(wxCommandEvent& event)
 {
     event.Skip();
