@@ -116,20 +116,12 @@ bool MyFrame::OpenTvlProject(const wxString& path, const wxString& encodingName)
     }
     if (ext.IsSameAs("txt", false) || ext.IsSameAs("ans", false) || ext.IsSameAs("asc", false)) {
         // A new project around the text, completed in the project editor.
-        // STAND-IN: the project editor is not in yet; the road ends here.
-        (void)encodingName;
-        ProjectEditorAvailable();
+        NewProjectInEditor("New Tvl5 Project", name.GetFullPath(), encodingName);
         ApplyZoomRefresh(*this);
         return true;
     }
     ApplyZoomRefresh(*this);
     return true;
-}
-
-bool MyFrame::ProjectEditorAvailable()
-{
-    ShowMessage("The project editor is not available yet.");
-    return false;
 }
 
 void MyFrame::OnOpenDocumentsClick(wxCommandEvent&)

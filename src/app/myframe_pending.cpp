@@ -9,35 +9,14 @@
 #include <wx/html/htmlwin.h>
 #include <wx/spinctrl.h>
 
-// View and Tools menus. Filled by the work on the dialogs they open (project
-// editor, key words, text view, options, keys file, web site, version-4
-// import, script runner).
-
-void MyFrame::OnViewProjectClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnViewtextClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
+// View and Tools menus. Filled by the work on the dialogs they open (key
+// words, text view, options, keys file, web site, script runner).
 
 void MyFrame::OnToolsOptionsClick(wxCommandEvent&)
 {
 }
 
 void MyFrame::OnMakewebsiteClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnProjecteditClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnImporttvl4Click(wxCommandEvent& event)
 {
     event.Skip();
 }
@@ -58,10 +37,6 @@ void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
 void MyFrame::OnButton20Click(wxCommandEvent& event)
 {
     event.Skip();
-}
-
-void MyFrame::OnButton3Click(wxCommandEvent&)
-{
 }
 
 void MyFrame::OnButton9Click(wxCommandEvent& event)
