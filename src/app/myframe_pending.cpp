@@ -137,8 +137,3 @@ void MyFrame::OnButton5Click(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnButton9Click(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
