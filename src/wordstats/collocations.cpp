@@ -324,13 +324,12 @@ void MyFrameCore::FindCollocations(project& p, const wxString& path, int64_t pos
     // Per node: one MySet per distinct collocate (the first occurrence met)
     // and its count, found through `slot`, so each window position costs
     // one array access; the list is sorted by word index at the end of the
-    // node.
+    // node. The nodes are taken in increasing word index, so that the pairs
+    // arrive in the order the final sort keeps among equal frequencies.
     std::vector<int32_t> slot(static_cast<size_t>(std::max(vocabulary, 0)), -1);
     std::vector<int32_t> tally;
-    struct Pair {
-        int32_t node, collocate, frequency;
-    };
-    std::vector<Pair> pairs;
+    std::vector<int64_t> order(nodeIndices.begin(), nodeIndices.begin() + nodes);
+    std::sort(order.begin(), order.end());
     const int64_t span = static_cast<int64_t>(left) + right;
     for (int64_t h = 0; h < nodes; ++h) {
         if (h % 100 == 0) {
@@ -346,16 +345,17 @@ void MyFrameCore::FindCollocations(project& p, const wxString& path, int64_t pos
         YieldIfDue();
         if (stopRequested)
             break;
-        const int64_t n = nodeIndices[static_cast<size_t>(h)];
+        const int64_t n = order[static_cast<size_t>(h)];
         if (n < 0 || n >= vocabulary)
             continue;
         int64_t at = p.firstOcc[static_cast<size_t>(n)];
         if (at >= positions)
             continue;
         while (at >= 0 && span >= 0) {
-            for (int64_t j = 0; j <= span; ++j) {
-                const int64_t q = at - left + j;
-                if (j == left || q < 0 || q >= positions)
+            const int64_t first = std::max<int64_t>(0, at - left);
+            const int64_t last = std::min<int64_t>(positions - 1, at + right);
+            for (int64_t q = first; q <= last; ++q) {
+                if (q == at)
                     continue;
                 const int32_t c = words[static_cast<size_t>(q)];
                 int32_t& s = slot[static_cast<size_t>(c)];
@@ -378,8 +378,9 @@ void MyFrameCore::FindCollocations(project& p, const wxString& path, int64_t pos
         }
         std::sort(MyElements.begin(), MyElements.end(), myfunction);
         for (const MySet& e : MyElements) {
-            pairs.push_back(Pair{static_cast<int32_t>(n), static_cast<int32_t>(e.wordIndex),
-                                 tally[static_cast<size_t>(e.elementNo)]});
+            collocationNodes.push_back(static_cast<int32_t>(n));
+            collocationCollocates.push_back(static_cast<int32_t>(e.wordIndex));
+            collocationPairFrequencies.push_back(tally[static_cast<size_t>(e.elementNo)]);
             slot[static_cast<size_t>(e.wordIndex)] = -1;
         }
         MyElements.clear();
@@ -389,16 +390,6 @@ void MyFrameCore::FindCollocations(project& p, const wxString& path, int64_t pos
     next = std::vector<int32_t>();
     host.SetProgressText(panel, wxString());
     host.SetProgress(panel, 0, 0);
-
-    collocationNodes.reserve(pairs.size());
-    collocationCollocates.reserve(pairs.size());
-    collocationPairFrequencies.reserve(pairs.size());
-    for (const Pair& e : pairs) {
-        collocationNodes.push_back(e.node);
-        collocationCollocates.push_back(e.collocate);
-        collocationPairFrequencies.push_back(e.frequency);
-    }
-    pairs = std::vector<Pair>();
     shellSortNodes(collocationNodes, collocationCollocates, collocationPairFrequencies);
 }
 
@@ -406,23 +397,52 @@ void MyFrameCore::shellSortNodes(std::vector<int32_t>& nodes, std::vector<int32_
                                  std::vector<int32_t>& pairFrequencies)
 {
     // Pair frequency decreasing, then node index increasing; pairs equal in
-    // both keep no particular order.
+    // both keep no particular order. An order of the entries is made first
+    // (by counting the frequencies when their range allows, which keeps the
+    // entries' order within a frequency), then applied to the three arrays.
     const size_t n = std::min({nodes.size(), collocates.size(), pairFrequencies.size()});
     if (n < 2)
         return;
-    struct Pair {
-        int32_t node, collocate, frequency;
-    };
-    std::vector<Pair> all(n);
-    for (size_t i = 0; i < n; ++i)
-        all[i] = Pair{nodes[i], collocates[i], pairFrequencies[i]};
-    std::sort(all.begin(), all.end(), [](const Pair& a, const Pair& b) {
-        return a.frequency != b.frequency ? a.frequency > b.frequency : a.node < b.node;
-    });
-    for (size_t i = 0; i < n; ++i) {
-        nodes[i] = all[i].node;
-        collocates[i] = all[i].collocate;
-        pairFrequencies[i] = all[i].frequency;
+    int32_t low = pairFrequencies[0], high = pairFrequencies[0];
+    for (size_t i = 1; i < n; ++i) {
+        low = std::min(low, pairFrequencies[i]);
+        high = std::max(high, pairFrequencies[i]);
+    }
+    std::vector<uint32_t> order(n);
+    const int64_t range = static_cast<int64_t>(high) - low + 1;
+    auto byNode = [&](uint32_t a, uint32_t b) { return nodes[a] < nodes[b]; };
+    if (n <= UINT32_MAX && range <= static_cast<int64_t>(n / 2)) {
+        // Starts of each frequency, highest first.
+        std::vector<uint32_t> start(static_cast<size_t>(range) + 1, 0);
+        for (size_t i = 0; i < n; ++i)
+            ++start[static_cast<size_t>(high - pairFrequencies[i]) + 1];
+        for (size_t f = 1; f < start.size(); ++f)
+            start[f] += start[f - 1];
+        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+        for (size_t i = 0; i < n; ++i)
+            order[fill[static_cast<size_t>(high - pairFrequencies[i])]++] =
+                static_cast<uint32_t>(i);
+        for (size_t f = 0; f + 1 < start.size(); ++f) {
+            auto first = order.begin() + start[f], last = order.begin() + start[f + 1];
+            if (!std::is_sorted(first, last, byNode))
+                std::sort(first, last, byNode);
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            order[i] = static_cast<uint32_t>(i);
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            return pairFrequencies[a] != pairFrequencies[b]
+                       ? pairFrequencies[a] > pairFrequencies[b]
+                       : nodes[a] < nodes[b];
+        });
+    }
+    // Entry i takes the entry order[i], one array at a time.
+    std::vector<int32_t> moved(n);
+    for (std::vector<int32_t>* column : {&nodes, &collocates, &pairFrequencies}) {
+        const std::vector<int32_t>& from = *column;
+        for (size_t i = 0; i < n; ++i)
+            moved[i] = from[order[i]];
+        std::copy(moved.begin(), moved.end(), column->begin());
     }
 }
 
