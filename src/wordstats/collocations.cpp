@@ -87,6 +87,26 @@ std::vector<int32_t> VocabularyPositions(const project& p)
     return at;
 }
 
+// A typed word in the form the builder reads words from the texts: with the
+// Exact box off its letters take their alphabet form, as a typed
+// concordance key's do. The scanner program must be loaded.
+wxString AsRead(MyFrameCore& f, const wxString& typed)
+{
+    f.scanner.KPMstringin(typed);
+    codetype = 0;
+    wxString word;
+    int64_t code = 0;
+    // Every call reads at least one symbol, so the input bounds the loop.
+    for (size_t guard = typed.length() + 2; guard > 0; --guard) {
+        f.GetWordA(word, code);
+        if (!word.empty() && IsWordCode(code))
+            return word;
+        if (codetype == CODE_ACTUAL_EOL || code == CODE_ACTUAL_EOL || code == CODE_FINAL_EOF)
+            break;
+    }
+    return typed;
+}
+
 } // namespace
 
 // --- phase 1: the position file -----------------------------------------------
@@ -642,9 +662,9 @@ void MyFrameCore::DoOnCollWordnumbers1(wxXmlDocument* document, wxString first, 
     else
         window = "0:0";
     wxArrayString keys;
-    keys.Add(first);
+    keys.Add(AsRead(*this, first));
     keys.Add(window);
-    keys.Add(second);
+    keys.Add(AsRead(*this, second));
     const Int64Array numbers{0, 1, 2};
     kwicConcordance(document, "wordnumber", method, keys, numbers, false, false, citations, false);
     if (show)
@@ -690,9 +710,9 @@ void MyFrameCore::DoOnColl(wxString word1, int32_t gap, bool equals, int32_t min
     inComment = false;
 
     wxArrayString keys;
-    keys.Add(word1);
+    keys.Add(AsRead(*this, word1));
     keys.Add(wxString::Format("%d", gap));
-    keys.Add(word2);
+    keys.Add(AsRead(*this, word2));
     const Int64Array numbers{0, 1, 2};
     kwicConcordance(document, kind, "word", keys, numbers, false, false, citations, false);
 

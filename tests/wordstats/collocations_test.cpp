@@ -376,20 +376,27 @@ TEST(CollocationsRun, DamagedPositionFile)
     }
 }
 
-// The co-occurrence run written to a stream: only above the minimum.
-TEST(CooccurrenceRun, StreamOnlyAboveTheMinimum)
+// The co-occurrence run written to a stream: only above the minimum. The
+// typed words are read as the texts are: with Exact off "Ab" is "ab".
+TEST(CooccurrenceRun, StreamOnlyAboveTheMinimumAndTypedWordsAsRead)
 {
-    Collocations c{"ab cd ab cd\n"};
+    Collocations c{"Ab cd ab cd\n"};
     MyFrameCore& f = c.r.frame;
+    ASSERT_FALSE(f.currentProject.capitalOptionMerge);
     f.referenceCodes = "L";
-    for (const int minimum : {2, 1}) {
+    struct Case {
+        bool exact;
+        int minimum;
+        bool written;
+    };
+    for (const Case& k : {Case{false, 1, true}, Case{false, 2, false}, Case{true, 0, true},
+                          Case{true, 1, false}}) {
+        f.exactLetters = k.exact;
         wxString out;
         wxStringOutputStream s(&out);
         wxTextOutputStream text(s);
-        f.DoOnColl("ab", 1, false, minimum, "cd", false, &text);
-        EXPECT_EQ(out.empty(), minimum == 2) << minimum;
-        // Two citations: ab followed by cd within one word, twice.
-        ASSERT_TRUE(f.cooccurrenceDocument->GetRoot()->GetChildren());
+        f.DoOnColl("Ab", 1, false, k.minimum, "cd", false, &text);
+        EXPECT_EQ(!out.empty(), k.written) << k.exact << k.minimum;
     }
     EXPECT_TRUE(c.views.choicesEnabled);
     EXPECT_TRUE(c.r.host.messages.empty());
