@@ -304,8 +304,15 @@ void MyFrameCore::FindCollocations(project& p, const wxString& path, int64_t pos
             Message(path + _(" not opened"));
             return;
         }
-        if (file.Length() < positions * kRecordBytes) {
+        // A file that cannot be read whole is of no further use: it goes, so
+        // the next run makes it again.
+        auto fail = [&] {
             Message(ReadFailure(path));
+            file.Close();
+            wxRemoveFile(path);
+        };
+        if (file.Length() < positions * kRecordBytes) {
+            fail();
             return;
         }
         words.resize(static_cast<size_t>(positions));
@@ -316,7 +323,7 @@ void MyFrameCore::FindCollocations(project& p, const wxString& path, int64_t pos
                 static_cast<size_t>(std::min<int64_t>(kBlockRecords, positions - start));
             const size_t bytes = records * sizeof(Record);
             if (file.Read(block.data(), bytes) != bytes) {
-                Message(ReadFailure(path));
+                fail();
                 return;
             }
             for (size_t r = 0; r < records; ++r) {
@@ -324,7 +331,7 @@ void MyFrameCore::FindCollocations(project& p, const wxString& path, int64_t pos
                 const int64_t at = start + static_cast<int64_t>(r);
                 if (rec.word < 0 || rec.word >= vocabulary || rec.next < at ||
                     rec.next >= positions) {
-                    Message(ReadFailure(path));
+                    fail();
                     return;
                 }
                 words[static_cast<size_t>(at)] = rec.word;
@@ -595,6 +602,12 @@ void MyFrameCore::RunCollocations(const CollocationsRequest& request)
         collocationPositionCount = count;
         // New positions: pairs found over older ones no longer hold.
         collocationsOutOfDate = true;
+        // Without a vocabulary, or when the file could not be made, there is
+        // nothing to keep: the next run tries again (and says why).
+        if (p.firstOcc.empty()) {
+            wxRemoveFile(collocationFileName);
+            collocationFileName.clear();
+        }
     }
 
     views.SetSummary(tab, _("Phase 2 - context"));
@@ -612,7 +625,11 @@ void MyFrameCore::RunCollocations(const CollocationsRequest& request)
             views.EnableRunChoices(tab, true);
             return;
         }
-        collocationsOutOfDate = false;
+        // A file the search could not read is gone; the next run makes it
+        // and searches again.
+        collocationsOutOfDate = !collocationFileName.empty() && !wxFileExists(collocationFileName);
+        if (collocationsOutOfDate)
+            collocationFileName.clear();
     }
     views.EnableRunChoices(tab, true);
     ShowCollocates(request.lowestPairFrequency);

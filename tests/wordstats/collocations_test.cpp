@@ -173,7 +173,8 @@ TEST(CollocationPositionFile, NoVocabularyAndTextsThatCannotBeOpened)
     EXPECT_EQ(tvltest::ReadFile(path), "");
     ASSERT_EQ(c.r.host.messages.size(), 1u);
     EXPECT_TRUE(c.r.host.messages[0].EndsWith(" cannot be opened, trying the next file"));
-    // No vocabulary: a message, the counter left as it was.
+    // No vocabulary: a message, the counter left as it was; the run keeps no
+    // file, so the next run says so again.
     p.vocabCount = 0;
     count = 7;
     c.r.frame.MakeCollocationsFile(p, path, count);
@@ -181,6 +182,11 @@ TEST(CollocationPositionFile, NoVocabularyAndTextsThatCannotBeOpened)
     EXPECT_EQ(c.r.host.messages.back(), "'find collocations', needs a vocabulary");
     EXPECT_TRUE(p.firstOcc.empty());
     wxRemoveFile(path);
+    for (int run = 1; run <= 2; ++run) {
+        c.Run(1, 1);
+        EXPECT_TRUE(c.r.frame.collocationFileName.empty());
+        EXPECT_EQ(c.r.host.messages.size(), 2u + run);
+    }
 }
 
 // Pair frequencies: windows clipped to the file, a collocate in two windows
@@ -371,8 +377,12 @@ TEST(CollocationsRun, DamagedPositionFile)
         c.Run(1, 1);
         EXPECT_EQ(c.Pairs(), "");
         ASSERT_EQ(c.r.host.messages.size(), 1u);
-        EXPECT_EQ(c.r.host.messages[0],
-                  "The collocation position file " + f.collocationFileName + " cannot be read.");
+        EXPECT_TRUE(c.r.host.messages[0].StartsWith("The collocation position file "));
+        EXPECT_TRUE(c.r.host.messages[0].EndsWith(" cannot be read."));
+        // The damaged file is gone; the next run makes it again.
+        EXPECT_TRUE(f.collocationFileName.empty());
+        c.Run(1, 1);
+        EXPECT_EQ(c.Pairs(), "ab>cd=2 cd>ab=2 ");
     }
 }
 
