@@ -37,15 +37,23 @@ struct RecordingViews : ResultViewHost {
     bool choicesEnabled = true;
 };
 
-// A host that raises the stop flag at a chosen yield.
+// A host that raises the stop flag at a chosen yield, or when a progress
+// text begins with a chosen prefix.
 struct StoppingHost : tvltest::RecordingHost {
     void YieldToUser() override
     {
         if (++yields == stopAt && frame)
             frame->stopRequested = true;
     }
+    void SetProgressText(ProgressPanel panel, const wxString& text) override
+    {
+        RecordingHost::SetProgressText(panel, text);
+        if (!stopOn.empty() && text.StartsWith(stopOn) && frame)
+            frame->stopRequested = true;
+    }
     MyFrameCore* frame = nullptr;
     int stopAt = -1;
+    wxString stopOn;
 };
 
 struct Collocations {
@@ -335,6 +343,16 @@ TEST(CollocationsRun, FileLifeStopAndVocabularyRebuild)
     EXPECT_EQ(c.views.Last(ResultTab::Collocations), "Stopped by request");
     f.stopRequested = false;
 
+    // Stopped in phase 2: the file is kept, the pairs stay out of date.
+    host.stopOn = "word ";
+    c.Run(1, 1);
+    host.stopOn.clear();
+    EXPECT_EQ(c.views.Last(ResultTab::Collocations), "Stopped by request");
+    EXPECT_TRUE(wxFileExists(f.collocationFileName));
+    EXPECT_TRUE(f.collocationsOutOfDate);
+    EXPECT_TRUE(c.views.choicesEnabled);
+    f.stopRequested = false;
+
     c.Run(1, 1);
     EXPECT_EQ(c.Pairs(), "ab>cd=2 cd>ab=2 ");
     const wxString file = f.collocationFileName;
@@ -410,4 +428,37 @@ TEST(CooccurrenceRun, StreamOnlyAboveTheMinimumAndTypedWordsAsRead)
     }
     EXPECT_TRUE(c.views.choicesEnabled);
     EXPECT_TRUE(c.r.host.messages.empty());
+}
+
+// The word-number run: the window written from the two spans, the citations
+// in the document it was given.
+TEST(WordNumberRun, WindowNotationAndCitations)
+{
+    Collocations c{"ab cd ef ab\n"};
+    MyFrameCore& f = c.r.frame;
+    f.referenceCodes = "L";
+    // Frequencies counted into the document (the run takes the settings).
+    const bool savedOccFreq = GetAppCore().config.OccFreq;
+    GetAppCore().config.OccFreq = true;
+    struct Case {
+        const char* first;
+        int left, right;
+        const char* second;
+        const char* heading;
+        const char* citations;
+    };
+    for (const Case& k : {Case{"ef", 3, 0, "ab", "ef -3:0 ab ", "1"},
+                          Case{"ab", 0, 2, "ef", "ab 0:+2 ef ", "1"},
+                          Case{"ab", 2, 2, "ef", "ab -2:+2 ef ", "2"},
+                          Case{"ab", 0, 0, "ef", "", ""}, Case{"ab", -1, 2, "ef", "", ""}}) {
+        wxXmlDocument doc;
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "KwicConcordance"));
+        f.DoOnCollWordnumbers1(&doc, k.first, k.left, k.right, k.second, false, "word");
+        wxXmlNode* word = doc.GetRoot()->GetChildren();
+        EXPECT_EQ(word ? word->GetAttribute("w") : wxString(), k.heading);
+        EXPECT_EQ(word ? word->GetAttribute("f") : wxString(), k.citations) << k.heading;
+    }
+    GetAppCore().config.OccFreq = savedOccFreq;
+    EXPECT_EQ(c.views.Last(ResultTab::Collocations), " ");
+    EXPECT_TRUE(c.views.shown.empty());
 }
