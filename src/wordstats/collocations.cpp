@@ -395,7 +395,7 @@ void MyFrameCore::FindCollocations(project& p, const wxString& path, int64_t pos
                 TempElement.elementNo = static_cast<int64_t>(MyElements.size());
                 TempElement.nodePos = at + 1;
                 s = static_cast<int32_t>(MyElements.size());
-                MyElements.push_back(TempElement);
+                Add_item(TempElement);
                 tally.push_back(1);
             }
             const int64_t following = next[static_cast<size_t>(at)];
