@@ -181,6 +181,12 @@ TEST(CollocationPositionFile, NoVocabularyAndTextsThatCannotBeOpened)
     EXPECT_EQ(tvltest::ReadFile(path), "");
     ASSERT_EQ(c.r.host.messages.size(), 1u);
     EXPECT_TRUE(c.r.host.messages[0].EndsWith(" cannot be opened, trying the next file"));
+    // A file that cannot be opened for writing: a message, the counter left.
+    count = 5;
+    c.r.frame.MakeCollocationsFile(p, c.r.dir.Path(), count);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(c.r.host.messages.back(), c.r.dir.Path() + " not opened");
+    c.r.host.messages.pop_back();
     // No vocabulary: a message, the counter left as it was; the run keeps no
     // file, so the next run says so again.
     p.vocabCount = 0;
