@@ -124,6 +124,9 @@ public:
     void DoOnKwic();
     // The Word List run: the tab's choices, then the engine's BuildWordList.
     void DoOnWordList();
+    // The Collocations run with the Collocations tab's spans, node words,
+    // lowest pair frequency and style.
+    void DoCollocations();
     // True while a run is under way; a second one is refused meanwhile.
     bool RunInProgress() const { return runInProgress; }
     // Words of a text as the scanner reads them (word symbols only).
@@ -263,6 +266,8 @@ public:
     void SetSummary(ResultTab tab, const wxString& text) override;
     void HideConcordanceGauge() override;
     void DisableConcordanceStopButton() override;
+    void EnableStopButton(ResultTab tab, bool enable) override;
+    void EnableRunChoices(ResultTab tab, bool enable) override;
     int ZoomSliderValue() override;
     void ApplyZoomToMainWindow() override;
     // TextMeasurer

@@ -205,7 +205,7 @@ void MyFrame::CleanUp()
     withRepetitionsCheck->SetValue(true);
     collocationsStatus->SetLabel(wxEmptyString);
     collocationsView->SetPage(wxEmptyString);
-    collocationFileName.clear();
+    ForgetCollocations();
     collocationsTitle->SetLabel(_("Collocations") + ":");
 
     firstWordText->Clear();

@@ -91,8 +91,3 @@ void MyFrame::OnButton20Click(wxCommandEvent& event)
     event.Skip();
 }
 
-void MyFrame::OnButton9Click(wxCommandEvent& event)
-{
-    event.Skip();
-}
-

@@ -9,6 +9,8 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
 {
     EngineHost& host = Host();
     host.SetBusy(true);
+    // Positions and pairs of the collocations belong to the old vocabulary.
+    ForgetCollocations();
     lineReferenceValue = 0;
     maxLineReferenceValue = 0;
     p.totalLineCount = p.totalLine = p.wordCount = p.vocabCount = p.maxWordWidth = p.maxDigits = 0;
