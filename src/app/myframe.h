@@ -100,6 +100,9 @@ public:
     // False only when a project file could not be loaded; the project and
     // views before it then stay as they were.
     bool OpenTvlProject(const wxString& path, const wxString& encodingName);
+    // Opens a file chosen by a command with `folder` as the base folder; the
+    // base folder goes back to what it was unless a project became current.
+    void OpenWithBaseFolder(const wxString& path, const wxString& folder);
     void OnOpenDocumentsClick(wxCommandEvent& event);
     // Loads a project file into the current project (the project-file
     // loading); false when the file is not a valid project.
@@ -377,6 +380,8 @@ private:
     FileChooser m_dialogChooser;
     void ConcordanceRun(bool kwic);
     bool ProjectEditorAvailable();
+    // Counts the openings that made a project current.
+    unsigned m_projectsMadeCurrent = 0;
     // Width of the sort-order box at the normal font size.
     int sortOrderNarrowWidth = 0;
 };

@@ -51,8 +51,7 @@ void MyFrame::OnOpenClick(wxCommandEvent&)
                                               wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
     if (path.empty())
         return;
-    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
-    OpenTvlProject(path, "UTF8");
+    OpenWithBaseFolder(path, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
 }
 
 void MyFrame::OnMRUClick(wxCommandEvent& event)
@@ -73,8 +72,7 @@ void MyFrame::OnMRUClick(wxCommandEvent& event)
         path = fileHistory->GetHistoryFile(static_cast<size_t>(entry));
     if (path.empty())
         return;
-    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
-    OpenTvlProject(path, "UTF8");
+    OpenWithBaseFolder(path, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
 }
 
 void MyFrame::OnSaveClick(wxCommandEvent&)

@@ -102,6 +102,7 @@ bool MyFrame::OpenTvlProject(const wxString& path, const wxString& encodingName)
         if (!LoadProjectFile(path))
             return false;
         CleanUp();
+        ++m_projectsMadeCurrent;
         fileHistory->AddFileToHistory(name.GetFullPath());
         Setfont1();
         SetTitle(wxGetApp().frameTitle + " - [" + name.GetFullName() + "]");
@@ -117,6 +118,8 @@ bool MyFrame::OpenTvlProject(const wxString& path, const wxString& encodingName)
     if (ext.IsSameAs("txt", false) || ext.IsSameAs("ans", false) || ext.IsSameAs("asc", false)) {
         // A new project around the text, completed in the project editor.
         // STAND-IN: the project editor is not in yet; the road ends here.
+        // (An OK of the editor makes its project current: it then counts in
+        // m_projectsMadeCurrent, so the base folder stays the text's.)
         (void)encodingName;
         ProjectEditorAvailable();
         ApplyZoomRefresh(*this);
@@ -142,8 +145,20 @@ void MyFrame::OnOpenDocumentsClick(wxCommandEvent&)
                             wxFD_OPEN | wxFD_CHANGE_DIR);
     if (path.empty())
         return;
-    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
+    OpenWithBaseFolder(path, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
+}
+
+void MyFrame::OpenWithBaseFolder(const wxString& path, const wxString& folder)
+{
+    // The loaded project finds its texts through the base folder: a file
+    // that opens no project (damaged, a package, of no known kind) must not
+    // move it.
+    const wxString previous = baseFolder;
+    const unsigned opened = m_projectsMadeCurrent;
+    baseFolder = folder;
     OpenTvlProject(path, "UTF8");
+    if (m_projectsMadeCurrent == opened)
+        baseFolder = previous;
 }
 
 // --- reset ---------------------------------------------------------------------
