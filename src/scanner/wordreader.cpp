@@ -98,6 +98,23 @@ void MyFrameCore::ligatureLookup(const wxString& ligature, wxString& expansion,
     }
 }
 
+bool MyFrameCore::LigatureRanks(const wxString& ligature, std::vector<int32_t>& ranks) const
+{
+    ranks.clear();
+    const LigatureTable& t = ligatureTable;
+    for (size_t i = 0; i < t.ligature.size() && i < t.expansion.size(); ++i) {
+        if (t.ligature[i] != ligature)
+            continue;
+        for (wxString::const_iterator c = t.expansion[i].begin(); c != t.expansion[i].end(); ++c) {
+            const int64_t rank = SingleRank[TableIndex(static_cast<uint32_t>(*c))];
+            if (rank > 0)
+                ranks.push_back(static_cast<int32_t>(rank));
+        }
+        return true;
+    }
+    return false;
+}
+
 void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, bool count)
 {
     project& p = currentProject;
@@ -353,15 +370,28 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
                 }
                 break;
             case CODE_LIGATURE: {
-                wxString expansion, capitalCode, smallCode, fallback;
-                ligatureLookup(text, expansion, capitalCode, smallCode, fallback);
-                level1 += fallback;
-                level3 += fallback;
+                // The letters it stands for, at every level as if spelled
+                // out; level 3 then marks the ligature (its last number + 5,
+                // never a rank's ending), so the word stays apart from its
+                // spelled-out twin, just after it, also with capitals merged.
+                std::vector<int32_t> ligatureRanks;
+                LigatureRanks(text, ligatureRanks);
+                for (size_t k = 0; k < ligatureRanks.size(); ++k) {
+                    const int32_t rank = ligatureRanks[k];
+                    const int64_t r = rank / 10 - 1;
+                    AppendNumber(level1, r >= 0 && r < static_cast<int64_t>(alphabetRowGroup.size())
+                                             ? alphabetRowGroup[r] * 10
+                                             : 0);
+                    AppendNumber(level3, Rounded(rank) + (k + 1 == ligatureRanks.size() ? 5 : 0));
+                }
+                if (ligatureRanks.empty())
+                    AppendNumber(level3, 5);
                 if (merge) {
                     word += AlphabetForm(symbolRank, false, text);
                 } else {
                     word += text;
-                    level4 += fallback;
+                    for (const int32_t rank : ligatureRanks)
+                        AppendNumber(level4, rank);
                 }
                 codetype = CODE_ALPHA;
                 goto ignored;
