@@ -335,6 +335,9 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
         }
     };
 
+    // Apostrophes, elision marks and other bound or deferred symbols belong
+    // to the word of a letter; alone they make no word.
+    bool hasLetter = codetype == CODE_UNIQUE;
     if (codetype == CODE_UNIQUE) {
         addSymbol();
         AppendNumber(level1, group10());
@@ -348,6 +351,7 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
             case CODE_ALPHA:
             case CODE_DEFERRED:
             case CODE_DLEFT:
+                hasLetter = hasLetter || codetype == CODE_ALPHA;
                 addSymbol();
                 AppendNumber(codetype == CODE_ALPHA ? level1 : level2, group10());
                 if (codetype == CODE_DLEFT) {
@@ -374,6 +378,7 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
                 // out; level 3 then marks the ligature (its last number + 5,
                 // never a rank's ending), so the word stays apart from its
                 // spelled-out twin, just after it, also with capitals merged.
+                hasLetter = true;
                 std::vector<int32_t> ligatureRanks;
                 LigatureRanks(text, ligatureRanks);
                 for (size_t k = 0; k < ligatureRanks.size(); ++k) {
@@ -403,6 +408,8 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
         }
     }
 
+    if (!hasLetter)
+        word.clear();
     code = CODE_ALPHA;
     if (static_cast<int64_t>(word.length()) > p.maxWordWidth)
         p.maxWordWidth = static_cast<int64_t>(word.length());

@@ -85,3 +85,79 @@ TEST(ShippedAlphabets, LigaturesSortAsTheirLetters)
     EXPECT_EQ(Joined(merged.Vocabulary("\xC3\xA6ther aether \xC3\xA6ther\n")),
               "aether \xC3\xA6ther ");
 }
+
+namespace {
+
+// Whether a word holds a letter of the alphabet (a symbol coded "1", "2",
+// "6" or "!"), not only apostrophes, marks and the like.
+bool HasLetter(const wxString& word, const wxString& capitals, const wxString& smalls,
+               const wxString& codings)
+{
+    for (wxChar c : word) {
+        for (size_t j = 0; j < codings.length(); ++j)
+            if ((capitals[j] == c || smalls[j] == c) && wxString("126!").Find(codings[j]) != wxNOT_FOUND)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Apostrophes, elision marks, hyphens and quotation marks, alone and beside
+// words: in no shipped alphabet does one of them make a word on its own.
+TEST(ShippedAlphabets, NoWordIsPunctuationAlone)
+{
+    const Shipped& s = Alphabets();
+    ASSERT_GT(s.names.size(), 20u);
+    for (size_t i = 0; i < s.names.size(); ++i) {
+        const wxString& small = s.smalls[i];
+        // Two words of the alphabet's own letters.
+        wxString w1, w2;
+        for (size_t j = 0; j < small.length() && w1.length() < 3; ++j)
+            if (s.codings[i][j] == '1')
+                w1 += small[j];
+        for (size_t j = small.length(); j-- > 0 && w2.length() < 3;)
+            if (s.codings[i][j] == '1')
+                w2 += small[j];
+        wxString text;
+        for (const wxString& mark : {wxString("'"), wxString(L"\u2019"), wxString(L"\u02BC"),
+                                     wxString(L"\u1FBD"), wxString(L"\u05F3"), wxString(L"\u05F4"),
+                                     wxString("-"), wxString(L"\u2018"), wxString(L"\u201C"),
+                                     wxString(L"\u201D"), wxString(L"\u00AB"), wxString(L"\u00BB"),
+                                     wxString(L"\u2013"), wxString(L"\u2014"), wxString("\"")}) {
+            text << w1 << mark << " " << mark << w2 << ", " << mark << " " << w1 << "," << mark
+                 << " " << mark << mark << " " << w2 << "-" << w1 << mark << "\n";
+        }
+        AlphabetFrame frame(s.names[i]);
+        const wxArrayString words = frame.Vocabulary(text.utf8_string());
+        EXPECT_FALSE(words.empty()) << s.names[i].utf8_string();
+        for (const wxString& w : words)
+            EXPECT_TRUE(HasLetter(w, s.capitals[i], s.smalls[i], s.codings[i]))
+                << s.names[i].utf8_string() << ": \"" << w.utf8_string() << "\"";
+    }
+}
+
+// The apostrophe's part in its word, as each alphabet's notes say.
+TEST(ShippedAlphabets, ApostrophesStayInOrEndTheirWord)
+{
+    struct Case {
+        const char* alphabet;
+        const char* text;
+        const char* words;
+    };
+    const Case cases[] = {
+        // An opening quotation mark written as an apostrophe stays with its
+        // word as the one of 'Tis does.
+        {"English", "'Don't,' she said. 'Tis the dogs' bone.\n",
+         "bone dogs' 'Don't said she the 'Tis "},
+        {"French", "l'homme ' et l\xE2\x80\x99" "arbre\n", "arbre et homme l' l\xE2\x80\x99 "},
+        {"Greek", "\xCE\xB1\xCE\xBB\xCE\xBB\xE2\x80\x99 \xE2\x80\x99 \xCE\xBA\xCE\xB9\n",
+         "\xCE\xB1\xCE\xBB\xCE\xBB\xE2\x80\x99 \xCE\xBA\xCE\xB9 "},
+        {"Ukrainian", "\xD0\xBC'\xD1\x8F\xD1\x81\xD0\xBE ' \xD0\xB0\n",
+         "\xD0\xB0 \xD0\xBC'\xD1\x8F\xD1\x81\xD0\xBE "},
+    };
+    for (const Case& c : cases) {
+        AlphabetFrame frame(c.alphabet);
+        EXPECT_EQ(Joined(frame.Vocabulary(c.text)), c.words) << c.alphabet;
+    }
+}
