@@ -255,6 +255,7 @@ public:
     void SetProgressText(ProgressPanel panel, const wxString& text) override;
     void SetStatusText(const wxString& text, int field) override;
     void SetBusy(bool busy) override;
+    void ShowVocabularySummary(const wxString& summary) override;
 
     // --- window state ------------------------------------------------------
     wxFileHistory* fileHistory = nullptr;

@@ -66,6 +66,21 @@ void MyFrame::InstallLoadSteps()
     };
 }
 
+void MyFrame::ShowVocabularySummary(const wxString& summary)
+{
+    if (!vocabularyText)
+        return;
+    vocabularyText->Clear();
+    if (currentProject.font) {
+        wxFont f = ToWxFont(*currentProject.font);
+        if (f.IsOk()) {
+            f.SetPointSize(tvlzoom::ZoomedPointSize(f.GetPointSize(), zoomFactor));
+            vocabularyText->SetFont(f);
+        }
+    }
+    vocabularyText->SetValue(summary);
+}
+
 // --- opening -------------------------------------------------------------------
 
 namespace {

@@ -1,6 +1,7 @@
-// What the Open command and the recent-projects list leave behind: a file
-// that opens no project changes nothing the next run uses; the list shows
-// what was opened; the window comes back where it was.
+// What the main window keeps and shows around its commands: a file that
+// opens no project changes nothing the next run uses; the recent-projects
+// list shows what was opened; the window comes back where it was; the
+// status bar and the vocabulary box show what the engine reports.
 #include "support/guitest.h"
 
 #include <wx/config.h>
@@ -27,7 +28,7 @@ public:
     wxString Choose(wxWindow*, const wxString&, const wxString&, long) override { return path; }
 };
 
-class OpeningStateTest : public ::testing::Test {
+class WindowStateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -74,7 +75,7 @@ protected:
 // A damaged project, a package, a file of no known kind, each in a folder of
 // its own, chosen with Open or from the recent list: the next run of the
 // same KWIC reads the same texts and gives the same page.
-TEST_F(OpeningStateTest, EveryRunAfterAFailedOpenGivesTheSameResult)
+TEST_F(WindowStateTest, EveryRunAfterAFailedOpenGivesTheSameResult)
 {
     OpenCommand(good);
     const wxString before = Kwic();
@@ -99,4 +100,35 @@ TEST_F(OpeningStateTest, EveryRunAfterAFailedOpenGivesTheSameResult)
     tvltest::SendCommand(frame, tvlid::FileHistoryFirst);
     EXPECT_EQ(ok.messages.size(), 2u);
     EXPECT_EQ(Kwic(), before);
+}
+
+// A vocabulary cut at its limit: the message box and the vocabulary box
+// both say so.
+TEST_F(WindowStateTest, ATruncatedVocabularyIsToldInTheWindow)
+{
+    OpenCommand(good);
+    // 150001 distinct words of five letters, in no sorted order.
+    std::string text;
+    text.reserve(150001 * 6);
+    for (uint64_t n = 0; n <= 150000; ++n) {
+        uint64_t v = (n * 7919 + 12345) % 11881376; // 26^5, 7919 prime to 26
+        for (int k = 0; k < 5; ++k, v /= 26)
+            text += static_cast<char>('a' + v % 26);
+        text += n % 12 == 11 ? '\n' : ' ';
+    }
+    const wxString path = dir.File("many.txt");
+    ASSERT_TRUE(tvltest::WriteFile(path, text));
+    project& p = frame->currentProject;
+    p.urlList.clear();
+    p.urlEncodings.clear();
+    p.urlList.Add(path);
+    p.urlEncodings.Add("UTF8");
+    p.urlCount = 1;
+    tvltest::AnswerAllModals ok(wxID_OK);
+    frame->GetVocabulary(p);
+    ASSERT_TRUE(frame->vocabularyTruncated) << "the text has too few distinct words";
+    ASSERT_EQ(ok.messages.size(), 1u);
+    EXPECT_EQ(ok.messages[0], "Vocabulary exceeds 150000 words - truncated");
+    EXPECT_TRUE(frame->vocabularyText->GetValue().StartsWith(">150000 words: "))
+        << frame->vocabularyText->GetValue();
 }
