@@ -381,6 +381,8 @@ private:
     FileChooser m_dialogChooser;
     void ConcordanceRun(bool kwic);
     bool ProjectEditorAvailable();
+    // Gives the window the place and size it had when it last closed.
+    void RestoreGeometry();
     // Counts the openings that made a project current.
     unsigned m_projectsMadeCurrent = 0;
     // Width of the sort-order box at the normal font size.

@@ -95,8 +95,6 @@ TEST_F(WindowStateTest, EveryRunAfterAFailedOpenGivesTheSameResult)
 
     // The same damaged file from the recent-projects list.
     frame->fileHistory->AddFileToHistory(dir.File("damaged.tvl"));
-    wxConfigBase::Get()->SetPath("/FileHistory");
-    frame->fileHistory->Save(*wxConfigBase::Get());
     tvltest::SendCommand(frame, tvlid::FileHistoryFirst);
     EXPECT_EQ(ok.messages.size(), 2u);
     EXPECT_EQ(Kwic(), before);
@@ -131,4 +129,63 @@ TEST_F(WindowStateTest, ATruncatedVocabularyIsToldInTheWindow)
     EXPECT_EQ(ok.messages[0], "Vocabulary exceeds 150000 words - truncated");
     EXPECT_TRUE(frame->vocabularyText->GetValue().StartsWith(">150000 words: "))
         << frame->vocabularyText->GetValue();
+}
+
+// A project opened in this run is in the File menu at once, and the entry
+// opens what the menu shows.
+TEST_F(WindowStateTest, RecentProjectsShowWhatWasOpenedInThisRun)
+{
+    for (const char* name : {"first.txt", "second.txt"})
+        ASSERT_TRUE(wxCopyFile(wxString(TVL_APP_TEST_DATA) + "/" + name, dir.File(name)));
+    const wxString copy = dir.File("copy.tvl");
+    ASSERT_TRUE(wxCopyFile(good, copy));
+    OpenCommand(good);
+    OpenCommand(copy);
+    wxMenuItem* first = frame->fileMenu->FindItem(tvlid::FileHistoryFirst);
+    wxMenuItem* second = frame->fileMenu->FindItem(tvlid::FileHistoryFirst + 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->GetItemLabelText().find("copy.tvl"), wxString::npos)
+        << first->GetItemLabelText();
+    EXPECT_NE(second->GetItemLabelText().find("two.tvl"), wxString::npos)
+        << second->GetItemLabelText();
+
+    tvltest::SendCommand(frame, tvlid::FileHistoryFirst + 1);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), good);
+    EXPECT_NE(Kwic().find(" 1 key, 3 citations"), wxString::npos);
+}
+
+// The window comes back with the size and place it had when it closed; a
+// stored size too small to use is passed over.
+TEST_F(WindowStateTest, TheWindowComesBackWhereItWas)
+{
+    frame->SetPosition(wxPoint(60, 45));
+    frame->SetClientSize(wxSize(820, 500));
+    frame->Close(true);
+    tvltest::Pump(20);
+    frame = wxGetApp().CreateMainWindow();
+    EXPECT_EQ(frame->GetClientSize(), wxSize(820, 500));
+    EXPECT_EQ(frame->GetPosition(), wxPoint(60, 45));
+
+    frame->Close(true);
+    tvltest::Pump(20);
+    m_config->Store().Write("/MainFrame/w", 12L);
+    frame = wxGetApp().CreateMainWindow();
+    EXPECT_EQ(frame->GetSize(), wxSize(930, 540));
+}
+
+// At the default size the status bar's title field holds a title of some
+// thirty characters.
+TEST_F(WindowStateTest, TheStatusBarShowsAWholeTitle)
+{
+    wxStatusBar* bar = frame->GetStatusBar();
+    const wxString title = "Thucydides, History, book one";
+    bar->SetStatusText(title, 2);
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(2, field));
+    EXPECT_GE(field.width, bar->GetTextExtent(title).x + 8);
+    // The path and the summary keep room too.
+    wxRect path, summary;
+    ASSERT_TRUE(bar->GetFieldRect(1, path) && bar->GetFieldRect(3, summary));
+    EXPECT_GE(path.width, field.width);
+    EXPECT_GE(summary.width, bar->GetTextExtent("2 files, 3 lines, 7 words, 3 word vocabulary").x);
 }
