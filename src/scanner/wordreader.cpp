@@ -7,17 +7,26 @@
 
 namespace {
 
-// Appends `value` as "%05d" without formatting machinery.
+// Appends `value` as "%05d" without formatting machinery. A sort-key number
+// must keep five characters and its order among the others, also from
+// 100000 on (an alphabet of Han characters has tens of thousands of rows):
+// such a number is written as one character above "9" (":" for 100000 to
+// 109999, ";" for the next ten thousand, and so on) and four digits.
 inline void AppendNumber(wxString& out, int32_t value)
 {
-    if (value < 0 || value > 99999) {
+    if (value < 0) {
         out << wxString::Format("%05d", value);
         return;
     }
     wxChar digits[5];
-    for (int i = 4; i >= 0; --i) {
-        digits[i] = static_cast<wxChar>('0' + value % 10);
-        value /= 10;
+    int32_t rest = value;
+    if (value > 99999) {
+        rest = (value - 100000) % 10000;
+        digits[0] = static_cast<wxChar>(':' + (value - 100000) / 10000);
+    }
+    for (int i = 4; i >= (value > 99999 ? 1 : 0); --i) {
+        digits[i] = static_cast<wxChar>('0' + rest % 10);
+        rest /= 10;
     }
     out.append(digits, 5);
 }

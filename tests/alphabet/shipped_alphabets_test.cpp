@@ -114,10 +114,10 @@ TEST(ShippedAlphabets, NoWordIsPunctuationAlone)
         // Two words of the alphabet's own letters.
         wxString w1, w2;
         for (size_t j = 0; j < small.length() && w1.length() < 3; ++j)
-            if (s.codings[i][j] == '1')
+            if (s.codings[i][j] == '1' || s.codings[i][j] == '6')
                 w1 += small[j];
         for (size_t j = small.length(); j-- > 0 && w2.length() < 3;)
-            if (s.codings[i][j] == '1')
+            if (s.codings[i][j] == '1' || s.codings[i][j] == '6')
                 w2 += small[j];
         wxString text;
         for (const wxString& mark : {wxString("'"), wxString(L"\u2019"), wxString(L"\u02BC"),
@@ -160,4 +160,47 @@ TEST(ShippedAlphabets, ApostrophesStayInOrEndTheirWord)
         AlphabetFrame frame(c.alphabet);
         EXPECT_EQ(Joined(frame.Vocabulary(c.text)), c.words) << c.alphabet;
     }
+}
+
+// Chinese: every Han character a word of its own, in code-point order,
+// punctuation no part of a word; Japanese: kanji alone, runs of kana as
+// words in the order of the syllabary, katakana beside hiragana.
+TEST(ShippedAlphabets, ChineseAndJapanese)
+{
+    const Shipped& s = Alphabets();
+    for (const char* name : {"Chinese", "Japanese"}) {
+        const int i = s.names.Index(name);
+        ASSERT_NE(i, wxNOT_FOUND) << name;
+        EXPECT_FALSE(s.hints[i].empty()) << name;
+        EXPECT_FALSE(s.notes[i].empty()) << name;
+    }
+
+    AlphabetFrame chinese("Chinese");
+    const wxArrayString zh = chinese.Vocabulary(
+        "\xE6\x88\x91\xE4\xBB\xAC\xE5\xAD\xA6\xE4\xB9\xA0\xE4\xB8\xAD\xE6\x96\x87\xE3\x80\x82"
+        "\xE4\xB8\xAD\xE6\x96\x87\xE5\xBE\x88\xE9\x9A\xBE\xEF\xBC\x8C"
+        "\xE6\x88\x91\xE4\xBB\xAC\xE5\xAD\xA6\xE4\xB9\xA0\xEF\xBC\x81 abc 42\n");
+    EXPECT_EQ(Joined(zh), "\xE4\xB8\xAD \xE4\xB9\xA0 \xE4\xBB\xAC \xE5\xAD\xA6 \xE5\xBE\x88 "
+                          "\xE6\x88\x91 \xE6\x96\x87 \xE9\x9A\xBE ");
+    EXPECT_EQ(chinese.frame.currentProject.wordCount, 14);
+    // A character of extension A is a word too.
+    EXPECT_EQ(Joined(chinese.Vocabulary("\xE3\x90\x80\xE4\xB8\x80\n")),
+              "\xE3\x90\x80 \xE4\xB8\x80 ");
+
+    AlphabetFrame japanese("Japanese");
+    // 私はコーヒーを飲みます。かさ、かたかな、カタカナ。人々
+    const wxArrayString ja = japanese.Vocabulary(
+        "\xE7\xA7\x81\xE3\x81\xAF\xE3\x82\xB3\xE3\x83\xBC\xE3\x83\x92\xE3\x83\xBC\xE3\x82\x92"
+        "\xE9\xA3\xB2\xE3\x81\xBF\xE3\x81\xBE\xE3\x81\x99\xE3\x80\x82"
+        "\xE3\x81\x8B\xE3\x81\x95\xE3\x80\x81\xE3\x81\x8B\xE3\x81\x9F\xE3\x81\x8B\xE3\x81\xAA"
+        "\xE3\x80\x81\xE3\x82\xAB\xE3\x82\xBF\xE3\x82\xAB\xE3\x83\x8A\xE3\x80\x82"
+        "\xE4\xBA\xBA\xE3\x80\x85 \xE3\x83\xBC\n");
+    EXPECT_EQ(Joined(ja),
+              // かさ カタカナ かたかな はコーヒーを みます 々 人 私 飲
+              "\xE3\x81\x8B\xE3\x81\x95 "
+              "\xE3\x82\xAB\xE3\x82\xBF\xE3\x82\xAB\xE3\x83\x8A "
+              "\xE3\x81\x8B\xE3\x81\x9F\xE3\x81\x8B\xE3\x81\xAA "
+              "\xE3\x81\xAF\xE3\x82\xB3\xE3\x83\xBC\xE3\x83\x92\xE3\x83\xBC\xE3\x82\x92 "
+              "\xE3\x81\xBF\xE3\x81\xBE\xE3\x81\x99 "
+              "\xE3\x80\x85 \xE4\xBA\xBA \xE7\xA7\x81 \xE9\xA3\xB2 ");
 }
