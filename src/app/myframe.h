@@ -38,6 +38,7 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxHtmlWindow;
 class wxHtmlCellEvent;
+class wxGridEvent;
 
 // The concordance builders as the run commands call them: the window's own
 // calls the engine's line and KWIC builders; tests may put another in.
@@ -123,6 +124,18 @@ public:
     // nothing to render.
     bool RenderPrintPage(const wxString& path);
 
+    // Statistics tab: the run command; the pages and grids of a statistics
+    // run over the frequencies given; the letter grids from the letter maps;
+    // the page of the shown inner tab for preview and printing. The two
+    // cell-entry handlers show an entered symbol's code points; they are
+    // offered for binding to the grids' cell-selection events.
+    void DoOnStatistics();
+    void DoStatisticsView(const Int64Array& frequencies, StatisticsBasis basis);
+    void DoStatisticsLetterGridLoad();
+    bool RenderStatisticsPage(const wxString& path);
+    void OnEnterGrid1(wxGridEvent& event);
+    void OnEnterGrid(wxGridEvent& event);
+
     // Zoom and fonts.
     void myslider(int32_t n);
     void SetFontInclChildren2(wxWindow* w, bool recurse);
@@ -138,6 +151,9 @@ public:
     void Set2(bool enable);
     void frmdoOk(bool ok);
     void ViewLog();
+    // The five key-word controls take the colour (red: only part of the
+    // vocabulary is chosen).
+    void SetKeyWordsColour(const wxColour& colour);
     // The result tabs' size for a frame of the given width: a fifth of it,
     // less a margin, and the height of a line of the frame's font.
     wxSize TabSizeForWidth(int width);

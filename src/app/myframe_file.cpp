@@ -105,6 +105,13 @@ bool MyFrame::RenderPrintPage(const wxString& path)
         kind = wordGapEqualsRadio && wordGapEqualsRadio->GetValue() ? "collocateequality"
                                                                     : "collocate";
         break;
+    case 2: {
+        // The shown inner page: profile, project statistics or letters.
+        SetBusy(true);
+        const bool ok = RenderStatisticsPage(path);
+        SetBusy(false);
+        return ok;
+    }
     default:
         // STAND-IN: the word-list and statistics pages for printing are made
         // by their own writers, not in yet.

@@ -267,14 +267,6 @@ void MyFrame::CleanUp()
         statisticsNotebook->SetSelection(0);
 
     // The key-word controls lose their selection colour.
-    const wxColour own = GetForegroundColour();
-    for (wxWindow* w : std::initializer_list<wxWindow*>{concordanceKeyWordsRadio, keyWordsButton,
-                                                        wordListKeyWordsRadio,
-                                                        statisticsKeyWordsRadio,
-                                                        collocationsKeyWordsRadio}) {
-        w->SetForegroundColour(own);
-        w->Refresh();
-        w->Update();
-    }
+    SetKeyWordsColour(GetForegroundColour());
 }
 

@@ -18,11 +18,6 @@ void MyFrame::OnViewProjectClick(wxCommandEvent& event)
     event.Skip();
 }
 
-void MyFrame::OnViewKeyWordsClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void MyFrame::OnViewtextClick(wxCommandEvent& event)
 {
     event.Skip();
@@ -31,10 +26,6 @@ void MyFrame::OnViewtextClick(wxCommandEvent& event)
 void MyFrame::OnViewlogClick(wxCommandEvent& event)
 {
     event.Skip();
-}
-
-void MyFrame::OnToolsStoplistClick(wxCommandEvent&)
-{
 }
 
 void MyFrame::OnToolsImportClick(wxCommandEvent&)
@@ -116,24 +107,12 @@ void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnButton8Click(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton20Click(wxCommandEvent& event)
 {
     event.Skip();
 }
 
-void MyFrame::OnBitmapbuttonClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton3Click(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnButton5Click(wxCommandEvent&)
 {
 }
 

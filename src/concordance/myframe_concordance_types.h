@@ -17,7 +17,7 @@
 #include "core/tvlcommon.h"
 
 // The keys table: four parallel columns, one row per key.
-struct KeysTable {
+struct KeysTableRows {
     wxArrayString mark, kind, method, value;
     size_t size() const { return value.size(); }
     void clear()

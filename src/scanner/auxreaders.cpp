@@ -164,7 +164,13 @@ void MyFrameCore::GetWordA(wxString& word, int64_t& code)
 
 void MyFrameCore::GetLineOfWords(const wxString& line, wxArrayString& words)
 {
-    LoadScannerProgram();
+    GetLineOfWords(line, words, true);
+}
+
+void MyFrameCore::GetLineOfWords(const wxString& line, wxArrayString& words, bool loadProgram)
+{
+    if (loadProgram)
+        LoadScannerProgram();
     inComment = false;
     scanner.KPMstringin(line + "\n");
     codetype = 0;

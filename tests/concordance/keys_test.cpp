@@ -107,7 +107,7 @@ struct GermanLabels {
 
 } // namespace
 
-TEST(KeysTable, AddAndClearKeepTheRowsAndTheLabel)
+TEST(KeysTableRows, AddAndClearKeepTheRowsAndTheLabel)
 {
     Frame f;
     f.AddKey("Keys", "prefix", "");
