@@ -80,6 +80,16 @@ TEST(ShippedAlphabets, LigaturesSortAsTheirLetters)
     EXPECT_EQ(Joined(words),
               "A aether \xC3\xA6ther odd oe \xC5\x93 Oedipus \xC5\x92" "dipus of zebra ");
 
+    // Also with the ligatures in rows of their own after Z.
+    AlphabetFrame own("English");
+    project& p = own.frame.currentProject;
+    p.capital = wxString("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + wxChar(0xC6) + wxChar(0x152);
+    p.smaller = wxString("abcdefghijklmnopqrstuvwxyz") + wxChar(0xE6) + wxChar(0x153);
+    p.codings = wxString('1', 26) + "!!";
+    own.frame.LigatureConvert();
+    EXPECT_EQ(Joined(own.Vocabulary("of \xC3\xA6ther odd \xC5\x92" "dipus \xC5\x93 A aether\n")),
+              "A aether \xC3\xA6ther odd \xC5\x93 \xC5\x92" "dipus of ");
+
     // With capitals merged the ligature still keeps its own word.
     AlphabetFrame merged("English", true);
     EXPECT_EQ(Joined(merged.Vocabulary("\xC3\xA6ther aether \xC3\xA6ther\n")),
