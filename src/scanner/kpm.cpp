@@ -503,9 +503,10 @@ bool KPM::KPMlinein()
         // A text said to be UTF-8 that is not: most likely saved in another
         // encoding, which the project should name.
         m_notUtf8Reported = true;
-        Message(wxString::Format(_("%s is not valid UTF-8 (first seen in line %lld); its "
-                                   "characters that are not were read as Latin-1 "
-                                   "(ISO-8859-1). Give the text its encoding in the project."),
+        Message(wxString::Format(_("%s is not in UTF-8, the encoding the project gives it "
+                                   "(first seen in line %lld): what is not UTF-8 was read "
+                                   "as Latin-1 (ISO-8859-1). Give the text its own encoding "
+                                   "in the project."),
                                  m_inputName, static_cast<long long>(m_linesRead)));
     }
     lineEnd = le;
