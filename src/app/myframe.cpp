@@ -575,6 +575,12 @@ void MyFrame::SetProgress(ProgressPanel panel, int value, int range)
 
 void MyFrame::SetProgressText(ProgressPanel panel, const wxString& text)
 {
+    // The Word List tab has no gauge: its progress is the text beside the view.
+    if (panel == ProgressPanel::WordList) {
+        if (wordListStatus)
+            wordListStatus->SetLabel(text);
+        return;
+    }
     wxStaticText* t = panel == ProgressPanel::Concordance    ? concordanceProgressText
                       : panel == ProgressPanel::Collocations ? collocationsProgressText
                       : panel == ProgressPanel::Cooccurrence ? cooccurrenceProgressText

@@ -62,6 +62,8 @@ public:
     // An empty result means Cancel.
     virtual wxString Choose(wxWindow* parent, const wxString& folder, const wxString& wildcard,
                             long style);
+    // The file name a save dialog proposes; set by the caller around Choose.
+    wxString defaultName;
 };
 
 class MyFrame : public wxFrame,
@@ -105,6 +107,14 @@ public:
     // base folder goes back to what it was unless a project became current.
     void OpenWithBaseFolder(const wxString& path, const wxString& folder);
     void OnOpenDocumentsClick(wxCommandEvent& event);
+    // The project editor's roads (myframe_project.cpp): a new project, made
+    // empty or around one text; the current project viewed or edited; a
+    // version-4 project converted and edited. True when the editor ended
+    // with OK.
+    bool NewProjectInEditor(const wxString& caption, const wxString& textPath,
+                            const wxString& encodingName);
+    void ViewEditProject(const wxString& title, bool editable);
+    void ImportTvl4(const wxString& path);
     // Loads a project file into the current project (the project-file
     // loading); false when the file is not a valid project.
     bool LoadProjectFile(const wxString& path);
@@ -115,6 +125,8 @@ public:
     // Concordance runs.
     void DoOnLine();
     void DoOnKwic();
+    // The Word List run: the tab's choices, then the engine's BuildWordList.
+    void DoOnWordList();
     // True while a run is under way; a second one is refused meanwhile.
     bool RunInProgress() const { return runInProgress; }
     // Words of a text as the scanner reads them (word symbols only).
@@ -396,7 +408,6 @@ private:
     ConcordanceBuilders m_engineBuilders;
     FileChooser m_dialogChooser;
     void ConcordanceRun(bool kwic);
-    bool ProjectEditorAvailable();
     // Gives the window the place and size it had when it last closed.
     void RestoreGeometry();
     // Counts the openings that made a project current.

@@ -2,6 +2,8 @@
 // Print (Exit closes the window, in myframe.cpp).
 #include "app/myframe.h"
 
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -25,21 +27,11 @@ wxString FileChooser::Choose(wxWindow* parent, const wxString& folder, const wxS
                              long style)
 {
     wxSystemOptions::SetOption("osx.openfiledialog.always-show-types", 1);
-    wxFileDialog dialog(parent, _("Choose a file"), folder, wxEmptyString, wildcard, style,
+    wxFileDialog dialog(parent, _("Choose a file"), folder, defaultName, wildcard, style,
                         wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dialog.ShowModal() == wxID_CANCEL)
         return wxString();
     return dialog.GetPath();
-}
-
-void MyFrame::OnNewClick(wxCommandEvent&)
-{
-    if (runInProgress)
-        return;
-    // STAND-IN: a new project is made in the project editor, which is not in
-    // yet. Nothing changes.
-    ProjectEditorAvailable();
-    YieldToUser();
 }
 
 void MyFrame::OnOpenClick(wxCommandEvent&)
@@ -105,6 +97,15 @@ bool MyFrame::RenderPrintPage(const wxString& path)
         kind = wordGapEqualsRadio && wordGapEqualsRadio->GetValue() ? "collocateequality"
                                                                     : "collocate";
         break;
+    case 1: {
+        if (!wordListDocument || !wordListDocument->GetRoot())
+            return false;
+        SetBusy(true);
+        const bool ok = DoWordListXmlSaveHtml(wordListDocument, wordListLayoutCombo->GetValue(),
+                                              wordListFrequenciesCheck->GetValue(), path, false);
+        SetBusy(false);
+        return ok;
+    }
     case 2: {
         // The shown inner page: profile, project statistics or letters.
         SetBusy(true);
@@ -113,7 +114,7 @@ bool MyFrame::RenderPrintPage(const wxString& path)
         return ok;
     }
     default:
-        // STAND-IN: the word-list and statistics pages for printing are made
+        // STAND-IN: the statistics pages for printing are made
         // by their own writers, not in yet.
         return false;
     }

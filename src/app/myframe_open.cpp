@@ -132,22 +132,15 @@ bool MyFrame::OpenTvlProject(const wxString& path, const wxString& encodingName)
     }
     if (ext.IsSameAs("txt", false) || ext.IsSameAs("ans", false) || ext.IsSameAs("asc", false)) {
         // A new project around the text, completed in the project editor.
-        // STAND-IN: the project editor is not in yet; the road ends here.
-        // (An OK of the editor makes its project current: it then counts in
-        // m_projectsMadeCurrent, so the base folder stays the text's.)
-        (void)encodingName;
-        ProjectEditorAvailable();
+        // An OK in the editor makes its project current: the base folder
+        // then stays the text's.
+        if (NewProjectInEditor("New Tvl5 Project", name.GetFullPath(), encodingName))
+            ++m_projectsMadeCurrent;
         ApplyZoomRefresh(*this);
         return true;
     }
     ApplyZoomRefresh(*this);
     return true;
-}
-
-bool MyFrame::ProjectEditorAvailable()
-{
-    ShowMessage("The project editor is not available yet.");
-    return false;
 }
 
 void MyFrame::OnOpenDocumentsClick(wxCommandEvent&)

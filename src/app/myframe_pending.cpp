@@ -9,19 +9,8 @@
 #include <wx/html/htmlwin.h>
 #include <wx/spinctrl.h>
 
-// View and Tools menus. Filled by the work on the dialogs they open (project
-// editor, key words, text view, options, keys file, web site, version-4
-// import, script runner).
-
-void MyFrame::OnViewProjectClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnViewtextClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
+// View and Tools menus. Filled by the work on the dialogs they open (key
+// words, text view, options, keys file, web site, script runner).
 
 void MyFrame::OnViewlogClick(wxCommandEvent& event)
 {
@@ -50,16 +39,6 @@ void MyFrame::OnExamplesClick(wxCommandEvent& event)
 }
 
 void MyFrame::OnMakewebsiteClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnProjecteditClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnImporttvl4Click(wxCommandEvent& event)
 {
     event.Skip();
 }
@@ -110,10 +89,6 @@ void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
 void MyFrame::OnButton20Click(wxCommandEvent& event)
 {
     event.Skip();
-}
-
-void MyFrame::OnButton3Click(wxCommandEvent&)
-{
 }
 
 void MyFrame::OnButton9Click(wxCommandEvent& event)

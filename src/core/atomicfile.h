@@ -37,3 +37,32 @@ private:
     bool m_committed = false;
     wxString m_error;
 };
+
+// The binary form of the same save: bytes in place of text, written to a
+// temporary file beside the target, every write checked, renamed over the
+// target only when all went well.
+class AtomicBinaryFile {
+public:
+    explicit AtomicBinaryFile(const wxString& path);
+    // Removes the temporary file unless Commit succeeded.
+    ~AtomicBinaryFile();
+    AtomicBinaryFile(const AtomicBinaryFile&) = delete;
+    AtomicBinaryFile& operator=(const AtomicBinaryFile&) = delete;
+
+    bool IsOk() const { return m_ok; }
+    void Write(const void* data, size_t size);
+    // Flushes, checks every write, closes and renames over the target.
+    // False, with Error() set, when anything failed; the target is then
+    // untouched.
+    bool Commit();
+    const wxString& Error() const { return m_error; }
+
+private:
+    wxString m_path;
+    wxString m_tempPath;
+    std::unique_ptr<wxFileOutputStream> m_file;
+    std::unique_ptr<wxBufferedOutputStream> m_buffer;
+    bool m_ok = false;
+    bool m_committed = false;
+    wxString m_error;
+};

@@ -43,3 +43,8 @@ constexpr int TVL_YIELD_INTERVAL_MS = 30;
 // Distinct words one vocabulary build keeps; further occurrences are refused
 // and the build is marked truncated.
 constexpr int64_t TVL_VOCABULARY_LIMIT = 150000;
+
+// The project editor's link gathering: the most addresses taken from one
+// page and the largest page read for its links.
+constexpr size_t TVL_SPIDER_MAX_LINKS = 1000;
+constexpr size_t TVL_SPIDER_MAX_BYTES = 8u * 1024u * 1024u;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "project/fontdesc.h"
+#include "output/textview_types.h"
 
 class wxXmlNode;
 class wxXmlDocument;

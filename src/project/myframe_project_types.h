@@ -7,3 +7,4 @@
 class wxTextInputStream;
 class wxTextOutputStream;
 class wxXmlNode;
+class wxZipOutputStream;

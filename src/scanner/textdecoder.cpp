@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/tvlcommon.h"
+#include "scanner/codepages.h"
 
 namespace {
 
@@ -179,6 +180,12 @@ void TextDecoder::SetUpLegacy(const wxString& name)
     if (enc == wxFONTENCODING_ISO8859_1) {
         for (int b = 0; b < 256; ++b)
             m_table[b] = b;
+        m_mode = Mode::Table;
+        return;
+    }
+    if (const int32_t* own = OwnCodePageTable(enc)) {
+        for (int b = 0; b < 256; ++b)
+            m_table[b] = b < 0x80 ? b : own[b - 0x80];
         m_mode = Mode::Table;
         return;
     }

@@ -1,0 +1,53 @@
+// Control identifiers of the project editor.
+#pragma once
+
+namespace tvlpd {
+
+enum : int {
+    DirPicker = 12000,
+    ProjectPanel = 12001,
+    TitleText = 12002,
+    PathText = 12003,
+    SaveButton = 12004,
+    FilesPanel = 12005,
+    SelectAllButton = 12007,
+    SelectNoneButton = 12008,
+    FileListBox = 12009,
+    AddFilesButton = 12010,
+    FilterChoice = 12011,
+    FontPicker = 12013,
+    ClearButton = 12014,
+    DirTree = 12015,
+    TextsList = 12017,
+    BuildVocabularyCheck = 12019,
+    MergeRadio = 12020,
+    SeparateRadio = 12021,
+    ProgressGauge = 12022,
+    RulesPanel = 12023,
+    CapitalText = 12026,
+    SmallText = 12027,
+    CodesText = 12028,
+    EditAlphabetButton = 12030,
+    CommentsNoneRadio = 12031,
+    CommentsOnRadio = 12032,
+    BeginCommentText = 12033,
+    EndCommentText = 12034,
+    AlphabetChoice = 12036,
+    ReferencesNoneRadio = 12038,
+    ReferencesType1Radio = 12039,
+    BeginReferenceText = 12040,
+    LetterButton = 12041,
+    EndReferenceText = 12042,
+    FaceNameText = 12043,
+    FontButton = 12044,
+    EncodingDescriptionText = 12045,
+    EolText = 12047,
+    JoinText = 12048,
+    EndHyphenText = 12049,
+    HintLabel = 12050,
+    UrlButton = 12051,
+    SpiderButton = 12052,
+    NotesLabel = 12053,
+};
+
+} // namespace tvlpd
