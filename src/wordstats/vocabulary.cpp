@@ -107,6 +107,7 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
         for (size_t i = 0; i < n && i < 3; ++i)
             vocabularySummary << p.keyWords[i] << ",";
     }
+    host.ShowVocabularySummary(vocabularySummary);
 
     p.refsUsed[static_cast<int>('L')] = 1;
     referenceCodes.clear();
