@@ -295,6 +295,12 @@ void AlphabetEditorDialog::CreateControls()
     codesBox->Bind(wxEVT_SET_FOCUS, &AlphabetEditorDialog::OnSetFocus3, this);
     rowGrid->GetGridWindow()->Bind(wxEVT_MOTION, &AlphabetEditorDialog::OnMouseOverA, this);
     columnGrid->GetGridWindow()->Bind(wxEVT_MOTION, &AlphabetEditorDialog::OnMouseOver1A, this);
+    for (wxGrid* g : {static_cast<wxGrid*>(rowGrid), static_cast<wxGrid*>(columnGrid)})
+        g->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+            e.Skip();
+            if (m_ready)
+                CallAfter([this] { SizeGrids(); });
+        });
 
     picker.onEnter = [this](int32_t cp) { PickerEnter(cp); };
     picker.onLeave = [this](int32_t) { pickerLockBitmap->Show(); };
@@ -637,13 +643,25 @@ void AlphabetEditorDialog::CountSymbols()
     capitalCount->SetLabel(CountLabel(symbols.capitals.size(), capitalBox->GetValue().length()));
     smallCount->SetLabel(CountLabel(symbols.smalls.size(), smallBox->GetValue().length()));
     codesCount->SetLabel(CountLabel(symbols.codes.size(), codesBox->GetValue().length()));
+    SizeGrids();
+    if (alphabetNotebook->GetPageCount() > 0)
+        alphabetNotebook->GetPage(0)->Layout();
+}
+
+void AlphabetEditorDialog::SizeGrids()
+{
+    // The column grid's position column takes the width the others leave;
+    // the row grid's label row (the symbol numbers) the height its three
+    // rows leave.
     const int others = columnGrid->GetColSize(1) + columnGrid->GetColSize(2) +
                        columnGrid->GetColSize(3);
     const int first = columnGrid->GetClientSize().GetWidth() - others - 1;
     if (first >= 0 && first != columnGrid->GetColSize(0))
         columnGrid->SetColSize(0, first);
-    if (alphabetNotebook->GetPageCount() > 0)
-        alphabetNotebook->GetPage(0)->Layout();
+    const int rows = rowGrid->GetRowSize(0) + rowGrid->GetRowSize(1) + rowGrid->GetRowSize(2);
+    const int height = rowGrid->GetClientSize().GetHeight();
+    if (rows < height && height - rows - 1 != rowGrid->GetColLabelSize())
+        rowGrid->SetColLabelSize(height - rows - 1);
 }
 
 // --- grid edits and clicks -----------------------------------------------

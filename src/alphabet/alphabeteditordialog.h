@@ -181,6 +181,7 @@ public:
 private:
     void ShowMessage(const wxString& text);
     void AfterTextChange();
+    void SizeGrids();
     void HoverCell(wxGrid* grid, wxMouseEvent& event, bool rowGridCells);
     void PickerEnter(int32_t cp);
     // The form a cell of either grid edits, or -1 for the position column.
