@@ -221,7 +221,7 @@ void AlphabetEditorDialog::CreateControls()
     gridLockBitmap = new wxStaticBitmap(this, wxID_STATIC,
                                         GetBitmapResource("bitmaps/lock_16x16.xpm"),
                                         wxDefaultPosition, wxSize(16, 16));
-    cellRow->Add(gridLockBitmap, 0, wxALIGN_CENTER_VERTICAL);
+    cellRow->Add(gridLockBitmap, 0, wxALIGN_CENTER_VERTICAL | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
     columnGrid = new ColumnGrid(this, ID_COLUMNGRID, wxDefaultPosition, wxSize(330, 300),
                                 wxWANTS_CHARS | wxVSCROLL);
     columnGrid->SetDefaultColSize(60);
@@ -276,7 +276,7 @@ void AlphabetEditorDialog::CreateControls()
     pickerLockBitmap = new wxStaticBitmap(this, wxID_STATIC,
                                           GetBitmapResource("bitmaps/lock_16x16.xpm"),
                                           wxDefaultPosition, wxSize(16, 16));
-    fontRow->Add(pickerLockBitmap, 0, wxALIGN_CENTER_VERTICAL);
+    fontRow->Add(pickerLockBitmap, 0, wxALIGN_CENTER_VERTICAL | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
 
     pageNotebook = new wxNotebook(this, ID_PAGES, wxDefaultPosition, wxSize(620, 330));
     right->Add(pageNotebook, 1, wxEXPAND);
@@ -407,8 +407,11 @@ void AlphabetEditorDialog::fillbuttonnotebook(int range, const wxFont& font)
 void AlphabetEditorDialog::OnComboboxSelected(wxCommandEvent& event)
 {
     const int r = rangeCombo->GetSelection();
-    if (r >= 0)
+    if (r >= 0) {
+        // A new range opens on its first page.
+        pageNotebook->ChangeSelection(0);
         picker.ShowRange(r);
+    }
     event.Skip();
 }
 
@@ -499,6 +502,7 @@ void AlphabetEditorDialog::OnButton8aClick(wxCommandEvent&)
     encodingText->SetValue(wxFontMapper::GetEncodingDescription(editorEncoding));
     aeSetffont(font.Scaled(Zoom()), editorEncoding);
     // The picker shows the first range again, in the new font.
+    pageNotebook->ChangeSelection(0);
     fillbuttonnotebook(0, font);
     rangeCombo->SetSelection(0);
 }

@@ -51,9 +51,15 @@ void CharacterPages::Build(wxNotebook* notebook, const wxFont& font, int side)
         m_pages[p] = page;
         notebook->AddPage(page, wxString(), false);
     }
+    notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& e) {
+        if (e.GetEventObject() == m_notebook && e.GetSelection() >= 0 &&
+            e.GetSelection() < kPagesPerRange)
+            EnsureLabelled(e.GetSelection());
+        e.Skip();
+    });
     m_range = -1;
+    notebook->ChangeSelection(0);
     ShowRange(0);
-    notebook->SetSelection(0);
 }
 
 void CharacterPages::ShowRange(int r)
@@ -66,8 +72,22 @@ void CharacterPages::ShowRange(int r)
         const int base = r * kRangeSize + p * kPageSize;
         m_notebook->SetPageText(p, RangeLabel(base, base + kPageSize - 1));
     }
-    for (int i = 0; i < kRangeSize; ++i)
-        m_buttons[i]->SetLabel(Label(r * kRangeSize + i));
+    // Relabelling costs about a quarter of a millisecond a button, so only
+    // the page in view is done now.
+    const int shown = m_notebook->GetSelection();
+    if (shown >= 0 && shown < kPagesPerRange)
+        EnsureLabelled(shown);
+}
+
+void CharacterPages::EnsureLabelled(int p)
+{
+    if (p < 0 || p >= kPagesPerRange || m_range < 0 || m_labelledRange[p] == m_range)
+        return;
+    wxWindowUpdateLocker lock(m_pages[p]);
+    const int first = m_range * kRangeSize + p * kPageSize;
+    for (int k = 0; k < kPageSize; ++k)
+        m_buttons[p * kPageSize + k]->SetLabel(Label(first + k));
+    m_labelledRange[p] = m_range;
 }
 
 void CharacterPages::SetButtonFont(const wxFont& font)
@@ -77,5 +97,7 @@ void CharacterPages::SetButtonFont(const wxFont& font)
     wxWindowUpdateLocker lock(m_notebook);
     for (GridButton* b : m_buttons)
         b->SetFont(font);
+    for (int& r : m_labelledRange)
+        r = -1;
     ShowRange(m_range < 0 ? 0 : m_range);
 }

@@ -25,8 +25,11 @@ public:
     // Makes the four pages in the notebook (identifier 10000 each) with
     // buttons `side` pixels square in `font`, showing range 0.
     void Build(wxNotebook* notebook, const wxFont& font, int side);
-    // Shows the range r (0 to 127): button labels and page tabs.
+    // Shows the range r (0 to 127): the page tabs at once, the button labels
+    // of the shown page at once and of the others when they are shown.
     void ShowRange(int r);
+    // Labels the buttons of page p for the current range, when not yet done.
+    void EnsureLabelled(int p);
     // Gives every button the font and relabels the current range.
     void SetButtonFont(const wxFont& font);
 
@@ -43,4 +46,5 @@ private:
     ScrolledButtonWindow* m_pages[alphabetedit::kPagesPerRange] = {};
     GridButton* m_buttons[alphabetedit::kRangeSize] = {};
     int m_range = -1;
+    int m_labelledRange[alphabetedit::kPagesPerRange] = {-1, -1, -1, -1};
 };

@@ -126,8 +126,8 @@ void ViewKeypadFrame::CreateControls()
                                    wxSize(100, -1), wxTE_READONLY | wxTE_RICH);
     row->Add(codePointText, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     lockButton = new wxBitmapButton(panel, ID_LOCK, GetBitmapResource("bitmaps/lock_16x16.xpm"));
-    row->Add(lockButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    row->SetItemMinSize(lockButton, lockButton->GetBestSize());
+    // The lock keeps its place in the row while it is hidden.
+    row->Add(lockButton, 0, wxALIGN_CENTER_VERTICAL | wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 5);
 
     encodingText = new wxTextCtrl(panel, ID_ENCODING, wxEmptyString, wxDefaultPosition,
                                   wxDefaultSize, wxTE_READONLY);
@@ -176,8 +176,8 @@ void ViewKeypadFrame::OnComboboxSelected(wxCommandEvent& event)
     if (s >= 0) {
         // Fonts and sizes follow the project and zoom as they are now.
         pages.SetButtonFont(ProjectFont().Scaled(Zoom()).Scaled(2.0f));
+        pageNotebook->ChangeSelection(0);
         pages.ShowRange(s);
-        pageNotebook->SetSelection(0);
     }
     event.Skip();
 }

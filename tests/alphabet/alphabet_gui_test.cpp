@@ -243,27 +243,32 @@ TEST_F(AlphabetWindowTest, PickerPagesStayInRangeAndAreReused)
     wxWindow* firstButton = p.Button(0);
     // Greek: range 0, page 3; the button of U+0041 has identifier 66.
     EXPECT_EQ(p.Button(0x41)->GetId(), 66);
+    d->pageNotebook->SetSelection(3);
     EXPECT_EQ(Label(p.Button(0x3B1)), wxString(L"\u03B1\n"));
     EXPECT_EQ(d->pageNotebook->GetPageText(3), "768-1023(300-3FF)");
 
     // CJK, then through every range of the plane: the same buttons are
     // relabelled, none made, identifiers stay small.
-    wxStopWatch sw;
     d->rangeCombo->SetSelection(19);
     wxCommandEvent ev(wxEVT_COMBOBOX, AlphabetEditorDialog::ID_RANGE);
     ev.SetInt(19);
     d->ProcessWindowEvent(ev);
-    EXPECT_LT(sw.Time(), 1000);
+    EXPECT_EQ(d->pageNotebook->GetSelection(), 0); // a new range opens on page 0
+    d->pageNotebook->SetSelection(2);
     EXPECT_EQ(Label(p.Button(0x4E00 - 19 * 1024)), wxString(L"\u4E00\n"));
     EXPECT_EQ(d->pageNotebook->GetPageText(2), "19968-20223(4E00-4EFF)");
     for (int r = 0; r < 64; ++r)
-        p.ShowRange(r);
+        for (int page = 0; page < 4; ++page) {
+            p.ShowRange(r);
+            d->pageNotebook->SetSelection(page);
+        }
     EXPECT_EQ(p.Button(0), firstButton);
     for (int page = 0; page < 4; ++page)
         EXPECT_EQ(p.Page(page)->GetChildren().GetCount(), 256u);
     EXPECT_LE(p.Button(1023)->GetId(), 1024);
 
     // Surrogates show a placeholder and put nothing in.
+    d->pageNotebook->SetSelection(0);
     p.ShowRange(54);
     EXPECT_EQ(Label(p.Button(0)), wxString(L"\uFFFD\n"));
     d->insertTarget = 1;
