@@ -38,6 +38,7 @@ public:
     ~Answers() override { Unregister(); }
     std::function<void(SaveAlphabet&)> save;
     std::function<void(OpenAlphabet&)> open;
+    std::function<void(FontChoiceDialog&)> font;
     int answer = wxYES;
     wxArrayString messages;
 
@@ -54,6 +55,12 @@ protected:
             o->InitDialog();
             if (open)
                 open(*o);
+            return wxID_OK;
+        }
+        if (auto* f = dynamic_cast<FontChoiceDialog*>(dialog)) {
+            if (!font)
+                return wxID_CANCEL;
+            font(*f);
             return wxID_OK;
         }
         if (auto* m = dynamic_cast<wxMessageDialog*>(dialog)) {
@@ -288,6 +295,21 @@ TEST_F(AlphabetWindowTest, PickerPagesStayInRangeAndAreReused)
     EXPECT_EQ(d->codesBox->GetValue(), codes);
     ClickButton(p.Button('^'));
     EXPECT_EQ(d->codesBox->GetValue().length(), codes.length() + 1);
+
+    // A font chosen in the font chooser: the picker goes back to range 0.
+    d->rangeCombo->SetSelection(19);
+    p.ShowRange(19);
+    Answers answers;
+    answers.font = [](FontChoiceDialog& f) {
+        f.faceNameText->SetValue("DejaVu Sans Mono");
+        f.encodingText->SetValue("UTF-8");
+    };
+    Click(d, AlphabetEditorDialog::ID_FONT);
+    EXPECT_EQ(d->fontNameText->GetValue(), "DejaVu Sans Mono");
+    EXPECT_EQ(d->editorEncoding, wxFONTENCODING_UTF8);
+    EXPECT_EQ(d->capitalBox->GetFont().GetFaceName(), "DejaVu Sans Mono");
+    EXPECT_EQ(p.Range(), 0);
+    EXPECT_EQ(d->rangeCombo->GetSelection(), 0);
     d->Destroy();
 }
 
