@@ -417,6 +417,7 @@ void AlphabetEditorDialog::OnComboboxSelected(wxCommandEvent& event)
 
 void AlphabetEditorDialog::PickerEnter(int32_t cp)
 {
+    m_previewCp = cp;
     codePointText->SetValue(wxString::Format("%d %x", int(cp), unsigned(cp)));
     previewButton->SetLabel(wxControl::EscapeMnemonics(ButtonText(cp)));
     pickerLockBitmap->Hide();
@@ -424,11 +425,10 @@ void AlphabetEditorDialog::PickerEnter(int32_t cp)
 
 void AlphabetEditorDialog::OnAeButton9Click(wxCommandEvent&)
 {
-    // The preview button puts in the character it shows.
-    const wxString shown = wxControl::RemoveMnemonics(previewButton->GetLabel());
-    if (shown.length() == 1 && IsPickable(static_cast<int32_t>(shown[0].GetValue())) &&
-        shown != " ")
-        writechar(shown);
+    // The preview button puts in the character it shows (a surrogate's
+    // placeholder puts in nothing).
+    if (IsPickable(m_previewCp))
+        writechar(wxString(wxUniChar(static_cast<wxUint32>(m_previewCp))));
 }
 
 // --- fonts ---------------------------------------------------------------

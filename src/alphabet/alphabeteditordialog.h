@@ -191,6 +191,7 @@ private:
     wxTextValidator m_codevalidator;
     wxGridCellAttr* m_attrs[8] = {};
     bool m_ready = false;
+    int32_t m_previewCp = -1;
     bool m_hasResult = false;
     alphabetedit::Result m_result;
 };

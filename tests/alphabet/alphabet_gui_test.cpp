@@ -281,6 +281,8 @@ TEST_F(AlphabetWindowTest, PickerPagesStayInRangeAndAreReused)
     d->insertTarget = 1;
     const wxString before = d->capitalBox->GetValue();
     ClickButton(p.Button(0));
+    d->picker.onEnter(0xD800);
+    Click(d, AlphabetEditorDialog::ID_PREVIEW);
     EXPECT_EQ(d->capitalBox->GetValue(), before);
 
     // A pick goes in at the Capital box's insertion point; the Codes box
