@@ -82,10 +82,6 @@ void MyFrame::OnHelpAboutClick(wxCommandEvent& event)
 // the keys-table dialog, and the Word List, Statistics and Discover
 // Collocations runs.
 
-void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton20Click(wxCommandEvent& event)
 {
     event.Skip();
