@@ -43,30 +43,22 @@ void MyFrame::OnOpenClick(wxCommandEvent&)
                                               wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
     if (path.empty())
         return;
-    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
-    OpenTvlProject(path, "UTF8");
+    OpenWithBaseFolder(path, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
 }
 
 void MyFrame::OnMRUClick(wxCommandEvent& event)
 {
     if (runInProgress)
         return;
-    if (wxConfigBase* cfg = wxConfigBase::Get()) {
-        cfg->SetPath("/FileHistory");
-        // The load adds to what is held: empty the list first so that it is
-        // the stored list, entry for entry.
-        while (fileHistory->GetCount() > 0)
-            fileHistory->RemoveFileFromHistory(0);
-        fileHistory->Load(*cfg);
-    }
+    // The entry as the File menu shows it: the menu follows the list held
+    // here, projects opened in this run included.
     const int entry = event.GetId() - 5051;
     wxString path;
     if (entry >= 0 && static_cast<size_t>(entry) < fileHistory->GetCount())
         path = fileHistory->GetHistoryFile(static_cast<size_t>(entry));
     if (path.empty())
         return;
-    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
-    OpenTvlProject(path, "UTF8");
+    OpenWithBaseFolder(path, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
 }
 
 void MyFrame::OnSaveClick(wxCommandEvent&)

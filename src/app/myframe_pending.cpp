@@ -30,16 +30,7 @@ void MyFrame::OnToolsRunClick(wxCommandEvent&)
 // the keys-table dialog, and the Word List, Statistics and Discover
 // Collocations runs.
 
-void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton20Click(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnButton9Click(wxCommandEvent& event)
 {
     event.Skip();
 }

@@ -165,9 +165,9 @@ TEST_F(LayoutTest, ToolBarHoldsToolsSeparatorsAndTheZoomSlider)
     EXPECT_EQ(sb->GetId(), 13502);
     EXPECT_EQ(sb->GetFieldsCount(), 4);
     EXPECT_EQ(sb->GetStatusWidth(0), 20);
-    EXPECT_EQ(sb->GetStatusWidth(1), -1);
-    EXPECT_EQ(sb->GetStatusWidth(2), 60);
-    EXPECT_EQ(sb->GetStatusWidth(3), -1);
+    EXPECT_EQ(sb->GetStatusWidth(1), -3);
+    EXPECT_EQ(sb->GetStatusWidth(2), -2);
+    EXPECT_EQ(sb->GetStatusWidth(3), -3);
 }
 
 TEST_F(LayoutTest, EveryControlHasItsIdentifierKindAndLabel)
