@@ -170,13 +170,20 @@ int main(int argc, char** argv)
     hw.Add("the");
     Int64Array numbers;
     numbers.push_back(0);
+    // As the run command does: the citations stay compact, the view pages.
+    frame.StartCompactResult(doc);
     int32_t count = 0;
     if (kwic)
         frame.kwicConcordance(doc, "Keys", "word", hw, numbers, false, false, count, true);
     else
         frame.lineConcordance("Keys", "word", hw, numbers, false, false, count, true);
     const double built = benchutil::Seconds(t0);
-    std::printf("%s%s%s of \"the\": %d citations, %.2f s\n", kwic ? "KWIC" : "line",
-                kwic ? " " : "", kwic ? order.c_str() : "", count, built);
+    // The first page of the view, as the window gets it (written, not shown).
+    const auto t1 = std::chrono::steady_clock::now();
+    frame.DoConcordanceXmlView(doc, kwic ? "Kwic" : "Line", 0, count, hw, "Keys", 1.0f);
+    const double page = benchutil::Seconds(t1);
+    std::printf("%s%s%s of \"the\": %d citations, %.2f s, first page %.3f s\n",
+                kwic ? "KWIC" : "line", kwic ? " " : "", kwic ? order.c_str() : "", count, built,
+                page);
     return 0;
 }

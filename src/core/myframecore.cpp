@@ -17,6 +17,7 @@ MyFrameCore::MyFrameCore(EngineHost* host) : m_host(host ? host : &m_nullHost)
 MyFrameCore::~MyFrameCore()
 {
     delete collocationsDocument;
+    DropCompactResult();
     delete resultDocument;
     delete statisticsDocument;
     delete cooccurrenceDocument;

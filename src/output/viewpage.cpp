@@ -188,6 +188,8 @@ public:
             m_out << wxS("<META HTTP-EQUIV=\"Content-Type\" "
                          "CONTENT=\"text/html; charset=UTF-8\">\n");
         m_out << wxS("</HEAD>\n<BODY><FONT FACE=\"") << m_projectFace << wxS("\">\n");
+        if (!m_frame.pageNavigation.empty())
+            m_out << m_frame.pageNavigation;
         return true;
     }
 
@@ -211,7 +213,12 @@ public:
         }
     }
 
-    void Tail() { m_out << wxS("</FONT></BODY></HTML>\n"); }
+    void Tail()
+    {
+        if (!m_frame.pageNavigation.empty())
+            m_out << m_frame.pageNavigation;
+        m_out << wxS("</FONT></BODY></HTML>\n");
+    }
 
 private:
     void Heading(PageKind kind, wxXmlNode* word)

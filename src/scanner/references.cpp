@@ -27,6 +27,7 @@ void MyFrameCore::SetReferenceValue(wxUniChar letter, const wxString& value)
 void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& reference,
                                 bool& passes, int64_t line, int32_t file)
 {
+    ++referenceBuilds;
     const wxString format = lineNumberFormat.empty() ? wxString("%ld") : lineNumberFormat;
     referenceValues['L'] =
         StringToXMLwithNBSP(wxString::Format(format, static_cast<long>(position)) + suffix);

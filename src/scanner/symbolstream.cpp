@@ -29,8 +29,10 @@ bool MyFrameCore::KPMscan()
     LineSymbols& ls = lineSymbols;
     ls.count = 0;
     logicalLineHasWord = false;
-    const wxString eolText = currentProject.eol.empty() ? wxString("/") : currentProject.eol;
-    auto append = [&](const wxString& text, int64_t rank, int64_t code) {
+    wxString eolText = currentProject.eol.empty() ? wxString("/") : currentProject.eol;
+    // The scanned text is exchanged into its entry (the scanner assigns it
+    // anew for every symbol); the end-of-line text is copied.
+    auto append = [&](wxString& text, bool take, int64_t rank, int64_t code) {
         if (ls.count == ls.text.size()) {
             ls.text.emplace_back();
             ls.rank.push_back(0);
@@ -39,7 +41,10 @@ bool MyFrameCore::KPMscan()
             ls.file.push_back(0);
         }
         const size_t i = ls.count++;
-        ls.text[i] = text;
+        if (take)
+            ls.text[i].swap(text);
+        else
+            ls.text[i] = text;
         ls.rank[i] = static_cast<int32_t>(rank);
         ls.code[i] = static_cast<int32_t>(code);
         ls.line[i] = lineCount;
@@ -54,8 +59,8 @@ bool MyFrameCore::KPMscan()
         if (codetype == CODE_JUNK)
             continue;
         if (codetype == CODE_ACTUAL_EOL)
-            append(eolText, 0, CODE_EOL);
-        append(text, rank, codetype);
+            append(eolText, false, 0, CODE_EOL);
+        append(text, true, rank, codetype);
         if (codetype >= CODE_ACTUAL_EOL)
             break;
     }
@@ -107,10 +112,11 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
         ++lineCount;
         KPMscan();
     }
-    const LineSymbols& ls = lineSymbols;
+    LineSymbols& ls = lineSymbols;
     if (lineSymbolIndex >= 0 && static_cast<size_t>(lineSymbolIndex) < ls.count) {
         const size_t i = static_cast<size_t>(lineSymbolIndex++);
-        text = ls.text[i];
+        // Each entry is read once: exchanged, not copied.
+        text.swap(ls.text[static_cast<size_t>(i)]);
         code = ls.code[i];
         rank = ls.rank[i];
         line = ls.line[i];

@@ -196,7 +196,8 @@ TEST(ConcordanceBuilders, ConcordanceFormsGolden)
     RunCases({
         {"kwic order 0", true, false, "Keys", "word", {"beta"}, o, "[3|beta] theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
         {"kwic order 1", true, false, "Keys", "word", {"beta"}, left, "[3|beta] theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
-        {"kwic order 2", true, false, "Keys", "word", {"beta"}, right, "[3|beta] theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma; theRef=1:1; leftc=    alpha ; rightc=beta gamma;\n"},
+        // Equal right contexts stay in text order (1:1 before 2:2).
+        {"kwic order 2", true, false, "Keys", "word", {"beta"}, right, "[3|beta] theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
         {"kwic bold", true, false, "anyKey", "prefix", {"alph", "gam"}, bold, "[7|alph gam ] theRef=1:1; leftc=          ; rightc=<B>alph</B>a beta; theRef=1:1; leftc=lpha beta ; rightc=<B>gam</B>ma/beta; theRef=1:2; leftc=amma/beta ; rightc=<B>alph</B>a <B>alph</B>; theRef=1:2; leftc=eta <B>alph</B>a ; rightc=<B>alph</B>a/<B>gam</B>m; theRef=2:1; leftc=pha <B>alph</B>a/; rightc=<B>gam</B>ma delt; theRef=2:1; leftc=mma delta ; rightc=<B>alph</B>abet/b; theRef=2:2; leftc=abet/beta ; rightc=<B>gam</B>ma/    ;\n"},
         {"kwic whole", true, false, "Keys", "word", {"delta"}, whole, "[1|delta] theRef=2:1; leftc=gamma ; rightc=delta;\n"},
         {"kwic OccFreq off", true, false, "Keys", "word", {"alpha"}, noFreq, "[0|alpha] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
