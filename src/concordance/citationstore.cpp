@@ -7,6 +7,8 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -275,72 +277,89 @@ void CitationStore::AppendTo(wxXmlNode* root, size_t from, size_t to)
 
 // --- context order keys ----------------------------------------------------------
 
+void ContextOrderKeys::Add(int64_t rank)
+{
+    const int32_t r = rank < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(rank, INT32_MAX));
+    if (m_wide.empty()) {
+        if (r <= 0xFFFF) {
+            m_small.push_back(static_cast<uint16_t>(r));
+            return;
+        }
+        m_wide.assign(m_small.begin(), m_small.end());
+        std::vector<uint16_t>().swap(m_small);
+    }
+    m_wide.push_back(r);
+}
+
 void ContextOrderKeys::Clear()
 {
-    m_ranks.clear();
-    m_ranks.shrink_to_fit();
-    m_start.clear();
-    m_start.shrink_to_fit();
+    std::vector<uint16_t>().swap(m_small);
+    std::vector<int32_t>().swap(m_wide);
+    std::vector<uint32_t>().swap(m_start);
 }
 
-int64_t ContextOrderKeys::Levels::Row(int32_t rank) const
+int64_t ContextOrderKeys::Levels::Group(int64_t rank) const
 {
-    int64_t r = rank / 10 - 1;
-    if (usePartner && partner && r >= 0 && r < static_cast<int64_t>(partner->size()))
-        r = (*partner)[static_cast<size_t>(r)];
-    return r;
-}
-
-int64_t ContextOrderKeys::Levels::Group(int32_t rank) const
-{
-    const int64_t r = rank / 10 - 1;
+    const int64_t r = Row(rank);
     if (group && r >= 0 && r < static_cast<int64_t>(group->size()))
         return (*group)[static_cast<size_t>(r)];
     // A row the tables do not know sorts after every known group, by row.
     return (int64_t{1} << 32) + r;
 }
 
-int ContextOrderKeys::Compare(size_t a, size_t b, const Levels& levels,
-                              const std::vector<int64_t>* groups) const
+template <class T>
+void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_t>& order,
+                                const std::vector<int64_t>& headwords,
+                                const Levels& levels) const
 {
-    const int32_t* x = m_ranks.data() + m_start[a];
-    const int32_t* y = m_ranks.data() + m_start[b];
-    const size_t nx = End(a) - m_start[a], ny = End(b) - m_start[b];
-    const size_t n = std::min(nx, ny);
-    auto cmp = [](int64_t p, int64_t q) { return p < q ? -1 : (p > q ? 1 : 0); };
-    if (groups) {
-        const int64_t* gx = groups->data() + m_start[a];
-        const int64_t* gy = groups->data() + m_start[b];
-        for (size_t i = 0; i < n; ++i)
-            if (gx[i] != gy[i])
-                return gx[i] < gy[i] ? -1 : 1;
-    } else {
-        for (size_t i = 0; i < n; ++i)
-            if (int c = cmp(levels.Group(x[i]), levels.Group(y[i])))
-                return c;
+    // The group and the row of every rank in use, looked up once.
+    int64_t most = 0;
+    for (T r : ranks)
+        most = std::max<int64_t>(most, r);
+    std::vector<int64_t> groupOf(static_cast<size_t>(most) + 1), rowOf(groupOf.size());
+    for (size_t r = 0; r < groupOf.size(); ++r) {
+        groupOf[r] = levels.Group(static_cast<int64_t>(r));
+        rowOf[r] = levels.Row(static_cast<int64_t>(r));
     }
-    if (nx != ny)
-        return nx < ny ? -1 : 1;
-    for (size_t i = 0; i < n; ++i)
-        if (int c = cmp(levels.Row(x[i]), levels.Row(y[i])))
-            return c;
-    if (levels.ranks)
-        for (size_t i = 0; i < n; ++i)
-            if (int c = cmp(x[i], y[i]))
-                return c;
-    return 0;
+    const size_t total = ranks.size();
+    auto end = [&](size_t k) { return k + 1 < m_start.size() ? m_start[k + 1] : total; };
+    auto compare = [&](size_t a, size_t b) {
+        const T* x = ranks.data() + m_start[a];
+        const T* y = ranks.data() + m_start[b];
+        const size_t nx = end(a) - m_start[a], ny = end(b) - m_start[b];
+        const size_t n = std::min(nx, ny);
+        for (size_t i = 0; i < n; ++i) {
+            if (x[i] == y[i])
+                continue;
+            const int64_t gx = groupOf[x[i]], gy = groupOf[y[i]];
+            if (gx != gy)
+                return gx < gy ? -1 : 1;
+        }
+        if (nx != ny)
+            return nx < ny ? -1 : 1;
+        for (size_t i = 0; i < n; ++i) {
+            const int64_t rx = rowOf[x[i]], ry = rowOf[y[i]];
+            if (rx != ry)
+                return rx < ry ? -1 : 1;
+        }
+        if (levels.ranks)
+            for (size_t i = 0; i < n; ++i)
+                if (x[i] != y[i])
+                    return x[i] < y[i] ? -1 : 1;
+        return 0;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        if (headwords[a] != headwords[b])
+            return headwords[a] < headwords[b];
+        return compare(a, b) < 0;
+    });
 }
 
 void ContextOrderKeys::Sort(std::vector<uint32_t>& order, const std::vector<int64_t>& headwords,
                             const Levels& levels) const
 {
-    // The group of every letter, looked up once.
-    std::vector<int64_t> groups(m_ranks.size());
-    for (size_t i = 0; i < m_ranks.size(); ++i)
-        groups[i] = levels.Group(m_ranks[i]);
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        if (headwords[a] != headwords[b])
-            return headwords[a] < headwords[b];
-        return Compare(a, b, levels, &groups) < 0;
-    });
+    if (m_wide.empty())
+        SortWith(m_small, order, headwords, levels);
+    else
+        SortWith(m_wide, order, headwords, levels);
 }

@@ -104,37 +104,43 @@ public:
 
 // The context order keys of a run's citations, letter by letter: first the
 // sort groups of every letter in the context, then the rows, then the ranks
-// (the vocabulary's levels). Ties stay in text order.
+// (the vocabulary's levels). Ties stay in text order. A letter is kept as
+// its rank alone (two bytes while every rank fits), its row and group are
+// looked up when compared.
 class ContextOrderKeys {
 public:
     // Starts the key of the next citation; Add its letters' ranks in
-    // context order.
-    void Begin() { m_start.push_back(static_cast<uint32_t>(m_ranks.size())); }
-    void Add(int64_t rank) { m_ranks.push_back(static_cast<int32_t>(rank)); }
+    // context order (a letter that takes its partner row comes with that
+    // row's rank).
+    void Begin() { m_start.push_back(Size()); }
+    void Add(int64_t rank);
     size_t Count() const { return m_start.size(); }
     void Clear();
-    // The levels of a letter's rank: its row (`partner`: the partner row
-    // when letters take it) and the row's group.
+    // The levels of a letter's rank: its row, and the row's group.
     struct Levels {
         const std::vector<int32_t>* group = nullptr;
-        const std::vector<int32_t>* partner = nullptr;
-        bool usePartner = false;
         bool ranks = true; // false when capitals are merged
-        int64_t Row(int32_t rank) const;
-        int64_t Group(int32_t rank) const;
+        int64_t Row(int64_t rank) const { return rank / 10 - 1; }
+        int64_t Group(int64_t rank) const;
     };
-    // <0, 0, >0 by the three levels (not by text order). `groups`, when
-    // given, holds the group of every rank (as Sort makes it).
-    int Compare(size_t a, size_t b, const Levels& levels,
-                const std::vector<int64_t>* groups = nullptr) const;
     // Sorts `order` (citation numbers) by headword, then key, ties in the
     // order given.
     void Sort(std::vector<uint32_t>& order, const std::vector<int64_t>& headwords,
               const Levels& levels) const;
-    size_t Bytes() const { return m_ranks.capacity() * 4 + m_start.capacity() * 4; }
+    size_t Bytes() const
+    {
+        return m_small.capacity() * 2 + m_wide.capacity() * 4 + m_start.capacity() * 4;
+    }
 
 private:
-    std::vector<int32_t> m_ranks;
+    template <class T>
+    void SortWith(const std::vector<T>& ranks, std::vector<uint32_t>& order,
+                  const std::vector<int64_t>& headwords, const Levels& levels) const;
+    uint32_t Size() const
+    {
+        return static_cast<uint32_t>(m_wide.empty() ? m_small.size() : m_wide.size());
+    }
+    std::vector<uint16_t> m_small; // every rank so far below 65536
+    std::vector<int32_t> m_wide;   // once a rank is not
     std::vector<uint32_t> m_start;
-    size_t End(size_t k) const { return k + 1 < m_start.size() ? m_start[k + 1] : m_ranks.size(); }
 };

@@ -29,13 +29,11 @@ void MyFrameCore::ClearSymbolRing()
 
 void MyFrameCore::ReadSymbolIntoRing()
 {
-    GetSymbolConc(symbolText, symbolCode, symbolRank, symbolFileIndex, symbolLine,
-                  symbolReference);
     SymbolRing& r = symbolRing;
     const size_t w = static_cast<size_t>(symbolRingCursors[1]);
-    // The stream's text is not read again before its next symbol: it is
-    // exchanged with the slot's old one instead of copied.
-    r.text[w].swap(symbolText);
+    // The symbol's text goes straight into its slot.
+    GetSymbolConc(r.text[w], symbolCode, symbolRank, symbolFileIndex, symbolLine,
+                  symbolReference);
     r.code[w] = symbolCode;
     r.rank[w] = symbolRank;
     r.file[w] = symbolFileIndex;

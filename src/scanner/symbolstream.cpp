@@ -28,39 +28,55 @@ bool MyFrameCore::KPMscan()
         scanner.KPMlinein();
     LineSymbols& ls = lineSymbols;
     ls.count = 0;
+    ls.extraCount = 0;
     logicalLineHasWord = false;
-    wxString eolText = currentProject.eol.empty() ? wxString("/") : currentProject.eol;
-    // The scanned text is exchanged into its entry (the scanner assigns it
-    // anew for every symbol); the end-of-line text is copied.
-    auto append = [&](wxString& text, bool take, int64_t rank, int64_t code) {
-        if (ls.count == ls.text.size()) {
-            ls.text.emplace_back();
+    const wxString eolText = currentProject.eol.empty() ? wxString("/") : currentProject.eol;
+    auto slot = [&](int64_t rank, int64_t code) {
+        if (ls.count == ls.from.size()) {
+            ls.from.push_back(0);
+            ls.length.push_back(0);
             ls.rank.push_back(0);
             ls.code.push_back(0);
             ls.line.push_back(0);
             ls.file.push_back(0);
         }
         const size_t i = ls.count++;
-        if (take)
-            ls.text[i].swap(text);
-        else
-            ls.text[i] = text;
         ls.rank[i] = static_cast<int32_t>(rank);
         ls.code[i] = static_cast<int32_t>(code);
         ls.line[i] = lineCount;
         ls.file[i] = fileIndex;
+        return i;
+    };
+    auto extra = [&](size_t i, const wxString& text) {
+        if (ls.extraCount == ls.extra.size())
+            ls.extra.emplace_back();
+        ls.extra[ls.extraCount] = text;
+        ls.from[i] = static_cast<int32_t>(ls.extraCount++);
+        ls.length[i] = -1;
     };
     static wxString text;
     int64_t rank = 0;
+    const int32_t* const cells = scanner.cells.data();
     for (;;) {
+        const int32_t at = scanner.readPos;
         scanner.KPMsymbol(text, &rank, &codetype);
         if (text.length() == 1 && text[0] == 0)
             codetype = CODE_JUNK;
         if (codetype == CODE_JUNK)
             continue;
         if (codetype == CODE_ACTUAL_EOL)
-            append(eolText, false, 0, CODE_EOL);
-        append(text, true, rank, codetype);
+            extra(slot(0, CODE_EOL), eolText);
+        const size_t i = slot(rank, codetype);
+        // The text stands in the line unless the scanner gave another (a
+        // forced space reads as a blank, the ends as nothing).
+        const size_t n = text.length();
+        if (n == static_cast<size_t>(scanner.readPos - at) &&
+            (n == 0 || static_cast<int32_t>(static_cast<wxChar>(text[0])) == cells[at])) {
+            ls.from[i] = at;
+            ls.length[i] = static_cast<int32_t>(n);
+        } else {
+            extra(i, text);
+        }
         if (codetype >= CODE_ACTUAL_EOL)
             break;
     }
@@ -112,11 +128,14 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
         ++lineCount;
         KPMscan();
     }
-    LineSymbols& ls = lineSymbols;
+    const LineSymbols& ls = lineSymbols;
     if (lineSymbolIndex >= 0 && static_cast<size_t>(lineSymbolIndex) < ls.count) {
         const size_t i = static_cast<size_t>(lineSymbolIndex++);
-        // Each entry is read once: exchanged, not copied.
-        text.swap(ls.text[static_cast<size_t>(i)]);
+        if (ls.length[i] >= 0)
+            text.assign(reinterpret_cast<const wchar_t*>(scanner.cells.data() + ls.from[i]),
+                        static_cast<size_t>(ls.length[i]));
+        else
+            text = ls.extra[static_cast<size_t>(ls.from[i])];
         code = ls.code[i];
         rank = ls.rank[i];
         line = ls.line[i];
