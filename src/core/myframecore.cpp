@@ -31,6 +31,9 @@ void MyFrameCore::SetHost(EngineHost* host)
 
 void MyFrameCore::YieldIfDue()
 {
+    // The clock is read on every eighth call: the callers call often.
+    if ((++m_yieldCalls & 7) != 1)
+        return;
     const long long now = wxGetLocalTimeMillis().GetValue();
     if (now - m_lastYieldMs < TVL_YIELD_INTERVAL_MS)
         return;

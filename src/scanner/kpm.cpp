@@ -236,6 +236,33 @@ void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code)
     Interpret(text, rank, code, none, none, none, true);
 }
 
+void KPM::KPMsymbolInLine(int64_t* rank, int64_t* code, bool& other, wxString& otherText)
+{
+    other = false;
+    if (!endOfInput && readPos < lineEnd && m_loadedCellCount >= 25 &&
+        m_rememberedGeneration == g_singleTablesGeneration) {
+        const uint32_t ch = static_cast<uint32_t>(cells[readPos]);
+        if (ch < kRememberedCharacters) {
+            const Remembered& r = m_remembered[ch];
+            if (r.state == 1 || r.state == 3) {
+                ++readPos;
+                *rank = r.rank;
+                *code = r.code;
+                if (r.state == 3) {
+                    other = true;
+                    otherText = value0;
+                }
+                return;
+            }
+        }
+    }
+    const int32_t start = readPos;
+    KPMsymbol(otherText, rank, code);
+    const size_t n = otherText.length();
+    other = !(n == static_cast<size_t>(readPos - start) &&
+              (n == 0 || static_cast<int32_t>(static_cast<wxChar>(otherText[0])) == cells[start]));
+}
+
 void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
                     const Int64Array& codingTable, const Int64Array& rowTable,
                     const Int64Array& rowNumbers)

@@ -80,6 +80,10 @@ public:
     // looking past it is looked up in a table the first reading fills; the
     // result is the same as the program's.
     void KPMsymbol(wxString& text, int64_t* rank, int64_t* code);
+    // As KPMsymbol, but the text is left where it stands: cells[start,
+    // readPos) with `start` the read position before the call, unless
+    // `other` is set, when it is `otherText` (a forced space).
+    void KPMsymbolInLine(int64_t* rank, int64_t* code, bool& other, wxString& otherText);
     // To be called whenever SingleRank or SingleSymbolType change: the
     // remembered single-character symbols of every scanner are dropped.
     static void SingleTablesChanged();

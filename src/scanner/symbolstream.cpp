@@ -54,13 +54,16 @@ bool MyFrameCore::KPMscan()
         ls.from[i] = static_cast<int32_t>(ls.extraCount++);
         ls.length[i] = -1;
     };
-    static wxString text;
+    static wxString other;
     int64_t rank = 0;
     const int32_t* const cells = scanner.cells.data();
     for (;;) {
         const int32_t at = scanner.readPos;
-        scanner.KPMsymbol(text, &rank, &codetype);
-        if (text.length() == 1 && text[0] == 0)
+        bool isOther = false;
+        scanner.KPMsymbolInLine(&rank, &codetype, isOther, other);
+        const int32_t n = scanner.readPos - at;
+        // A lone 0 (the end of the input) is no symbol.
+        if (isOther ? (other.length() == 1 && other[0] == 0) : (n == 1 && cells[at] == 0))
             codetype = CODE_JUNK;
         if (codetype == CODE_JUNK)
             continue;
@@ -68,14 +71,12 @@ bool MyFrameCore::KPMscan()
             extra(slot(0, CODE_EOL), eolText);
         const size_t i = slot(rank, codetype);
         // The text stands in the line unless the scanner gave another (a
-        // forced space reads as a blank, the ends as nothing).
-        const size_t n = text.length();
-        if (n == static_cast<size_t>(scanner.readPos - at) &&
-            (n == 0 || static_cast<int32_t>(static_cast<wxChar>(text[0])) == cells[at])) {
-            ls.from[i] = at;
-            ls.length[i] = static_cast<int32_t>(n);
+        // forced space reads as a blank).
+        if (isOther) {
+            extra(i, other);
         } else {
-            extra(i, text);
+            ls.from[i] = at;
+            ls.length[i] = n;
         }
         if (codetype >= CODE_ACTUAL_EOL)
             break;
