@@ -428,9 +428,11 @@ TEST_F(EndToEndTest, LargeResultIsShownAPageAtATime)
     EXPECT_EQ(frame->concordanceStatus->GetLabel(),
               wxString::Format(" 1 key, %zu citations", rows));
     wxString page = PageText();
-    EXPECT_NE(page.find(wxString::Format("Citations 1 to 1000 of %zu", rows)), wxString::npos)
+    const size_t perPage = MyFrameCore::kResultPageRows;
+    EXPECT_NE(page.find(wxString::Format("Citations 1 to %zu of %zu", perPage, rows)),
+              wxString::npos)
         << page.Left(300);
-    EXPECT_EQ(page.find("beta 1500"), wxString::npos);
+    EXPECT_EQ(page.find(wxString::Format("beta %zu", perPage + perPage / 2)), wxString::npos);
 
     // The link to the last page, as the view sends it.
     wxHtmlLinkInfo info(wxString::Format("%s%d", MyFrameCore::kResultPageLink, 2));
@@ -438,11 +440,12 @@ TEST_F(EndToEndTest, LargeResultIsShownAPageAtATime)
     click.SetEventObject(frame->concordanceView);
     frame->concordanceView->GetEventHandler()->ProcessEvent(click);
     page = PageText();
-    EXPECT_NE(page.find(wxString::Format("Citations 2001 to %zu of %zu", rows, rows)),
+    EXPECT_NE(page.find(wxString::Format("Citations %zu to %zu of %zu", 2 * perPage + 1, rows,
+                                         rows)),
               wxString::npos)
         << page.Left(300);
-    EXPECT_NE(page.find("beta 2004"), wxString::npos);
-    EXPECT_EQ(page.find("beta 1500"), wxString::npos);
+    EXPECT_NE(page.find(wxString::Format("beta %zu", rows - 1)), wxString::npos);
+    EXPECT_EQ(page.find(wxString::Format("beta %zu", perPage + perPage / 2)), wxString::npos);
 
     // Every citation's nodes when the whole document is read.
     wxXmlDocument* doc = frame->ResultDocument();
