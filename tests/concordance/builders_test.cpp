@@ -405,3 +405,53 @@ TEST(ConcordanceBuilders, TextLocations)
     EXPECT_EQ(MyFrameCore::KeyKindCode("wordnumber"), 8);
     EXPECT_EQ(MyFrameCore::KeyKindCode("Schlüssel"), 0);
 }
+
+// A run's document in compact form (the run commands' way) gives, once its
+// nodes are made, the document the builders make directly: over two builds
+// into one document, in every form.
+TEST(ConcordanceBuilders, CompactResultMakesTheSameDocument)
+{
+    struct Form {
+        bool kwic, index;
+        int order;
+        bool repeated, citRefs;
+    } forms[] = {{true, false, 0, false, true}, {true, false, 1, false, true},
+                 {true, false, 2, false, true}, {true, true, 0, false, true},
+                 {false, false, 0, false, true}, {false, false, 0, true, true},
+                 {false, true, 0, false, true}, {true, false, 0, false, false}};
+    for (const Form& form : forms) {
+        Options o;
+        o.order = form.order;
+        o.repeated = form.repeated;
+        o.citRefs = form.citRefs;
+        wxString documents[2];
+        for (int compact = 0; compact < 2; ++compact) {
+            Builder b;
+            b.Apply(o);
+            b.doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
+            b.frame.resultDocument = &b.doc;
+            if (compact)
+                b.frame.StartCompactResult(&b.doc);
+            for (const char* key : {"alpha", "beta"}) {
+                wxArrayString hw;
+                hw.Add(key);
+                int32_t count = 0;
+                if (form.kwic)
+                    b.frame.kwicConcordance(&b.doc, "Keys", "word", hw, Int64Array{0}, false,
+                                            form.index, count, true);
+                else
+                    b.frame.lineConcordance("Keys", "word", hw, Int64Array{0}, false, form.index,
+                                            count, true);
+            }
+            if (compact) {
+                EXPECT_EQ(b.doc.GetRoot()->GetChildren(), nullptr);
+                EXPECT_EQ(b.frame.ResultDocument(), &b.doc);
+                EXPECT_EQ(b.frame.CompactResultOf(&b.doc), nullptr);
+            }
+            documents[compact] = Builder::Dump(b.doc.GetRoot());
+            EXPECT_TRUE(b.host.messages.empty());
+        }
+        EXPECT_FALSE(documents[0].empty());
+        EXPECT_EQ(documents[1], documents[0]) << form.kwic << form.index << form.order;
+    }
+}
