@@ -348,11 +348,46 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
                     return x[i] < y[i] ? -1 : 1;
         return 0;
     };
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        if (headwords[a] != headwords[b])
-            return headwords[a] < headwords[b];
-        return compare(a, b) < 0;
+    // Most comparisons end within the first letters: their groups, packed
+    // densely into one number that sorts as they do, stand beside each
+    // entry, and the whole keys are compared only when those are equal.
+    std::vector<int64_t> used(groupOf.begin(), groupOf.end());
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    std::vector<uint32_t> dense(groupOf.size());
+    for (size_t r = 0; r < groupOf.size(); ++r)
+        dense[r] = static_cast<uint32_t>(
+                       std::lower_bound(used.begin(), used.end(), groupOf[r]) - used.begin()) +
+                   1;
+    int bits = 1;
+    while ((uint64_t{1} << bits) <= used.size())
+        ++bits;
+    const int letters = bits <= 32 ? 64 / bits : 0;
+    struct Entry {
+        int64_t head;
+        uint64_t prefix;
+        uint32_t index;
+    };
+    std::vector<Entry> entries(order.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        const uint32_t c = order[k];
+        uint64_t p = 0;
+        const size_t n = end(c) - m_start[c];
+        for (int i = 0; i < letters; ++i) {
+            const uint64_t g = static_cast<size_t>(i) < n ? dense[ranks[m_start[c] + i]] : 0;
+            p = (p << bits) | g;
+        }
+        entries[k] = Entry{headwords[c], p, c};
+    }
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return compare(a.index, b.index) < 0;
     });
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = entries[k].index;
 }
 
 void ContextOrderKeys::Sort(std::vector<uint32_t>& order, const std::vector<int64_t>& headwords,
