@@ -80,8 +80,12 @@ int main(int argc, char** argv)
         const wxString path = app.CreateTempFileWithExtension("benchtext", "txt");
         {
             wxFFile out(path, "wb");
+            // Left contexts of letters of many widths.
+            static const char* const starts[] = {"some words", "WWW MMM wide", "illicit lilt",
+                                                 "many more of them"};
             for (long k = 0; k < n; ++k)
-                out.Write(wxString::Format("some words before the key and %ld words after\n", k));
+                out.Write(wxString::Format("%s before the key and %ld words after\n",
+                                           starts[k % 4], k));
         }
         project& p = f->currentProject;
         p = project();

@@ -98,6 +98,7 @@ static void ShowPage(MyFrameCore& frame, ResultTab tab, bool fixedFaceIsReferenc
     if (page.empty())
         return;
     bool written;
+    frame.pageForView = true;
     CitationStore* compact = frame.CompactResultOf(document);
     if (compact && !compact->Empty() && document && document->GetRoot()) {
         // One page of rows: the nodes of its citations alone, with links to
@@ -120,6 +121,7 @@ static void ShowPage(MyFrameCore& frame, ResultTab tab, bool fixedFaceIsReferenc
         written = frame.DoConcordanceXmlViewSaveHtml(document, caption, app.config.OccFreq, page,
                                                      zoom, 0, keyKind);
     }
+    frame.pageForView = false;
     if (!written)
         wxLogDebug("result page not written whole: %s", page);
     const wxString normalFace =

@@ -286,7 +286,12 @@ private:
                         m_scratch.RemoveLast();
                         m_scratch += wxS("&nbsp;");
                     }
-                    m_out << wxS("<td style=\"text-align:right;width:") << m_leftCellWidth
+                    // The view's HTML window knows no style sheet: there the
+                    // cell itself is right-aligned, so that the key stands in one
+                    // column whatever the font.
+                    m_out << (m_frame.pageForView ? wxS("<td align=\"right\" style=\"text-align:right;width:")
+                                                  : wxS("<td style=\"text-align:right;width:"))
+                          << m_leftCellWidth
                           << wxS("px;\">") << m_scratch << wxS("</td>");
                 } else {
                     m_out << wxS("<td style=\"width:20%;\"></td>");
