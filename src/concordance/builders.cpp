@@ -299,8 +299,9 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
             if (occFreq) {
                 // The citations the read-back keeps: the same test as below.
                 // (Before the first citation the last one counts as empty: a
-                // KWIC index citation without a reference is dropped.)
-                haveLast = !lineToo;
+                // KWIC index citation without a reference is dropped; a line
+                // form's identity, reference and line, is never empty.)
+                haveLast = b.kwic;
                 lastRef.clear();
                 for (size_t j = i; j < n && citationHeadwords[j] == number; ++j) {
                     ++frequency;
@@ -318,7 +319,7 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
                            : everyHeadword;
             group->fields = fields;
             group->first = store.shown.size();
-            haveLast = !lineToo;
+            haveLast = b.kwic;
             lastRef.clear();
         }
         if (!citRefs)
@@ -337,7 +338,7 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
         store.shown.push_back(handle);
         ++group->count;
     }
-    (void)document;
+    (void)document; // the nodes are made by the caller, from the store
 }
 
 namespace {
