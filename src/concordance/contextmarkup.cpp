@@ -27,10 +27,10 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
     const bool bold = workingOptions.Bold, kdot = workingOptions.Kdot;
 
     if (!bold && !kdot) {
-        wxString plain;
+        // Escaping goes code point by code point: each symbol's text is
+        // escaped on its own, straight into the result.
         for (int64_t x = from, n = 0; x != to && n < step.count; x = step.Next(x), ++n)
-            plain << ring.SlotText(x);
-        out = Esc(plain);
+            AppendStringToXMLwithSpace(out, ring.SlotText(x));
         return;
     }
 
@@ -39,7 +39,7 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
     wxString word, shown, plain;
     auto flush = [&]() {
         if (!plain.empty()) {
-            out << Esc(plain);
+            AppendStringToXMLwithSpace(out, plain);
             plain.clear();
         }
     };
