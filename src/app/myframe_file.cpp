@@ -91,7 +91,9 @@ void MyFrame::OnSaveClick(wxCommandEvent&)
     if (path.empty())
         return;
     // The writers report their own failures.
+    SetBusy(true);
     DoOnFileSave1(false, path, false, 1.0f, true);
+    SetBusy(false);
 }
 
 void MyFrame::OnPrintSetupClick(wxCommandEvent&)
@@ -102,7 +104,10 @@ void MyFrame::OnPrintSetupClick(wxCommandEvent&)
 
 bool MyFrame::RenderPrintPage(const wxString& path)
 {
-    return DoOnFileSave1(true, path, false, 1.0f, false);
+    SetBusy(true);
+    const bool ok = DoOnFileSave1(true, path, false, 1.0f, false);
+    SetBusy(false);
+    return ok;
 }
 
 int MyFrame::SelectedResultTab()
