@@ -218,6 +218,8 @@ TEST(ConcordanceWriters, GoldenFilesForEveryDocumentKindAndFormat)
         }
     }
     EXPECT_TRUE(w.host.messages.empty());
+    // The word list's XML file is read back the same way.
+    ExpectWellFormed(tvltest::DataDir() + "/wordlist/wordlist.xml");
 }
 
 TEST(ConcordanceWriters, CitationReferencesOffFrequenciesOffBoldOff)
