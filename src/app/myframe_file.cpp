@@ -81,7 +81,9 @@ void MyFrame::OnSaveClick(wxCommandEvent&)
     const wxString trial = app.CreateTempFileWithExtension("11tvl", "htm");
     if (trial.empty())
         return;
+    SetBusy(true);
     const bool writable = DoOnFileSave1(false, trial, false, 1.0f, true);
+    SetBusy(false);
     wxRemoveFile(trial);
     if (!writable)
         return;
