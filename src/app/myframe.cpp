@@ -548,6 +548,8 @@ void MyFrame::YieldToUser()
 
 void MyFrame::ShowMessage(const wxString& text)
 {
+    // A message asks for the user: no busy cursor while it is up.
+    wxBusyCursorSuspender notBusy;
     wxMessageBox(text, "Message", wxOK | wxCENTRE, this);
 }
 
