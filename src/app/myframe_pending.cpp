@@ -29,10 +29,6 @@ void MyFrame::OnToolsClearClick(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnToolsOptionsClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnExamplesClick(wxCommandEvent& event)
 {
     event.Skip();
@@ -84,11 +80,6 @@ void MyFrame::OnHelpAboutClick(wxCommandEvent& event)
 
 void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
 {
-}
-
-void MyFrame::OnButton20Click(wxCommandEvent& event)
-{
-    event.Skip();
 }
 
 void MyFrame::OnButton3Click(wxCommandEvent&)
