@@ -220,6 +220,11 @@ void OptionsDialog::CreateControls()
                                "when the settings are saved.")),
             0, wxALL, 6);
     notebook->AddPage(general, _("General"));
+    // All six tabs in view, none behind the scroll arrows.
+    int tabs = 0;
+    for (size_t k = 0; k < notebook->GetPageCount(); ++k)
+        tabs += notebook->GetTextExtent(notebook->GetPageText(k)).x + 28;
+    notebook->SetMinSize(wxSize(tabs + 40, -1));
 
     // --- below the book ------------------------------------------------------------
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);

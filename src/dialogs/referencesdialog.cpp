@@ -24,6 +24,7 @@ wxEND_EVENT_TABLE()
 namespace {
 
 constexpr int kColumns = 1 + TVL_REFERENCE_TABLE_SIZE;
+constexpr int kMinLetterColumnWidth = 80;
 
 } // namespace
 
@@ -139,6 +140,11 @@ void ReferencesDialog::Fill()
     grid->SetColFormatBool(0);
     for (size_t k = 0; k < s.filters.size(); ++k)
         grid->SetCellValue(kFixedRows + static_cast<int>(k), 0, s.filters[k].active ? "1" : "0");
+    // The rows above the filters have no state.
+    for (int r = 0; r < kFixedRows; ++r) {
+        grid->SetCellRenderer(r, 0, new wxGridCellStringRenderer);
+        grid->SetReadOnly(r, 0);
+    }
 
     bool anyMeaning = false, anyValue = false;
     for (int c = 0; c < TVL_REFERENCE_TABLE_SIZE; ++c) {
@@ -154,7 +160,10 @@ void ReferencesDialog::Fill()
         grid->SetCellEditor(2, col, new wxGridCellChoiceEditor(names, false));
         for (size_t k = 0; k < s.filters.size(); ++k)
             grid->SetCellValue(kFixedRows + static_cast<int>(k), col, s.filters[k].patterns[c]);
-        grid->AutoSizeColLabelSize(col);
+        // Wide enough for its label and what it holds, so the values can be
+        // read without widening by hand (dragging is off).
+        grid->AutoSizeColumn(col, false);
+        grid->SetColSize(col, std::max(grid->GetColSize(col), kMinLetterColumnWidth));
         anyMeaning = anyMeaning || !s.meaning[c].empty();
         anyValue = anyValue || !s.value[c].empty();
     }
