@@ -406,3 +406,76 @@ TEST_F(SettingsDialogsTest, TheEditorsFontAndAlphabetSurviveSaveAndReopen)
     EXPECT_EQ(size, 13);
     EXPECT_EQ(frame->currentProject.alphabet, "Greek");
 }
+
+TEST_F(SettingsDialogsTest, OptionsFontAndDefaultTakeEffectBeforeOk)
+{
+    tvlCONFIG& c = wxGetApp().config;
+    c.DefaultReferencesFacename = "DejaVu Sans Mono";
+    c.DefaultReferencesPointsize = 12;
+    c.Replicates = true;
+    const wxFont picked(wxFontInfo(15).FaceName("DejaVu Serif"));
+    Driver driver;
+    bool replicatesShown = false, replicatesAfterDefault = true;
+    driver.act = [&](wxDialog& dialog) {
+        auto* d = dynamic_cast<OptionsDialog*>(&dialog);
+        ASSERT_NE(d, nullptr);
+        replicatesShown = d->replicatesCheck->GetValue();
+        d->fontPicker->SetSelectedFont(picked);
+        wxFontPickerEvent ev(d->fontPicker, OptionsDialog::ID_FONT, picked);
+        d->ProcessWindowEvent(ev);
+        Press(d, wxID_CANCEL);
+    };
+    tvltest::SendCommand(frame, tvlid::ToolsOptions);
+    EXPECT_TRUE(replicatesShown);
+    // The picked font is the window's at once; the record keeps its own.
+    EXPECT_EQ(frame->referencesFont.faceName, "DejaVu Serif");
+    EXPECT_EQ(frame->referencesFont.pointSize, 15);
+    EXPECT_EQ(c.DefaultReferencesFacename, "DejaVu Sans Mono");
+
+    driver.act = [&](wxDialog& dialog) {
+        auto* d = dynamic_cast<OptionsDialog*>(&dialog);
+        Press(d, wxID_DEFAULT);
+        replicatesAfterDefault = d->replicatesCheck->GetValue();
+        Press(d, wxID_CANCEL);
+    };
+    tvltest::SendCommand(frame, tvlid::ToolsOptions);
+    EXPECT_FALSE(replicatesAfterDefault);
+    EXPECT_EQ(c.DefaultReferencesFacename, "Courier New");
+    EXPECT_EQ(c.DefaultReferencesPointsize, 10);
+    EXPECT_TRUE(c.Replicates);
+    EXPECT_EQ(frame->referencesFont.faceName, "DejaVu Serif");
+}
+
+TEST_F(SettingsDialogsTest, AnEditedAlphabetComesBackAsANewChosenScheme)
+{
+    frame->zoomFactor = 1.2f;
+    Driver driver;
+    wxString chosen, capital, codes, hint, notes, face;
+    int size = 0;
+    size_t schemes = 0, before = 0;
+    driver.act = [&](wxDialog& dialog) {
+        auto* d = dynamic_cast<TvlProjectDialog*>(&dialog);
+        ASSERT_NE(d, nullptr);
+        before = d->alphabetNames.size();
+        d->AcceptEditedAlphabet(" Mine ", "AB", "ab", "11", "UTF8 ", "my notes",
+                                wxFont(wxFontInfo(12).FaceName("DejaVu Serif")),
+                                wxFONTENCODING_UTF8);
+        schemes = d->alphabetNames.size();
+        chosen = d->alphabetChoice->GetValue();
+        capital = d->capitalText->GetValue();
+        codes = d->codesText->GetValue();
+        hint = d->hintLabel->GetLabel();
+        notes = d->notesLabel->GetLabel();
+        face = d->fontPicker->GetSelectedFont().GetFaceName();
+        size = d->fontPicker->GetSelectedFont().GetPointSize();
+    };
+    tvltest::SendCommand(frame, wxID_NEW);
+    EXPECT_EQ(schemes, before + 1);
+    EXPECT_EQ(chosen, "Mine");
+    EXPECT_EQ(capital, "AB");
+    EXPECT_EQ(codes, "11");
+    EXPECT_EQ(hint, "UTF8 ");
+    EXPECT_EQ(notes, "my notes");
+    EXPECT_EQ(face, "DejaVu Serif");
+    EXPECT_EQ(size, 10); // the editor's 12 points at zoom 1.2
+}
