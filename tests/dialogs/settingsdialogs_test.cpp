@@ -199,6 +199,13 @@ TEST_F(SettingsDialogsTest, ApplyTakesTheCellBeingEditedAndCancelKeepsWhatWasApp
         Press(d, ReferencesDialog::ID_APPLY);
         EXPECT_FALSE(d->applyButton->IsEnabled());
         g->SetCellValue(3, b, "Lev*"); // not applied
+        // Ten filters at most.
+        for (int k = 0; k < 10; ++k)
+            Press(d, ReferencesDialog::ID_NEWFILTER);
+        EXPECT_EQ(g->GetNumberRows(), 13);
+        EXPECT_EQ(g->GetCellValue(12, 0), "1");
+        EXPECT_EQ(g->GetCellValue(12, 1), "*");
+        EXPECT_TRUE(d->applyButton->IsEnabled());
     };
     tvltest::SendCommand(frame, tvlid::FilterReferencesButton, wxEVT_BUTTON);
     EXPECT_EQ(frame->filterCount, 1);
