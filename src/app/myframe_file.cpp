@@ -2,6 +2,8 @@
 // Print (Exit closes the window, in myframe.cpp).
 #include "app/myframe.h"
 
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -41,30 +43,22 @@ void MyFrame::OnOpenClick(wxCommandEvent&)
                                               wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
     if (path.empty())
         return;
-    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
-    OpenTvlProject(path, "UTF8");
+    OpenWithBaseFolder(path, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
 }
 
 void MyFrame::OnMRUClick(wxCommandEvent& event)
 {
     if (runInProgress)
         return;
-    if (wxConfigBase* cfg = wxConfigBase::Get()) {
-        cfg->SetPath("/FileHistory");
-        // The load adds to what is held: empty the list first so that it is
-        // the stored list, entry for entry.
-        while (fileHistory->GetCount() > 0)
-            fileHistory->RemoveFileFromHistory(0);
-        fileHistory->Load(*cfg);
-    }
+    // The entry as the File menu shows it: the menu follows the list held
+    // here, projects opened in this run included.
     const int entry = event.GetId() - 5051;
     wxString path;
     if (entry >= 0 && static_cast<size_t>(entry) < fileHistory->GetCount())
         path = fileHistory->GetHistoryFile(static_cast<size_t>(entry));
     if (path.empty())
         return;
-    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
-    OpenTvlProject(path, "UTF8");
+    OpenWithBaseFolder(path, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
 }
 
 void MyFrame::OnSaveClick(wxCommandEvent&)
@@ -103,6 +97,15 @@ bool MyFrame::RenderPrintPage(const wxString& path)
         kind = wordGapEqualsRadio && wordGapEqualsRadio->GetValue() ? "collocateequality"
                                                                     : "collocate";
         break;
+    case 1: {
+        if (!wordListDocument || !wordListDocument->GetRoot())
+            return false;
+        SetBusy(true);
+        const bool ok = DoWordListXmlSaveHtml(wordListDocument, wordListLayoutCombo->GetValue(),
+                                              wordListFrequenciesCheck->GetValue(), path, false);
+        SetBusy(false);
+        return ok;
+    }
     case 2: {
         // The shown inner page: profile, project statistics or letters.
         SetBusy(true);
@@ -111,7 +114,7 @@ bool MyFrame::RenderPrintPage(const wxString& path)
         return ok;
     }
     default:
-        // STAND-IN: the word-list and statistics pages for printing are made
+        // STAND-IN: the statistics pages for printing are made
         // by their own writers, not in yet.
         return false;
     }

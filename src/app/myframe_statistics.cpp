@@ -32,9 +32,12 @@ void MyFrame::DoOnStatistics()
     SetBusy(true);
     gettheoptions();
     if (filterReferencesCheck && filterReferencesCheck->GetValue()) {
-        // STAND-IN: the statistics of the filtered references take the counts
-        // of the filtered vocabulary, which comes with the word lists.
-        ShowMessage(_("Statistics of the filtered references are not available yet."));
+        // The counts of the words in the parts whose references pass the
+        // filters.
+        wxArrayString words;
+        Int64Array counts, numbers;
+        VocabFiltered(words, counts, numbers, ProgressPanel::Statistics);
+        DoStatisticsView(counts, StatisticsBasis::Selection);
     } else if (statisticsAllRadio->GetValue()) {
         DoStatisticsView(currentProject.vocabularyFreqs, StatisticsBasis::Vocabulary);
     } else if (statisticsKeyWordsRadio->GetValue()) {

@@ -56,6 +56,48 @@ wxString RecordIdentity(const wxArrayString& lines, bool kwic)
     return ref + '\n' + (lines.size() > 1 ? lines[1] : wxString());
 }
 
+// The window of a word-number key and the words seen behind the current
+// one: whether each of the last -from words was the second word.
+struct WordNumberWindow {
+    long from = 1, to = 0; // empty
+    std::vector<char> behind;
+    size_t next = 0, seen = 0;
+
+    // "a:b" with a <= 0 <= b, each within `reach` words.
+    bool Parse(const wxString& text, int64_t reach)
+    {
+        long a = 0, b = 0;
+        wxString second = text.AfterFirst(':');
+        if (second.StartsWith("+"))
+            second.Remove(0, 1);
+        if (text.Find(':') == wxNOT_FOUND || !text.BeforeFirst(':').ToLong(&a) ||
+            !second.ToLong(&b) || a > 0 || b < 0 || -a > reach || b > reach)
+            return false;
+        from = a;
+        to = b;
+        behind.assign(static_cast<size_t>(-a), 0);
+        return true;
+    }
+    // Whether the second word stands within the window behind.
+    bool SecondBehind() const
+    {
+        const size_t n = behind.size();
+        for (size_t k = 1; k <= n && k <= seen; ++k) {
+            if (behind[(next + n - k) % n])
+                return true;
+        }
+        return false;
+    }
+    void Saw(bool second)
+    {
+        if (behind.empty())
+            return;
+        behind[next] = second;
+        next = (next + 1) % behind.size();
+        ++seen;
+    }
+};
+
 } // namespace
 
 int32_t MyFrameCore::KeyKindCode(const wxString& kind)
@@ -181,6 +223,11 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
         if (hw.size() < 3 || !hw[1].ToLong(&gap))
             gap = -1;
     }
+    // The window of a word-number key, "-L:+R" (or "0:+R", "-L:0", "0:0"):
+    // word positions relative to the first word, which is not part of it.
+    WordNumberWindow window;
+    if (b.kind == 8 && (hw.size() < 3 || !window.Parse(hw[1], step.reach)))
+        window = WordNumberWindow();
     for (;;) {
         if (stopRequested)
             return ConcordanceScanEnd::Stopped;
@@ -229,6 +276,27 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
                 if ((b.kind == 6 || k == gap) && Matches(hw[2], ahead, method))
                     ok = cite(-1, start, word);
             }
+            break;
+        }
+        case 8: {
+            if (window.from > window.to)
+                break; // not a window
+            // The words behind come from what the scan has seen, the words
+            // ahead from the ring's lookahead.
+            bool near = false;
+            if (Matches(hw[0], word, method)) {
+                near = window.SecondBehind();
+                int64_t q = p;
+                for (long k = 1; k <= window.to && !near; ++k) {
+                    if (!nextWordAhead(q))
+                        break;
+                    ring.PickoutWordForward(q, ahead);
+                    near = Matches(hw[2], ahead, method);
+                }
+            }
+            if (near)
+                ok = cite(-1, start, word);
+            window.Saw(window.from < 0 && Matches(hw[2], word, method));
             break;
         }
         default:

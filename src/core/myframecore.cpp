@@ -1,5 +1,6 @@
 #include "core/myframecore.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
@@ -21,6 +22,8 @@ MyFrameCore::~MyFrameCore()
     delete statisticsDocument;
     delete cooccurrenceDocument;
     delete wordListDocument;
+    if (!collocationFileName.empty())
+        wxRemoveFile(collocationFileName);
 }
 
 void MyFrameCore::SetHost(EngineHost* host)
@@ -128,6 +131,7 @@ void MyFrameCore::InitCoreState()
 
 void MyFrameCore::CloseDownCore()
 {
+    ForgetCollocations();
     for (auto* a : {schemeNames.get(), schemeCapitals.get(), schemeSmalls.get(),
                     schemeCodings.get(), schemeHints.get(), schemeNotes.get()})
         if (a)

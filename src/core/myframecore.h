@@ -113,7 +113,7 @@ public:
 #include "script/myframe_script.inc"
 
 private:
-    EngineHost m_nullHost;
+    LoggingHost m_nullHost;
     EngineHost* m_host;
     long long m_lastYieldMs = 0;
 };

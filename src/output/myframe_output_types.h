@@ -97,6 +97,10 @@ public:
     // Concordance tab progress controls after a view.
     virtual void HideConcordanceGauge() {}
     virtual void DisableConcordanceStopButton() {}
+    // A run's Stop button, and the choices it must not change while it runs
+    // (the Collocations tab's context box, the Cooccurrence tab's word box).
+    virtual void EnableStopButton(ResultTab tab, bool enable) { (void)tab; (void)enable; }
+    virtual void EnableRunChoices(ResultTab tab, bool enable) { (void)tab; (void)enable; }
     // The zoom slider (0 to 5), and re-applying the zoom factor to the whole
     // main window (fonts of every child, refresh, update, size event).
     virtual int ZoomSliderValue() { return 0; }

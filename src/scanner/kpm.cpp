@@ -7,6 +7,7 @@
 #include <wx/fs_arc.h>
 #include <wx/fs_filter.h>
 #include <wx/fs_mem.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
@@ -418,6 +419,9 @@ bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& 
     CloseInput();
     openError.clear();
     linesTooLong = 0;
+    m_inputName = location;
+    m_linesRead = 0;
+    m_notUtf8Reported = false;
     wxString encoding = encodingName;
     bool failed;
     if (IsWebAddress(location)) {
@@ -487,11 +491,23 @@ bool KPM::KPMlinein()
         else
             overflow = true;
     }
+    ++m_linesRead;
     if (overflow) {
         if (linesTooLong == 0)
-            Message(wxString::Format("Line exceeds MSIZE=%d", TVL_SCANNER_CELLS));
+            Message(wxString::Format("Line exceeds MSIZE=%d (%s, line %lld)", TVL_SCANNER_CELLS,
+                                     m_inputName, static_cast<long long>(m_linesRead)));
         ++linesTooLong;
         le = inputStart;
+    }
+    if (!m_notUtf8Reported && textReader.NotUtf8Bytes() > 0) {
+        // A text said to be UTF-8 that is not: most likely saved in another
+        // encoding, which the project should name.
+        m_notUtf8Reported = true;
+        Message(wxString::Format(_("%s is not in UTF-8, the encoding the project gives it "
+                                   "(first seen in line %lld): what is not UTF-8 was read "
+                                   "as Latin-1 (ISO-8859-1). Give the text its own encoding "
+                                   "in the project."),
+                                 m_inputName, static_cast<long long>(m_linesRead)));
     }
     lineEnd = le;
     endOfInput = false;

@@ -159,4 +159,9 @@ private:
     bool m_inputOpen = false;
     bool m_streamAtEnd = false;
     wxString m_webTextFile;
+    // The open text as KPMopen was given it, the lines read from it, and
+    // whether its bytes that are not UTF-8 have been reported.
+    wxString m_inputName;
+    int64_t m_linesRead = 0;
+    bool m_notUtf8Reported = false;
 };

@@ -402,3 +402,38 @@ TEST_F(EndToEndTest, WholeVocabularyCitesEveryRunningWord)
                                static_cast<long long>(p.wordCount)));
     EXPECT_NE(PageText().find("Belgae"), wxString::npos);
 }
+
+// Discover Collocations over the fixture texts (alpha beta / gamma beta
+// alpha / beta gamma), then Find Co-occurrences of two of its words.
+TEST_F(EndToEndTest, CollocationsAndCooccurrencesAreShownInTheirTabs)
+{
+    Open(good);
+    frame->leftContextSpin->SetValue(1);
+    frame->rightContextSpin->SetValue(1);
+    frame->lowestPairFrequencySpin->SetValue(2);
+    Press(tvlid::DiscoverCollocationsButton);
+    // alpha>beta, beta>alpha, beta>gamma and gamma>beta, three times each.
+    EXPECT_EQ(frame->collocationsStatus->GetLabel(), "4 results");
+    const wxString page = frame->collocationsView->ToText();
+    EXPECT_NE(page.find("beta"), wxString::npos) << page;
+    EXPECT_FALSE(frame->collocationsStopButton->IsEnabled());
+    EXPECT_TRUE(frame->contextBox->IsEnabled());
+    EXPECT_EQ(TempFilesStartingWith("7tvl"), 1u);
+    // A new lowest pair frequency only makes the document again.
+    frame->lowestPairFrequencySpin->SetValue(4);
+    Press(tvlid::DiscoverCollocationsButton);
+    EXPECT_EQ(frame->collocationsStatus->GetLabel(),
+              "No Results - reduce the 'Lowest Pair Frequency' value?");
+    EXPECT_EQ(TempFilesStartingWith("7tvl"), 1u);
+
+    frame->firstWordText->SetValue("beta");
+    frame->secondWordText->SetValue("alpha");
+    Press(tvlid::FindCooccurrencesButton);
+    EXPECT_EQ(frame->cooccurrenceStatus->GetLabel(), " 2 citations");
+    EXPECT_NE(frame->cooccurrenceView->ToText().find("alpha"), wxString::npos);
+    EXPECT_TRUE(frame->cooccurrenceBox->IsEnabled());
+
+    // A new project forgets the position file.
+    Open(good);
+    EXPECT_EQ(TempFilesStartingWith("7tvl"), 0u);
+}

@@ -166,6 +166,15 @@ TEST(ConcordanceBuilders, IndexFormsByKindAndMethod)
         {"Phrase over a text end", true, true, "Phrase", "word", {"alpha", "gamma"}, o, "[1|alpha gamma ] theRef=1:2;\n"},
         {"Series", true, true, "Series", "word", {"beta", "alpha"}, o, "[1|beta alpha ] theRef=1:2;\n"},
         {"allKeys", true, true, "allKeys", "prefix", {"gam", "al"}, o, "[2|gam al ] theRef=1:1; theRef=2:1;\n"},
+        // Word numbers: the second word within the window around the first
+        // (words counted across line and text ends), one citation per
+        // occurrence of the first word.
+        {"wordnumber behind", true, true, "wordnumber", "word", {"gamma", "-1:0", "beta"}, o, "[2|gamma -1:0 beta ] theRef=1:1; theRef=2:2;\n"},
+        {"wordnumber ahead", true, true, "wordnumber", "word", {"beta", "0:+2", "alpha"}, o, "[1|beta 0:+2 alpha ] theRef=1:2;\n"},
+        {"wordnumber over a text end", true, true, "wordnumber", "word", {"delta", "-2:0", "alpha"}, o, "[1|delta -2:0 alpha ] theRef=2:1;\n"},
+        {"wordnumber prefix", true, true, "wordnumber", "prefix", {"alph", "0:+1", "gam"}, o, "[1|alph 0:+1 gam ] theRef=1:2;\n"},
+        {"wordnumber empty window", true, true, "wordnumber", "word", {"alpha", "0:0", "beta"}, o, ""},
+        {"wordnumber not a window", true, true, "wordnumber", "word", {"alpha", "+1:-1", "beta"}, o, ""},
         {"unknown kind", true, true, "nothing", "word", {"alpha"}, o, ""},
         {"line Keys word", false, true, "Keys", "word", {"alpha", "beta"}, o, "[2|alpha] theRef=1:1; theRef=1:2;\n[3|beta] theRef=1:1; theRef=1:2; theRef=2:2;\n"},
         {"line anyKey prefix", false, true, "anyKey", "prefix", {"alph", "del"}, o, "[3|alph del ] theRef=1:1; theRef=1:2; theRef=2:1;\n"},
@@ -213,6 +222,7 @@ TEST(ConcordanceBuilders, ConcordanceFormsGolden)
         {"cooc upto 2 twice", true, false, "collocate", "word", {"alpha", "2", "beta"}, o, "[2|alpha 2 beta ] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:1; leftc=          ; rightc=alpha beta;\n"},
         {"cooc equals 2 none", true, false, "collocateequality", "word", {"alpha", "2", "gamma"}, o, ""},
         {"cooc negative gap", true, false, "collocate", "word", {"alpha", "-1", "gamma"}, o, ""},
+        {"wordnumber both sides", true, false, "wordnumber", "word", {"alpha", "-2:+1", "alpha"}, o, "[2|alpha -2:+1 alpha ] theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
         {"line drops repeats", false, false, "Keys", "word", {"alpha"}, o, "[2|alpha] theRef=1:1; line=alpha beta gamma; theRef=1:2; line=beta alpha alpha;\n"},
         {"line Repeated", false, false, "Keys", "word", {"alpha"}, repeated, "[3|alpha] theRef=1:1; line=alpha beta gamma; theRef=1:2; line=beta alpha alpha; theRef=1:2; line=beta alpha alpha;\n"},
         {"line allKeys", false, false, "allKeys", "word", {"gamma", "beta"}, bold, "[2|gamma beta ] theRef=1:1; line=alpha <B>beta</B> <B>gamma</B>; theRef=2:2; line=<B>beta</B> <B>gamma</B>;\n"},
