@@ -5,7 +5,6 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/fontdlg.h>
 #include <wx/fontmap.h>
 #include <wx/fontpicker.h>
 #include <wx/grid.h>
@@ -18,6 +17,8 @@
 #include "app/myframe.h"
 #include "app/tvl5.h"
 #include "app/zoom.h"
+#include "alphabet/alphabeteditordialog.h"
+#include "dialogs/fontchoicedialog.h"
 #include "dialogs/lettertableframe.h"
 
 int TvlProjectDialog::SchemeOfChoice() const
@@ -82,25 +83,24 @@ void TvlProjectDialog::OnButton2a1Click(wxCommandEvent&)
     OpenAlphabetEditor();
 }
 
-// ALPHABET EDITOR: the one place that calls it. Until the editor is part of
-// the program the Edit button opens nothing. Once it is, this body becomes:
-//
-//   AlphabetEditorDialog editor(this, 11000, _("AlphabetEditorDialog"),
-//                               wxDefaultPosition, wxDefaultSize,
-//                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-//   editor.aeSetffont(capitalText->GetFont(), static_cast<wxFontEncoding>(projectEncoding));
-//   editor.SetCodesFont(codesText->GetFont());
-//   editor.SetGridLabelFont(GetFont());
-//   editor.importText(capitalRow, smallRow, codesRow);
-//   editor.importCSCHN(alphabetCapitals, alphabetSmalls, alphabetCodings, alphabetHints,
-//                      alphabetNotes, alphabetNames, alphabetChoice->GetValue());
-//   editor.handBack = [this](const alphabetedit::Result& r) {
-//       AcceptEditedAlphabet(r.name, r.capital, r.small, r.codes, r.hint, r.notes,
-//                            ToWxFont(r.font), static_cast<wxFontEncoding>(r.encoding));
-//   };
-//   editor.ShowModal();
+// The alphabet editor over this editor's rows, schemes and fonts; its OK
+// hands the new alphabet back through AcceptEditedAlphabet, its Cancel
+// changes nothing here.
 void TvlProjectDialog::OpenAlphabetEditor()
 {
+    AlphabetEditorDialog editor(this, 11000, _("AlphabetEditorDialog"), wxDefaultPosition,
+                                wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    editor.aeSetffont(capitalText->GetFont(), static_cast<wxFontEncoding>(projectEncoding));
+    editor.SetCodesFont(codesText->GetFont());
+    editor.SetGridLabelFont(GetFont());
+    editor.importText(capitalRow, smallRow, codesRow);
+    editor.importCSCHN(alphabetCapitals, alphabetSmalls, alphabetCodings, alphabetHints,
+                       alphabetNotes, alphabetNames, alphabetChoice->GetValue());
+    editor.handBack = [this](const alphabetedit::Result& r) {
+        AcceptEditedAlphabet(r.name, r.capital, r.small, r.codes, r.hint, r.notes,
+                             ToWxFont(r.font), static_cast<wxFontEncoding>(r.encoding));
+    };
+    editor.ShowModal();
 }
 
 void TvlProjectDialog::AcceptEditedAlphabet(const wxString& name, const wxString& capital,
@@ -182,35 +182,16 @@ void TvlProjectDialog::OnSpdButton1Click(wxCommandEvent&)
     Setffont(*font, encoding);
 }
 
-// FONT CHOOSER: the one place that asks for a font face. Until the program's
-// own chooser is part of it, the toolkit's font dialog stands in, keeping the
-// project's encoding. Once it is, this body becomes:
-//
-//   FontChoiceDialog d(this, 10122, _("FontChoice"), wxDefaultPosition, wxSize(600, 400),
-//                      wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-//   d.SetupFont(fixed, faceNameText->GetValue(), static_cast<wxFontEncoding>(projectEncoding),
-//               projectFont ? ToWxFont(*projectFont) : wxNullFont);
-//   if (d.ShowModal() != wxID_OK)
-//       return false;
-//   d.Selected(fixed, face, encodingName, charset);
-//   return true;
+// The font chooser, opened on the project font's face and encoding.
 bool TvlProjectDialog::ChooseFontFace(bool& fixed, wxString& face, wxString& encodingName,
                                       int& charset)
 {
-    wxFontData data;
-    data.SetInitialFont(projectFont ? ToWxFont(*projectFont) : fontPicker->GetSelectedFont());
-    data.SetAllowSymbols(true);
-    wxFontDialog d(this, data);
-    d.SetTitle(_("FontChoice"));
+    FontChoiceDialog d(this, FontChoiceDialog::ID_DIALOG, _("FontChoice"), wxDefaultPosition,
+                       wxSize(600, 400), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    d.SetupFont(fixed, faceNameText->GetValue(), static_cast<wxFontEncoding>(projectEncoding),
+                projectFont ? ToWxFont(*projectFont) : fontPicker->GetSelectedFont());
     if (d.ShowModal() != wxID_OK)
         return false;
-    const wxFont chosen = d.GetFontData().GetChosenFont();
-    if (!chosen.IsOk())
-        return false;
-    fixed = chosen.IsFixedWidth();
-    face = chosen.GetFaceName();
-    const wxFontEncoding encoding = static_cast<wxFontEncoding>(projectEncoding);
-    encodingName = wxFontMapper::GetEncodingName(encoding);
-    charset = Tvl5App::GetCharsetNumber(encoding);
+    d.Selected(fixed, face, encodingName, charset);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <wx/combobox.h>
 #include <wx/config.h>
 #include <wx/filename.h>
+#include <wx/fontmap.h>
 #include <wx/fontpicker.h>
 #include <wx/grid.h>
 #include <wx/html/htmlwin.h>
@@ -24,6 +25,8 @@
 #include "app/myframe.h"
 #include "app/tvl5.h"
 #include "core/examples.h"
+#include "alphabet/alphabeteditordialog.h"
+#include "dialogs/fontchoicedialog.h"
 #include "dialogs/lettertableframe.h"
 #include "dialogs/optionsdialog.h"
 #include "dialogs/referencesdialog.h"
@@ -485,4 +488,50 @@ TEST_F(SettingsDialogsTest, AnEditedAlphabetComesBackAsANewChosenScheme)
     EXPECT_EQ(notes, "my notes");
     EXPECT_EQ(face, "DejaVu Serif");
     EXPECT_EQ(size, 10); // the editor's 12 points at zoom 1.2
+}
+
+TEST_F(SettingsDialogsTest, EditOpensTheAlphabetEditorWhoseOkChoosesTheNewAlphabet)
+{
+    Driver driver;
+    wxString caption, shownCapital, chosen, capital, englishCapital;
+    driver.act = [&](wxDialog& dialog) {
+        if (auto* d = dynamic_cast<TvlProjectDialog*>(&dialog)) {
+            englishCapital = d->capitalText->GetValue();
+            Press(d, tvlpd::EditAlphabetButton);
+            chosen = d->alphabetChoice->GetValue();
+            capital = d->capitalText->GetValue();
+        } else if (auto* editor = dynamic_cast<AlphabetEditorDialog*>(&dialog)) {
+            caption = editor->GetTitle();
+            shownCapital = editor->capitalBox->GetValue();
+            editor->nameBox->SetValue("Mine");
+            Press(editor, wxID_OK);
+        }
+    };
+    tvltest::SendCommand(frame, wxID_NEW);
+    EXPECT_EQ(caption, "AlphabetEditorDialog");
+    EXPECT_EQ(shownCapital, englishCapital);
+    EXPECT_EQ(chosen, "Mine");
+    EXPECT_EQ(capital, englishCapital);
+}
+
+TEST_F(SettingsDialogsTest, TheFontButtonTakesTheChoosersFaceAndEncoding)
+{
+    Driver driver;
+    wxString face, boxFace, description;
+    driver.act = [&](wxDialog& dialog) {
+        if (auto* d = dynamic_cast<TvlProjectDialog*>(&dialog)) {
+            Press(d, tvlpd::FontButton);
+            face = d->projectFaceName;
+            boxFace = d->capitalText->GetFont().GetFaceName();
+            description = d->encodingDescriptionText->GetValue();
+        } else if (auto* chooser = dynamic_cast<FontChoiceDialog*>(&dialog)) {
+            chooser->faceNameText->SetValue("DejaVu Sans Mono");
+            chooser->encodingText->SetValue("UTF-8");
+            Press(chooser, wxID_OK);
+        }
+    };
+    tvltest::SendCommand(frame, wxID_NEW);
+    EXPECT_EQ(face, "DejaVu Sans Mono");
+    EXPECT_EQ(boxFace, "DejaVu Sans Mono");
+    EXPECT_EQ(description, wxFontMapper::GetEncodingDescription(wxFONTENCODING_UTF8));
 }
