@@ -10,6 +10,7 @@ $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recomme
   xvfb xauth x11-utils xdotool imagemagick libxml2-utils gettext zip unzip \
   fonts-dejavu-core ca-certificates \
   fonts-wqy-zenhei \
+  time \
   locales
 # A German locale, so that the interface can be tried with --locale=de.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then

@@ -66,6 +66,7 @@ public:
     wxString defaultName;
 };
 
+class wxHtmlLinkEvent;
 class MyFrame : public wxFrame,
                 public MyFrameCore,
                 public EngineHost,
@@ -259,6 +260,8 @@ public:
     void OnSetFocusctrl6(wxFocusEvent& event);
     void OnSetFocusctrl7(wxFocusEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    // A link of the concordance page: another page of the result.
+    void OnConcordanceLink(wxHtmlLinkEvent& event);
     void OnMouseA(wxMouseEvent& event);
     void OnMouse1A(wxMouseEvent& event);
 

@@ -83,7 +83,7 @@ bool MyFrame::RenderPrintPage(const wxString& path)
     wxString kind;
     switch (tab) {
     case 0:
-        document = resultDocument;
+        document = ResultDocument();
         kind = "KEYS";
         break;
     case 3:
