@@ -321,6 +321,9 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
         groupOf[r] = levels.Group(static_cast<int64_t>(r));
         rowOf[r] = levels.Row(static_cast<int64_t>(r));
     }
+    // The boundary between words sorts before every letter.
+    groupOf[static_cast<size_t>(kBoundary)] = INT64_MIN;
+    rowOf[static_cast<size_t>(kBoundary)] = INT64_MIN;
     const size_t total = ranks.size();
     auto end = [&](size_t k) { return k + 1 < m_start.size() ? m_start[k + 1] : total; };
     auto compare = [&](size_t a, size_t b) {

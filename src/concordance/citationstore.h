@@ -109,6 +109,9 @@ public:
 // looked up when compared.
 class ContextOrderKeys {
 public:
+    // The key's mark between two words: below every letter at every level
+    // (no letter's rank is below 10).
+    static constexpr int64_t kBoundary = 0;
     // Starts the key of the next citation; Add its letters' ranks in
     // context order (a letter that takes its partner row comes with that
     // row's rank).

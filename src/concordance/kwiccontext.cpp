@@ -272,15 +272,25 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
         cut.orderKey = cut.key;
         if (orderKeys)
             orderKeys->Begin();
+        // Between words the order key holds one boundary, which sorts before
+        // every letter, as the end of a word does in the vocabulary.
+        bool letters = false, gap = false;
         for (int64_t x = s; x != r; x = step.Next(x)) {
-            if (!IsSortSymbol(ring.SlotCode(x)))
+            if (!IsSortSymbol(ring.SlotCode(x))) {
+                gap = letters;
                 continue;
+            }
             if (cut.orderKey.rowCount < 10)
                 cut.orderKey.rows[cut.orderKey.rowCount++] = row(x);
             else if (!orderKeys)
                 break;
-            if (orderKeys)
+            if (orderKeys) {
+                if (gap)
+                    orderKeys->Add(ContextOrderKeys::kBoundary);
                 orderKeys->Add(orderRank(x));
+            }
+            letters = true;
+            gap = false;
         }
     }
     ConstructXMLContextWithSpace(s, r, cut.right, keys, method);
@@ -317,15 +327,23 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
             orderKeys->Begin();
         const int64_t leftLength = step.Distance(l, s);
         int64_t x = p;
+        bool letters = false, gap = false;
         for (int64_t n = 0; n + 1 < leftLength; ++n, x = step.Prev(x)) {
-            if (!IsSortSymbol(ring.SlotCode(x)))
+            if (!IsSortSymbol(ring.SlotCode(x))) {
+                gap = letters;
                 continue;
+            }
             if (cut.orderKey.rowCount < 10)
                 cut.orderKey.rows[cut.orderKey.rowCount++] = row(x);
             else if (!orderKeys)
                 break;
-            if (orderKeys)
+            if (orderKeys) {
+                if (gap)
+                    orderKeys->Add(ContextOrderKeys::kBoundary);
                 orderKeys->Add(orderRank(x));
+            }
+            letters = true;
+            gap = false;
         }
     }
     ConstructXMLContextWithSpace(l, s, cut.left, keys, method);

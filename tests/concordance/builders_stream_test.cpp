@@ -206,6 +206,10 @@ TEST(BuildersOverTheStream, ContextOrderAgreesWithTheVocabulary)
     };
     const std::vector<Case> cases = {
         {"Greek", "και", "και αλλαχθούν\nκαι αλλάζετε\n", {"και αλλάζετε", "και αλλαχθούν"}},
+        // A word that begins another sorts before it, in the vocabulary and
+        // in context order.
+        {"Greek", "και", "και αλλάζετε\nκαι αλλά τα\n", {"και αλλά", "και αλλάζετε"}},
+        {"English", "the", "the cattle\nthe cat sat\n", {"the cat", "the cattle"}},
         {"Greek polytonic", "ἐν", "ἐν αὐτῷ\nἐν ἀρχῇ\n", {"ἐν ἀρχῇ", "ἐν αὐτῷ"}},
         {"Russian", "не", "не аристократы\nне аристократический\n",
          {"не аристократический", "не аристократы"}},
