@@ -26,8 +26,9 @@ const char* const kProjectWildcard =
 wxString FileChooser::Choose(wxWindow* parent, const wxString& folder, const wxString& wildcard,
                              long style)
 {
-    wxSystemOptions::SetOption("osx.openfiledialog.always-show-types", 1);
-    wxFileDialog dialog(parent, _("Choose a file"), folder, defaultName, wildcard, style,
+    if (setTypesOption)
+        wxSystemOptions::SetOption("osx.openfiledialog.always-show-types", 1);
+    wxFileDialog dialog(parent, title.empty() ? _("Choose a file") : title, folder, defaultName, wildcard, style,
                         wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dialog.ShowModal() == wxID_CANCEL)
         return wxString();

@@ -43,10 +43,6 @@ void MyFrame::OnMakewebsiteClick(wxCommandEvent& event)
     event.Skip();
 }
 
-void MyFrame::OnToolsRunClick(wxCommandEvent&)
-{
-}
-
 // Help menu: help book, web site, update check, About box. Filled by the help
 // and About work.
 
