@@ -51,8 +51,14 @@ public:
 
     bool OpenProjectFile(const wxString& path) override
     {
-        if (!m_f.LoadProjectFile(path))
+        // Texts named relative to the project are found beside it, as with
+        // the Open command.
+        const wxString folder = m_f.baseFolder;
+        m_f.baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
+        if (!m_f.LoadProjectFile(path)) {
+            m_f.baseFolder = folder;
             return false;
+        }
         m_f.Setfont1();
         m_f.SetTitle(wxGetApp().GetTitle() + " - [" + wxFileName(path).GetName() + "]");
         return true;
