@@ -70,6 +70,7 @@ public:
     bool setTypesOption = true;
 };
 
+class wxHtmlLinkEvent;
 class MyFrame : public wxFrame,
                 public MyFrameCore,
                 public EngineHost,
@@ -173,6 +174,12 @@ public:
     void Set2(bool enable);
     void frmdoOk(bool ok);
     void ViewLog();
+    // The About box's text.
+    wxString AboutText();
+    // The method word of the keyword panel's first selected method button
+    // ("prefix" when none is).
+    wxString FindCode() const;
+    void GetKeyPanelEntry(wxString& kind, wxString& method, wxString& value) const override;
     // The five key-word controls take the colour (red: only part of the
     // vocabulary is chosen).
     void SetKeyWordsColour(const wxColour& colour);
@@ -260,6 +267,8 @@ public:
     void OnSetFocusctrl6(wxFocusEvent& event);
     void OnSetFocusctrl7(wxFocusEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    // A link of the concordance page: another page of the result.
+    void OnConcordanceLink(wxHtmlLinkEvent& event);
     void OnMouseA(wxMouseEvent& event);
     void OnMouse1A(wxMouseEvent& event);
 
@@ -303,6 +312,8 @@ public:
     // commands; tests may replace them (not owned when replaced).
     ConcordanceBuilders* concordanceBuilders = nullptr;
     FileChooser* fileChooser = nullptr;
+    // Opens a web address in the system's browser; tests replace it.
+    std::function<void(const wxString&)> openWebPage;
     bool runInProgress = false;
     wxHtmlEasyPrinting* htmlPrinter = nullptr;
     wxColour backgroundColour;

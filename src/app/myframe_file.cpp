@@ -28,8 +28,8 @@ wxString FileChooser::Choose(wxWindow* parent, const wxString& folder, const wxS
 {
     if (setTypesOption)
         wxSystemOptions::SetOption("osx.openfiledialog.always-show-types", 1);
-    wxFileDialog dialog(parent, title.empty() ? _("Choose a file") : title, folder, defaultName, wildcard, style,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    wxFileDialog dialog(parent, title.empty() ? _("Choose a file") : title, folder, defaultName,
+                        wildcard, style, wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dialog.ShowModal() == wxID_CANCEL)
         return wxString();
     return dialog.GetPath();
@@ -84,7 +84,7 @@ bool MyFrame::RenderPrintPage(const wxString& path)
     wxString kind;
     switch (tab) {
     case 0:
-        document = resultDocument;
+        document = ResultDocument();
         kind = "KEYS";
         break;
     case 3:

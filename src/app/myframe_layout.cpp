@@ -333,6 +333,8 @@ void MyFrame::CreateControls()
     keyText->Bind(wxEVT_SET_FOCUS, &MyFrame::OnSetFocusCombo, this, KeyText);
     referenceCodesText->Bind(wxEVT_SET_FOCUS, &MyFrame::OnSetFocus4, this, ReferenceCodesText);
     concordanceView->Bind(wxEVT_CONTEXT_MENU, &MyFrame::OnContextMenu, this, ConcordanceView);
+    concordanceView->Bind(wxEVT_HTML_LINK_CLICKED, &MyFrame::OnConcordanceLink, this,
+                          ConcordanceView);
     wordListView->Bind(wxEVT_CONTEXT_MENU, &MyFrame::OnContextMenu, this, WordListView);
     collocationsView->Bind(wxEVT_CONTEXT_MENU, &MyFrame::OnContextMenu, this, CollocationsView);
     firstWordText->Bind(wxEVT_SET_FOCUS, &MyFrame::OnSetFocusctrl6, this, FirstWordText);

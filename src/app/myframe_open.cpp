@@ -180,6 +180,7 @@ void MyFrame::CleanUp()
     wordListDocument = nullptr;
     delete collocationsDocument;
     collocationsDocument = nullptr;
+    DropCompactResult();
     delete resultDocument;
     resultDocument = nullptr;
     delete statisticsDocument;

@@ -12,63 +12,11 @@
 // View and Tools menus. Filled by the work on the dialogs they open (key
 // words, text view, options, keys file, web site, script runner).
 
-void MyFrame::OnViewlogClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnToolsImportClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnToolsExportClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnToolsClearClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnToolsOptionsClick(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnExamplesClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void MyFrame::OnMakewebsiteClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-// Help menu: help book, web site, update check, About box. Filled by the help
-// and About work.
-
-void MyFrame::OnHelpContentsClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnHelpSearchClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnHelpCopyrightClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnHelpWebSiteClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnHelpUpdatesMENUITEMClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnHelpAboutClick(wxCommandEvent& event)
 {
     event.Skip();
 }

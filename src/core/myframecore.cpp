@@ -18,6 +18,7 @@ MyFrameCore::MyFrameCore(EngineHost* host) : m_host(host ? host : &m_nullHost)
 MyFrameCore::~MyFrameCore()
 {
     delete collocationsDocument;
+    DropCompactResult();
     delete resultDocument;
     delete statisticsDocument;
     delete cooccurrenceDocument;
@@ -33,6 +34,9 @@ void MyFrameCore::SetHost(EngineHost* host)
 
 void MyFrameCore::YieldIfDue()
 {
+    // The clock is read on every eighth call: the callers call often.
+    if ((++m_yieldCalls & 7) != 1)
+        return;
     const long long now = wxGetLocalTimeMillis().GetValue();
     if (now - m_lastYieldMs < TVL_YIELD_INTERVAL_MS)
         return;

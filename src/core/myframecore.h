@@ -116,4 +116,5 @@ private:
     LoggingHost m_nullHost;
     EngineHost* m_host;
     long long m_lastYieldMs = 0;
+    unsigned m_yieldCalls = 0;
 };

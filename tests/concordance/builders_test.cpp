@@ -205,7 +205,8 @@ TEST(ConcordanceBuilders, ConcordanceFormsGolden)
     RunCases({
         {"kwic order 0", true, false, "Keys", "word", {"beta"}, o, "[3|beta] theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
         {"kwic order 1", true, false, "Keys", "word", {"beta"}, left, "[3|beta] theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
-        {"kwic order 2", true, false, "Keys", "word", {"beta"}, right, "[3|beta] theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma; theRef=1:1; leftc=    alpha ; rightc=beta gamma;\n"},
+        // Equal right contexts stay in text order (1:1 before 2:2).
+        {"kwic order 2", true, false, "Keys", "word", {"beta"}, right, "[3|beta] theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
         {"kwic bold", true, false, "anyKey", "prefix", {"alph", "gam"}, bold, "[7|alph gam ] theRef=1:1; leftc=          ; rightc=<B>alph</B>a beta; theRef=1:1; leftc=lpha beta ; rightc=<B>gam</B>ma/beta; theRef=1:2; leftc=amma/beta ; rightc=<B>alph</B>a <B>alph</B>; theRef=1:2; leftc=eta <B>alph</B>a ; rightc=<B>alph</B>a/<B>gam</B>m; theRef=2:1; leftc=pha <B>alph</B>a/; rightc=<B>gam</B>ma delt; theRef=2:1; leftc=mma delta ; rightc=<B>alph</B>abet/b; theRef=2:2; leftc=abet/beta ; rightc=<B>gam</B>ma/    ;\n"},
         {"kwic whole", true, false, "Keys", "word", {"delta"}, whole, "[1|delta] theRef=2:1; leftc=gamma ; rightc=delta;\n"},
         {"kwic OccFreq off", true, false, "Keys", "word", {"alpha"}, noFreq, "[0|alpha] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
@@ -413,4 +414,54 @@ TEST(ConcordanceBuilders, TextLocations)
     EXPECT_EQ(MyFrameCore::KeyKindCode("collocateequality"), 7);
     EXPECT_EQ(MyFrameCore::KeyKindCode("wordnumber"), 8);
     EXPECT_EQ(MyFrameCore::KeyKindCode("Schlüssel"), 0);
+}
+
+// A run's document in compact form (the run commands' way) gives, once its
+// nodes are made, the document the builders make directly: over two builds
+// into one document, in every form.
+TEST(ConcordanceBuilders, CompactResultMakesTheSameDocument)
+{
+    struct Form {
+        bool kwic, index;
+        int order;
+        bool repeated, citRefs;
+    } forms[] = {{true, false, 0, false, true}, {true, false, 1, false, true},
+                 {true, false, 2, false, true}, {true, true, 0, false, true},
+                 {false, false, 0, false, true}, {false, false, 0, true, true},
+                 {false, true, 0, false, true}, {true, false, 0, false, false}};
+    for (const Form& form : forms) {
+        Options o;
+        o.order = form.order;
+        o.repeated = form.repeated;
+        o.citRefs = form.citRefs;
+        wxString documents[2];
+        for (int compact = 0; compact < 2; ++compact) {
+            Builder b;
+            b.Apply(o);
+            b.doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
+            b.frame.resultDocument = &b.doc;
+            if (compact)
+                b.frame.StartCompactResult(&b.doc);
+            for (const char* key : {"alpha", "beta"}) {
+                wxArrayString hw;
+                hw.Add(key);
+                int32_t count = 0;
+                if (form.kwic)
+                    b.frame.kwicConcordance(&b.doc, "Keys", "word", hw, Int64Array{0}, false,
+                                            form.index, count, true);
+                else
+                    b.frame.lineConcordance("Keys", "word", hw, Int64Array{0}, false, form.index,
+                                            count, true);
+            }
+            if (compact) {
+                EXPECT_EQ(b.doc.GetRoot()->GetChildren(), nullptr);
+                EXPECT_EQ(b.frame.ResultDocument(), &b.doc);
+                EXPECT_EQ(b.frame.CompactResultOf(&b.doc), nullptr);
+            }
+            documents[compact] = Builder::Dump(b.doc.GetRoot());
+            EXPECT_TRUE(b.host.messages.empty());
+        }
+        EXPECT_FALSE(documents[0].empty());
+        EXPECT_EQ(documents[1], documents[0]) << form.kwic << form.index << form.order;
+    }
 }

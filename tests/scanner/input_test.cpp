@@ -8,7 +8,7 @@
 #include "core/myframecore.h"
 #include "scanner/fetch.h"
 #include "support/testenv.h"
-#include "scanner/httpserver.h"
+#include "support/httpserver.h"
 #include "scanner/scannertest.h"
 
 using tvltest::ReadLines;
