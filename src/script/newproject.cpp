@@ -9,6 +9,9 @@
 #include <wx/xml/xml.h>
 
 #include "core/tvllimits.h"
+
+#include <algorithm>
+#include <vector>
 #include "dialogs/projectbuild.h"
 #include "script/scriptfile.h"
 
@@ -211,6 +214,11 @@ bool MyFrameCore::ScriptNew(const wxXmlNode& element)
     // A row has one slot per symbol code below the tables' size; a row
     // without a slot, or without its value or meaning, is refused whole.
     project& p = currentProject;
+    // Kept for an editor that is not confirmed: the open project stays as
+    // it was then.
+    std::vector<int32_t> keptLengths(std::begin(p.refMaxLength), std::end(p.refMaxLength));
+    std::vector<wxString> keptValues(std::begin(p.refValue), std::end(p.refValue));
+    std::vector<wxString> keptMeanings(std::begin(p.refMeaning), std::end(p.refMeaning));
     for (int c = 0; c < TVL_REFERENCE_TABLE_SIZE; ++c) {
         p.refMaxLength[c] = 0;
         p.refValue[c].clear();
@@ -238,6 +246,9 @@ bool MyFrameCore::ScriptNew(const wxXmlNode& element)
     if (mode.IsSameAs("show", false)) {
         if (scriptWindow && scriptWindow->ConfirmProjectInEditor(v))
             return true;
+        std::copy(keptLengths.begin(), keptLengths.end(), std::begin(p.refMaxLength));
+        std::copy(keptValues.begin(), keptValues.end(), std::begin(p.refValue));
+        std::copy(keptMeanings.begin(), keptMeanings.end(), std::begin(p.refMeaning));
         if (mode == "ShoW")
             Message(_("terminating the script"));
         return false;

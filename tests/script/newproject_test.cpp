@@ -110,7 +110,11 @@ TEST(NewProject, WithoutEnglishOrConfirmationTheRunEnds)
               "Can't find alphabet named English No alphabets found - no tvl5.dat file ?");
     *f.frame.schemeNames = names;
 
-    f.Run("<new mode='SHOW'/><echo>never</echo>");
+    f.frame.currentProject.refValue[static_cast<int>('B')] = "Book";
+    f.Run("<new mode='SHOW'><symbol>B</symbol><value>x</value><meaning>y</meaning></new>"
+          "<echo>never</echo>");
+    // Not confirmed: the open project keeps its references.
+    EXPECT_EQ(f.frame.currentProject.refValue[static_cast<int>('B')], "Book");
     EXPECT_TRUE(f.frame.scriptMessages.empty());
     f.Run("<new mode='ShoW'/><echo>never</echo>");
     ASSERT_EQ(f.frame.scriptMessages.size(), 1u);
