@@ -21,7 +21,7 @@ public:
     wxString text;
 
 protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override
+    void DoLogRecord(wxLogLevel, const wxString& msg, const wxLogRecordInfo&) override
     {
         if (!text.empty())
             text << "; ";

@@ -54,7 +54,7 @@ TEST(ScriptReader, FilesThatAreNoScriptDoNothingAndASyntaxErrorNamesItsLine)
     ASSERT_EQ(f.Messages().size(), 1u);
     EXPECT_TRUE(f.Messages()[0].StartsWith("Script file '" + bad + "' not run: "))
         << f.Messages()[0];
-    EXPECT_NE(f.Messages()[0].Find("line 3"), wxNOT_FOUND) << f.Messages()[0];
+    EXPECT_TRUE(f.Messages()[0].EndsWith(" at line 3.")) << f.Messages()[0];
     // Nothing of a file that does not load is run, and no box was shown.
     EXPECT_TRUE(f.host.messages.empty());
 }
