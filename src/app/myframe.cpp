@@ -553,6 +553,8 @@ void MyFrame::ShowMessage(const wxString& text)
         Host().ShowMessage(text);
         return;
     }
+    // A message asks for the user: no busy cursor while it is up.
+    wxBusyCursorSuspender notBusy;
     wxMessageBox(text, "Message", wxOK | wxCENTRE, this);
 }
 

@@ -143,19 +143,17 @@ public:
     // Words of a text as the scanner reads them (word symbols only).
     void WordsOfText(const wxString& text, wxArrayString& words);
     void CopyToClipBoard(wxCommandEvent& event);
-    // The result page file for preview and printing; false when there is
-    // nothing to render.
+    // The result page file for preview and printing (the save dispatcher's
+    // print form); false when there is nothing to render.
     bool RenderPrintPage(const wxString& path);
 
     // Statistics tab: the run command; the pages and grids of a statistics
-    // run over the frequencies given; the letter grids from the letter maps;
-    // the page of the shown inner tab for preview and printing. The two
-    // cell-entry handlers show an entered symbol's code points; they are
-    // offered for binding to the grids' cell-selection events.
+    // run over the frequencies given; the letter grids from the letter maps.
+    // The two cell-entry handlers show an entered symbol's code points; they
+    // are offered for binding to the grids' cell-selection events.
     void DoOnStatistics();
     void DoStatisticsView(const Int64Array& frequencies, StatisticsBasis basis);
     void DoStatisticsLetterGridLoad();
-    bool RenderStatisticsPage(const wxString& path);
     void OnEnterGrid1(wxGridEvent& event);
     void OnEnterGrid(wxGridEvent& event);
 
@@ -280,6 +278,12 @@ public:
     bool ConcordanceAllSelected() override;
     bool IndexSelected() override;
     int LowestPairFrequency() override;
+    int SelectedResultTab() override;
+    int SelectedStatisticsPage() override;
+    wxString WordListLayout() override;
+    bool WordListFrequencies() override;
+    int CollocationStyle() override;
+    bool WordGapEquals() override;
     void ShowPageFile(ResultTab tab, const wxString& path, const wxString& normalFace,
                       const wxString& fixedFace, bool clearFirst) override;
     void SetSummary(ResultTab tab, const wxString& text) override;

@@ -228,6 +228,11 @@ public:
         m_f.stopRequested = false;
     }
 
+    void ShowCooccurrenceMethod(bool equals) override
+    {
+        (equals ? m_f.wordGapEqualsRadio : m_f.wordGapUptoRadio)->SetValue(true);
+    }
+
     wxString ProjectFilePath() override
     {
         return m_f.GetStatusBar() ? m_f.GetStatusBar()->GetStatusText(1) : wxString();

@@ -191,17 +191,3 @@ void MyFrame::OnEnterGrid(wxGridEvent& event)
 {
     ShowEnteredSymbol(*this, othersGrid, event, false);
 }
-
-bool MyFrame::RenderStatisticsPage(const wxString& path)
-{
-    switch (statisticsNotebook ? statisticsNotebook->GetSelection() : -1) {
-    case 0:
-        return DoStatisticsProfileSave(statisticsDocument, "html", path);
-    case 1:
-        return DoStatisticsProjectSave(statisticsDocument, "html", path);
-    case 2:
-        return DoStatisticsLetterGridSaveHtml2(path);
-    default:
-        return false;
-    }
-}

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/atomicfile.h"
+#include "output/resulttext.h"
 
 namespace {
 
@@ -412,7 +413,8 @@ bool MyFrameCore::DoWordListXmlSaveXml(wxXmlDocument* document, wxString layoutN
         out << wxS("<wordlist>\n");
         long inLine = 0;
         r.ForEach([&](const wxString& word, const wxString& freq) {
-            out << wxS("<word><f>") << StringToXML(freq) << wxS("</f><w>") << StringToXML(word)
+            // Whole code points, and only characters XML allows.
+            out << wxS("<word><f>") << ResultXmlText(freq) << wxS("</f><w>") << ResultXmlText(word)
                 << wxS("</w></word>");
             if (++inLine == fr.columns) {
                 out << wxS("\n");

@@ -74,6 +74,9 @@ public:
     virtual void RunWordList(const ScriptWordListSettings& s) = 0;
     virtual void RunStatistics() = 0;
     virtual void RunCollocations(const ScriptCollocationSettings& s) = 0;
+    // The co-occurrence tab's gap radio follows the run's method, so the
+    // saved result is the kind the run made.
+    virtual void ShowCooccurrenceMethod(bool equals) { (void)equals; }
     // The path of the open project file (status-bar field 1).
     virtual wxString ProjectFilePath() = 0;
     // Closes the main window with force.

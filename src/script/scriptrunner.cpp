@@ -361,9 +361,9 @@ void MyFrameCore::ScriptCommand(const wxXmlNode& c, ScriptRun& run)
         long gap = 1;
         if (!script::LeadingNumber(script::Option(c, "gap", "1"), gap))
             gap = 1;
-        scriptCooccurrenceEquals = script::Option(c, "method", "upto") == "equals";
-        DoOnColl(script::Option(c, "word1", ""), static_cast<int32_t>(gap),
-                 scriptCooccurrenceEquals, 0, script::Option(c, "word2", ""), true, nullptr);
+        const bool equals = script::Option(c, "method", "upto") == "equals";
+        scriptWindow->ShowCooccurrenceMethod(equals);
+        DoOnColl(script::Option(c, "word1", ""), static_cast<int32_t>(gap), equals, 0, script::Option(c, "word2", ""), true, nullptr);
     } else if (name == "defaultsavetype") {
         for (const char* t : {"txt", "rtf", "htm", "html", "xml"})
             if (arg == t)

@@ -7,7 +7,6 @@
 #include <wx/intl.h>
 #include <wx/xml/xml.h>
 
-#include "core/tvl5core.h"
 #include "script/scriptfile.h"
 
 void MyFrameCore::ScriptSave(const wxXmlNode& c, ScriptRun& run)
@@ -110,141 +109,14 @@ void MyFrameCore::ScriptSave(const wxXmlNode& c, ScriptRun& run)
     }
 }
 
-namespace {
-
-enum class Form { Html, Rtf, Text, Xml, None };
-
-Form FormOf(const wxString& path)
-{
-    const wxString ext = wxFileName(path).GetExt();
-    if (ext == "htm" || ext == "html")
-        return Form::Html;
-    if (ext == "rtf")
-        return Form::Rtf;
-    if (ext == "txt")
-        return Form::Text;
-    if (ext == "xml")
-        return Form::Xml;
-    return Form::None;
-}
-
-} // namespace
-
 bool MyFrameCore::SaveScriptResult(ScriptResultKind kind, const wxString& path)
 {
-    const Form form = FormOf(path);
-    if (form == Form::None) {
-        Message(wxString::Format(
-            _("'%s' not written: results are saved as txt, rtf, htm, html or xml files."), path));
-        return false;
-    }
-    bool ok = false;
-    bool offered = true;
-    // A statistics page as plain text, then as RTF in the text font.
-    auto viaText = [&](const std::function<bool(const wxString&)>& writeText) {
-        const wxString temp = GetAppCore().CreateTempFileWithExtension("stat", "txt");
-        if (temp.empty())
-            return false;
-        bool written = writeText(temp) &&
-                       TextFile2RtfFile(path, temp, textFont.faceName,
-                                        static_cast<int32_t>(currentProject.charset));
-        wxRemoveFile(temp);
-        return written;
-    };
-
-    switch (kind) {
-    case ScriptResultKind::Concordance:
-    case ScriptResultKind::Index:
-    case ScriptResultKind::Collocations:
-    case ScriptResultKind::Cooccurrence: {
-        wxXmlDocument* doc = kind == ScriptResultKind::Collocations    ? collocationsDocument
-                             : kind == ScriptResultKind::Cooccurrence ? cooccurrenceDocument
-                                                                      : resultDocument;
-        wxString keyKind = "KEYS";
-        wxString caption = "Kwic";
-        if (kind == ScriptResultKind::Collocations)
-            keyKind = collocationsStyle == 1 ? "wordnumber" : "collocate";
-        else if (kind == ScriptResultKind::Cooccurrence)
-            keyKind = scriptCooccurrenceEquals ? "collocateequality" : "collocate";
-        else if (doc && doc->GetRoot() && doc->GetRoot()->GetName().StartsWith("Line"))
-            caption = "Line";
-        // HANDOVER: once the save dispatcher of the File menu's Save command
-        // (DoOnFileSave1) is in, these four kinds go through it for every
-        // form, and the refusal below goes; until then only the HTML page
-        // writer of the result views exists for them.
-        if (form == Form::Html) {
-            ok = doc && doc->GetRoot() &&
-                 DoConcordanceXmlViewSaveHtml(doc, caption, workingOptions.OccFreq, path, 1.0f, 0,
-                                              keyKind);
-        } else {
-            offered = false;
-            Message(wxString::Format(
-                _("'%s' not written: this result is saved as an HTML file (htm, html) only "
-                  "for now."),
-                path));
-        }
-        break;
-    }
-    case ScriptResultKind::WordList: {
-        const WordListChoices& w = wordListChoices;
-        wxXmlDocument* doc = wordListDocument;
-        if (!doc || !doc->GetRoot())
-            break;
-        switch (form) {
-        case Form::Html:
-            ok = DoWordListXmlSaveHtml(doc, w.layout, w.frequencies, path, true);
-            break;
-        case Form::Rtf:
-            ok = DoWordListXmlSaveRtf(doc, w.layout, w.frequencies, path);
-            break;
-        case Form::Text:
-            ok = DoWordListXmlSaveText(doc, w.layout, w.frequencies, path);
-            break;
-        case Form::Xml:
-            ok = DoWordListXmlSaveXml(doc, w.layout, w.frequencies, path);
-            break;
-        case Form::None:
-            break;
-        }
-        break;
-    }
-    case ScriptResultKind::Statistics1:
-    case ScriptResultKind::Statistics2:
-    case ScriptResultKind::Statistics3: {
-        if (form == Form::Xml) {
-            offered = false;
-            Message(wxString::Format(
-                _("'%s' not written: statistics are saved as txt, rtf, htm or html files."),
-                path));
-            break;
-        }
-        std::function<bool(const wxString&, const wxString&)> write;
-        if (kind == ScriptResultKind::Statistics1)
-            write = [this](const wxString& f, const wxString& p) {
-                return DoStatisticsProfileSave(statisticsDocument, f, p);
-            };
-        else if (kind == ScriptResultKind::Statistics2)
-            write = [this](const wxString& f, const wxString& p) {
-                return DoStatisticsProjectSave(statisticsDocument, f, p);
-            };
-        else
-            write = [this](const wxString& f, const wxString& p) {
-                return f == "html" ? DoStatisticsLetterGridSaveHtml2(p)
-                                   : DoStatisticsLetterGridSave2(f, p);
-            };
-        // Only a statistics run's results are saved.
-        if (!statisticsDocument)
-            break;
-        if (form == Form::Html)
-            ok = write("html", path);
-        else if (form == Form::Text)
-            ok = write("text", path);
-        else
-            ok = viaText([&](const wxString& temp) { return write("text", temp); });
-        break;
-    }
-    }
-    if (!ok && offered)
+    // The shown tab (and statistics page) picks the result, as for the File
+    // menu's Save; the file's extension picks the writer.
+    (void)kind;
+    const size_t said = scriptMessages.size();
+    const bool ok = DoOnFileSave1(false, path, false, 1.0f, true);
+    if (!ok && scriptMessages.size() == said)
         Message(wxString::Format(_("'%s' not written: there is no such result to save, or the "
                                    "file could not be written."),
                                  path));

@@ -11,6 +11,7 @@
 #include <wx/fileconf.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "app/ids.h"
@@ -76,20 +77,21 @@ const char* const kEverything =
     "<open>two.tvl</open>\n"
     "<sort>decreasingfrequency</sort>\n"
     "<line scope='all'/>\n"
-    "<save dir='test' type='html'/>\n"
+    "<save dir='test' type='htm'/><save dir='test' type='rtf'/>\n"
+    "<save dir='test' type='txt'/><save dir='test' type='xml'/>\n"
     "<kwic scope='all' style='index'/>\n"
-    "<save dir='test' type='html'/>\n"
+    "<save dir='test' type='htm'/>\n"
     "<kwic style='concordance' scope='word' keyslist='beta' kwiclist='leftcontext'/>\n"
-    "<save dir='test' type='htm' suffix='b'/>\n"
+    "<save dir='test' type='txt' suffix='b'/>\n"
     "<wordlist frequencies='yes' scope='all' layout='One Column'/>\n"
     "<save dir='test' type='txt'/><save dir='test' type='rtf'/>\n"
-    "<save dir='test' type='xml'/><save dir='test' type='html'/>\n"
+    "<save dir='test' type='xml'/><save dir='test' type='htm'/>\n"
     "<statistics/>\n"
-    "<save dir='test' type='txt'/><save dir='test' type='html'/>\n"
+    "<save dir='test' type='txt'/><save dir='test' type='htm'/><save dir='test'/>\n"
     "<collocations left='2' right='2' limit='1'/>\n"
-    "<save dir='test' type='html'/>\n"
-    "<cooccurrence word1='alpha' word2='beta' gap='2'/>\n"
-    "<save dir='test' type='html'/>\n"
+    "<save dir='test' type='htm'/><save dir='test' type='txt'/>\n"
+    "<cooccurrence word1='alpha' word2='beta' gap='2' method='equals'/>\n"
+    "<save dir='test' type='htm'/><save dir='test' type='xml'/>\n"
     "<compareall dir='test'/>\n";
 
 } // namespace
@@ -106,11 +108,15 @@ TEST_F(ScriptGuiTest, OneScriptSavesEveryResultAndASecondRunComparesEqual)
     for (const wxString& s : saved)
         names.Add(wxFileName(s).GetFullName());
     const char* const expected[] = {
-        "two.collocations.html", "two.concordance.html", "two.concordanceb.htm",
-        "two.cooccurrence.html", "two.index.html",       "two.statistics1.html",
-        "two.statistics1.txt",   "two.statistics2.html", "two.statistics2.txt",
-        "two.statistics3.html",  "two.statistics3.txt",  "two.wordlist.html",
-        "two.wordlist.rtf",      "two.wordlist.txt",     "two.wordlist.xml"};
+        "two.collocations.htm", "two.collocations.txt", "two.concordance.htm",
+        "two.concordance.rtf", "two.concordance.txt", "two.concordance.xml",
+        "two.concordanceb.txt", "two.cooccurrence.htm", "two.cooccurrence.xml",
+        "two.index.htm", "two.statistics1.htm", "two.statistics1.rtf",
+        "two.statistics1.txt", "two.statistics2.htm", "two.statistics2.rtf",
+        "two.statistics2.txt", "two.statistics3.htm", "two.statistics3.rtf",
+        "two.statistics3.txt", "two.wordlist.htm", "two.wordlist.rtf",
+        "two.wordlist.txt", "two.wordlist.xml",
+    };
     ASSERT_EQ(names.size(), std::size(expected)) << wxJoin(names, ' ');
     for (size_t k = 0; k < names.size(); ++k) {
         EXPECT_EQ(names[k], expected[k]);
@@ -118,6 +124,8 @@ TEST_F(ScriptGuiTest, OneScriptSavesEveryResultAndASecondRunComparesEqual)
     }
     EXPECT_NE(tvltest::ReadFile(dir.File("test/two.wordlist.txt")).find("beta"),
               std::string::npos);
+    // The co-occurrence of equal gaps is saved as that kind.
+    EXPECT_TRUE(frame->wordGapEqualsRadio->GetValue());
     // The statistics tab ends on its last page.
     EXPECT_EQ(frame->statisticsNotebook->GetSelection(), 2);
 
@@ -134,7 +142,7 @@ TEST_F(ScriptGuiTest, ANewScriptMakesAProjectThatOpensAndRuns)
         "new.tvx",
         "<new project='made/Fresh.tvl'><filepath>first.txt</filepath>"
         "<filepath>second.txt</filepath><facename>DejaVu Sans</facename></new>\n"
-        "<line scope='all'/><save dir='out' type='html'/>\n");
+        "<line scope='all'/><save dir='out' type='htm'/>\n");
     ASSERT_TRUE(wxMkdir(dir.File("made")));
     frame->RunScript(script);
     EXPECT_TRUE(frame->scriptMessages.empty()) << wxJoin(frame->scriptMessages, '\n');
@@ -143,7 +151,7 @@ TEST_F(ScriptGuiTest, ANewScriptMakesAProjectThatOpensAndRuns)
     EXPECT_EQ(frame->GetTitle(), "Tarnvell 5.1 - [Fresh.tvl]");
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), made);
     EXPECT_TRUE(frame->mainPanel->IsEnabled());
-    EXPECT_TRUE(wxFileExists(dir.File("made/out/Fresh.concordance.html")));
+    EXPECT_TRUE(wxFileExists(dir.File("made/out/Fresh.concordance.htm")));
     EXPECT_EQ(frame->currentProject.wordCount, 7);
 
     // The file opens as any project does.

@@ -288,3 +288,15 @@ TEST(WordListWriters, FailuresWriteNothingAndSayWhy)
     EXPECT_TRUE(w.host.messages[0].Contains("Cannot")) << w.host.messages[0];
     EXPECT_FALSE(wxFileExists(missing));
 }
+
+TEST(WordListWriters, TheXmlFileKeepsWholeCodePointsAndStaysWellFormed)
+{
+    WriterFrame w;
+    const auto doc = List(9, 3, {{wxString(wxUniChar(0x20041)) + "a", "9"},
+                                 {wxString("b") + wxUniChar(1), "2"}});
+    const std::string xml = w.Write(doc.get(), Xml, "", true);
+    EXPECT_NE(xml.find("<w>&#x20041;a</w>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<w>b&#xfffd;</w>"), std::string::npos) << xml;
+    wxXmlDocument parsed;
+    EXPECT_TRUE(parsed.Load(w.dir.File("out.xml")));
+}
