@@ -476,7 +476,7 @@ void MyFrame::frmdoOk(bool)
 
 void MyFrame::ViewLog()
 {
-    wxMessageBox(logText, "Message", wxOK | wxCENTRE, this);
+    ShowMessage(logText);
 }
 
 void MyFrame::DeselectKeyWordsRadio()
@@ -535,8 +535,7 @@ void MyFrame::OnExitClick(wxCommandEvent&)
 void MyFrame::heapfail(int32_t where)
 {
     // Running out of memory is reported; the process is not ended here.
-    wxMessageBox(wxString::Format("at %d not enough heap space", where), "Message",
-                 wxOK | wxCENTRE, this);
+    ShowMessage(wxString::Format("at %d not enough heap space", where));
 }
 
 // --- EngineHost --------------------------------------------------------------
@@ -548,6 +547,12 @@ void MyFrame::YieldToUser()
 
 void MyFrame::ShowMessage(const wxString& text)
 {
+    // While another host is installed (a script run logs its messages), the
+    // window's own messages take its route too, so no box waits for a click.
+    if (&Host() != static_cast<EngineHost*>(this)) {
+        Host().ShowMessage(text);
+        return;
+    }
     // A message asks for the user: no busy cursor while it is up.
     wxBusyCursorSuspender notBusy;
     wxMessageBox(text, "Message", wxOK | wxCENTRE, this);
@@ -555,6 +560,8 @@ void MyFrame::ShowMessage(const wxString& text)
 
 bool MyFrame::AskYesNo(const wxString& text)
 {
+    if (&Host() != static_cast<EngineHost*>(this))
+        return Host().AskYesNo(text);
     return wxMessageBox(text, "Message", wxYES_NO | wxCENTRE, this) == wxYES;
 }
 

@@ -64,6 +64,10 @@ public:
                             long style);
     // The file name a save dialog proposes; set by the caller around Choose.
     wxString defaultName;
+    // The dialog's message (empty: "Choose a file") and whether the file-type
+    // system option is set first; set by the caller around Choose.
+    wxString title;
+    bool setTypesOption = true;
 };
 
 class wxHtmlLinkEvent;
@@ -116,6 +120,9 @@ public:
                             const wxString& encodingName);
     void ViewEditProject(const wxString& title, bool editable);
     void ImportTvl4(const wxString& path);
+    // Runs a script file as Tools > Run does after its file choice: the
+    // user's settings kept, the run on the defaults, the settings back.
+    void RunScript(const wxString& path);
     // Loads a project file into the current project (the project-file
     // loading); false when the file is not a valid project.
     bool LoadProjectFile(const wxString& path);

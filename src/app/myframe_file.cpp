@@ -28,9 +28,10 @@ const char* const kSaveWildcard =
 wxString FileChooser::Choose(wxWindow* parent, const wxString& folder, const wxString& wildcard,
                              long style)
 {
-    wxSystemOptions::SetOption("osx.openfiledialog.always-show-types", 1);
-    wxFileDialog dialog(parent, _("Choose a file"), folder, defaultName, wildcard, style,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (setTypesOption)
+        wxSystemOptions::SetOption("osx.openfiledialog.always-show-types", 1);
+    wxFileDialog dialog(parent, title.empty() ? _("Choose a file") : title, folder, defaultName,
+                        wildcard, style, wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dialog.ShowModal() == wxID_CANCEL)
         return wxString();
     return dialog.GetPath();

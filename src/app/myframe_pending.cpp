@@ -17,6 +17,3 @@ void MyFrame::OnMakewebsiteClick(wxCommandEvent& event)
     event.Skip();
 }
 
-void MyFrame::OnToolsRunClick(wxCommandEvent&)
-{
-}

@@ -190,9 +190,11 @@ void MyFrameCore::savecurrentoptions()
 
 void MyFrameCore::defaultthecurrentoptions()
 {
+    // The defaults are held in memory for the run; the user's settings
+    // store is never written with them, so no end of the run can leave it
+    // changed.
     Tvl5AppCore& app = GetAppCore();
-    app.config = tvlCONFIG::Defaults(Tvl5AppCore::DefaultProjectsDir());
-    app.setConfig();
+    app.HoldConfigInMemory(tvlCONFIG::Defaults(Tvl5AppCore::DefaultProjectsDir()));
     app.getConfig();
     gettheoptions();
 }
@@ -200,8 +202,8 @@ void MyFrameCore::defaultthecurrentoptions()
 void MyFrameCore::restorecurrentoptions()
 {
     Tvl5AppCore& app = GetAppCore();
+    app.ReleaseConfig();
     app.config = savedOptions;
-    app.setConfig();
 }
 
 void MyFrameCore::ClearData()

@@ -93,8 +93,24 @@ wxString Tvl5AppCore::DefaultProjectsDir()
            "TVL5Projects";
 }
 
+void Tvl5AppCore::HoldConfigInMemory(const tvlCONFIG& held)
+{
+    m_heldConfig = held;
+    m_configHeld = true;
+}
+
+void Tvl5AppCore::ReleaseConfig()
+{
+    m_configHeld = false;
+}
+
 void Tvl5AppCore::getConfig()
 {
+    if (m_configHeld) {
+        config = m_heldConfig;
+        projectsDir = config.ProjectsDir;
+        return;
+    }
     wxConfigBase* cfg = wxConfigBase::Get();
     if (!cfg)
         return;
@@ -135,6 +151,10 @@ void Tvl5AppCore::getConfig()
 
 void Tvl5AppCore::setConfig()
 {
+    if (m_configHeld) {
+        m_heldConfig = config;
+        return;
+    }
     wxConfigBase* cfg = wxConfigBase::Get();
     if (!cfg)
         return;

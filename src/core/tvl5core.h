@@ -29,6 +29,12 @@ public:
     // Settings store.
     void getConfig();
     void setConfig();
+    // While held, the settings live in memory only: getConfig reads and
+    // setConfig writes the held copy and the store is not touched (a script
+    // run works on default settings this way). Release ends it.
+    void HoldConfigInMemory(const tvlCONFIG& held);
+    void ReleaseConfig();
+    bool ConfigHeldInMemory() const { return m_configHeld; }
     wxArrayString showConfig();
     static wxString DefaultProjectsDir();
 
@@ -75,6 +81,8 @@ public:
 
 private:
     wxString m_tempFolder;
+    bool m_configHeld = false;
+    tvlCONFIG m_heldConfig;
 };
 
 // The one application state of the process.

@@ -100,8 +100,16 @@ TEST(Settings, ScriptRunKeepsAndRestoresTheUsersSettings)
 
     frame.defaultthecurrentoptions();
     EXPECT_EQ(app.config.Context, 60);
-    EXPECT_EQ(cfg.Store().ReadLong("/options/fontscalingexponent", -1), 0);
     EXPECT_EQ(frame.workingOptions.Context, 60);
+    // The defaults live in memory only: the commands of the run read them,
+    // the store keeps the user's settings all the while.
+    app.config.Context = 5;
+    app.getConfig();
+    EXPECT_EQ(app.config.Context, 60);
+    app.config.Context = 7;
+    app.setConfig();
+    EXPECT_EQ(cfg.Store().ReadLong("/options/Context", -1), 61);
+    EXPECT_EQ(cfg.Store().ReadLong("/options/fontscalingexponent", -1), 3);
 
     frame.restorecurrentoptions();
     EXPECT_EQ(cfg.Store().ReadLong("/options/Context", -1), 61);

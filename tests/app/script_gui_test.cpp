@@ -1,0 +1,191 @@
+// Scripts on the real main window: one script over a fixture project that
+// drives every command and saves every result kind, run twice and compared
+// with the first run's copies; a `new` script whose project opens; the
+// user's settings file after a run that fails half-way; Tools > Run.
+#include "support/guitest.h"
+
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/fileconf.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "app/ids.h"
+#include "app/myframe.h"
+#include "app/tvl5.h"
+#include "support/testenv.h"
+
+namespace {
+
+class SetPathChooser : public FileChooser {
+public:
+    wxString path, titleSeen;
+    wxString Choose(wxWindow*, const wxString&, const wxString&, long) override
+    {
+        titleSeen = title;
+        return path;
+    }
+};
+
+class ScriptGuiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_config.reset(new tvltest::ScopedConfig);
+        wxGetApp().configStore = wxConfigBase::Get();
+        cwd = wxGetCwd();
+        frame = wxGetApp().CreateMainWindow();
+        frame->fileChooser = &chooser;
+        for (const char* n : {"two.tvl", "first.txt", "second.txt"})
+            ASSERT_TRUE(wxCopyFile(wxString(TVL_APP_TEST_DATA) + "/" + n, dir.File(n)));
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Close(true);
+        tvltest::Pump(50);
+        wxSetWorkingDirectory(cwd);
+        wxGetApp().configStore = nullptr;
+        m_config.reset();
+    }
+    wxString Script(const char* name, const std::string& body)
+    {
+        const wxString path = dir.File(name);
+        EXPECT_TRUE(tvltest::WriteFile(path, "<?xml version=\"1.0\"?>\n<tvx>\n" + body + "</tvx>\n"));
+        return path;
+    }
+    wxArrayString Files(const wxString& folder)
+    {
+        wxArrayString names;
+        wxDir::GetAllFiles(folder, &names, wxEmptyString, wxDIR_FILES);
+        names.Sort();
+        return names;
+    }
+
+    std::unique_ptr<tvltest::ScopedConfig> m_config;
+    tvltest::TempDir dir;
+    SetPathChooser chooser;
+    wxString cwd;
+    MyFrame* frame = nullptr;
+};
+
+const char* const kEverything =
+    "<open>two.tvl</open>\n"
+    "<sort>decreasingfrequency</sort>\n"
+    "<line scope='all'/>\n"
+    "<save dir='test' type='htm'/><save dir='test' type='rtf'/>\n"
+    "<save dir='test' type='txt'/><save dir='test' type='xml'/>\n"
+    "<kwic scope='all' style='index'/>\n"
+    "<save dir='test' type='htm'/>\n"
+    "<kwic style='concordance' scope='word' keyslist='beta' kwiclist='leftcontext'/>\n"
+    "<save dir='test' type='txt' suffix='b'/>\n"
+    "<wordlist frequencies='yes' scope='all' layout='One Column'/>\n"
+    "<save dir='test' type='txt'/><save dir='test' type='rtf'/>\n"
+    "<save dir='test' type='xml'/><save dir='test' type='htm'/>\n"
+    "<statistics/>\n"
+    "<save dir='test' type='txt'/><save dir='test' type='htm'/><save dir='test'/>\n"
+    "<collocations left='2' right='2' limit='1'/>\n"
+    "<save dir='test' type='htm'/><save dir='test' type='txt'/>\n"
+    "<cooccurrence word1='alpha' word2='beta' gap='2' method='equals'/>\n"
+    "<save dir='test' type='htm'/><save dir='test' type='xml'/>\n"
+    "<compareall dir='test'/>\n";
+
+} // namespace
+
+TEST_F(ScriptGuiTest, OneScriptSavesEveryResultAndASecondRunComparesEqual)
+{
+    const wxString script = Script("everything.tvx", kEverything);
+    frame->RunScript(script);
+    EXPECT_TRUE(frame->scriptMessages.empty()) << frame->scriptMessages.front();
+    EXPECT_EQ(frame->GetTitle(), "Tarnvell 5.1 - [two]");
+
+    const wxArrayString saved = Files(dir.File("test"));
+    wxArrayString names;
+    for (const wxString& s : saved)
+        names.Add(wxFileName(s).GetFullName());
+    const char* const expected[] = {
+        "two.collocations.htm", "two.collocations.txt", "two.concordance.htm",
+        "two.concordance.rtf", "two.concordance.txt", "two.concordance.xml",
+        "two.concordanceb.txt", "two.cooccurrence.htm", "two.cooccurrence.xml",
+        "two.index.htm", "two.statistics1.htm", "two.statistics1.rtf",
+        "two.statistics1.txt", "two.statistics2.htm", "two.statistics2.rtf",
+        "two.statistics2.txt", "two.statistics3.htm", "two.statistics3.rtf",
+        "two.statistics3.txt", "two.wordlist.htm", "two.wordlist.rtf",
+        "two.wordlist.txt", "two.wordlist.xml",
+    };
+    ASSERT_EQ(names.size(), std::size(expected)) << wxJoin(names, ' ');
+    for (size_t k = 0; k < names.size(); ++k) {
+        EXPECT_EQ(names[k], expected[k]);
+        EXPECT_GT(wxFileName::GetSize(saved[k]), 0u) << names[k];
+    }
+    EXPECT_NE(tvltest::ReadFile(dir.File("test/two.wordlist.txt")).find("beta"),
+              std::string::npos);
+    // The co-occurrence of equal gaps is saved as that kind.
+    EXPECT_TRUE(frame->wordGapEqualsRadio->GetValue());
+    // The statistics tab ends on its last page.
+    EXPECT_EQ(frame->statisticsNotebook->GetSelection(), 2);
+
+    // The same script again gives the same files.
+    ASSERT_TRUE(wxRenameFile(dir.File("test"), dir.File("basetest")));
+    frame->RunScript(script);
+    EXPECT_TRUE(frame->scriptMessages.empty()) << wxJoin(frame->scriptMessages, '\n');
+    EXPECT_EQ(Files(dir.File("test")).size(), std::size(expected));
+}
+
+TEST_F(ScriptGuiTest, ANewScriptMakesAProjectThatOpensAndRuns)
+{
+    const wxString script = Script(
+        "new.tvx",
+        "<new project='made/Fresh.tvl'><filepath>first.txt</filepath>"
+        "<filepath>second.txt</filepath><facename>DejaVu Sans</facename></new>\n"
+        "<line scope='all'/><save dir='out' type='htm'/>\n");
+    ASSERT_TRUE(wxMkdir(dir.File("made")));
+    frame->RunScript(script);
+    EXPECT_TRUE(frame->scriptMessages.empty()) << wxJoin(frame->scriptMessages, '\n');
+    const wxString made = dir.File("made/Fresh.tvl");
+    EXPECT_TRUE(wxFileExists(made));
+    EXPECT_EQ(frame->GetTitle(), "Tarnvell 5.1 - [Fresh.tvl]");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), made);
+    EXPECT_TRUE(frame->mainPanel->IsEnabled());
+    EXPECT_TRUE(wxFileExists(dir.File("made/out/Fresh.concordance.htm")));
+    EXPECT_EQ(frame->currentProject.wordCount, 7);
+
+    // The file opens as any project does.
+    EXPECT_TRUE(frame->OpenTvlProject(made, "UTF8"));
+    EXPECT_EQ(frame->currentProject.urlList.size(), 2u);
+}
+
+TEST_F(ScriptGuiTest, TheSettingsFileIsUnchangedAfterARunThatFailsHalfWay)
+{
+    Tvl5App& app = wxGetApp();
+    app.getConfig();
+    app.config.Context = 61;
+    app.config.fontscalingexponent = 2;
+    app.setConfig();
+    wxConfigBase::Get()->Flush();
+    const std::string before = tvltest::ReadFile(m_config->FilePath());
+    ASSERT_FALSE(before.empty());
+
+    chooser.path = Script("fails.tvx", "<open>two.tvl</open><line scope='all'/>"
+                                       "<open>missing.tvl</open><line/><echo>never</echo>");
+    tvltest::AnswerAllModals answer(wxID_OK);
+    tvltest::SendCommand(frame, tvlid::ToolsRun);
+    EXPECT_EQ(chooser.titleSeen, "Choose a script file");
+    // Messages went to the log; no box was shown.
+    EXPECT_TRUE(answer.titles.empty()) << answer.messages[0];
+    ASSERT_FALSE(frame->scriptMessages.empty());
+    EXPECT_EQ(frame->scriptMessages.Last(),
+              "The script command 'line' needs an open project; the script stops.");
+    EXPECT_NE(frame->logText.Find("missing.tvl"), wxNOT_FOUND) << frame->logText;
+
+    wxConfigBase::Get()->Flush();
+    EXPECT_EQ(tvltest::ReadFile(m_config->FilePath()), before);
+    app.getConfig();
+    EXPECT_EQ(app.config.Context, 61);
+    EXPECT_FALSE(app.ConfigHeldInMemory());
+    EXPECT_FALSE(frame->scriptRunning);
+}
