@@ -38,11 +38,6 @@ void MyFrame::OnExamplesClick(wxCommandEvent& event)
     event.Skip();
 }
 
-void MyFrame::OnMakewebsiteClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void MyFrame::OnToolsRunClick(wxCommandEvent&)
 {
 }
