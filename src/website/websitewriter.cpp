@@ -340,28 +340,50 @@ bool MyFrameCore::fillviewtextOne(int32_t textNumber, wxTextOutputStream& page,
 
     PageBuffer out(page);
     wxArrayString symbols, values;
-    auto references = [&](const wxString& reference) {
+    // The values of a reference, each followed by a blank; the line item
+    // ("#") gives the number of the anchor it stands at.
+    auto references = [&](const wxString& reference, long long line) {
         unpacknewreferences(reference, symbols, values);
-        for (const wxString& v : values)
-            out << v << " ";
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (symbols[i] == "#")
+                out << StringToXMLwithNBSP(wxString::Format("%6lld", line)) << " ";
+            else
+                out << values[i] << " ";
+        }
     };
+    // A line's values are those of its first symbol, so that the in-text
+    // references at the start of a line count for it, not for the line
+    // before; after the last line come those of the last line's end.
     bool started = false;
+    bool valuesDue = false;
+    long long anchor = 0;
+    wxString lineEnd;
+    auto openLine = [&](long long number, const wxString& reference) {
+        out << wxString::Format("<a name=\"%lld\">\n", number);
+        anchor = number;
+        lineEnd = reference;
+        valuesDue = true;
+    };
     const ProcessedTextWalkEnd end = WalkProcessedTexts(walk, [&](const ProcessedSymbol& s) {
         if (!started) {
             started = true;
-            out << wxString::Format("<a name=\"%lld\">\n", static_cast<long long>(s.line + 1));
-            references(s.reference);
+            openLine(s.line + 1, s.reference);
+        }
+        if (valuesDue) {
+            valuesDue = false;
+            references(s.code == CODE_ACTUAL_EOF ? lineEnd : s.reference, anchor);
         }
         if (s.code == CODE_ACTUAL_EOF)
             return false;
         out << StringToXML(s.text);
         if (s.code == CODE_ACTUAL_EOL) {
-            out << "<br/>\n"
-                << wxString::Format("<a name=\"%lld\">\n", static_cast<long long>(s.line + 2));
-            references(s.reference);
+            out << "<br/>\n";
+            openLine(s.line + 2, s.reference);
         }
         return true;
     });
+    if (valuesDue)
+        references(lineEnd, anchor);
     if (end == ProcessedTextWalkEnd::NoText) {
         problem = scanner.openError.empty()
                       ? wxString::Format(_("Cannot open location %s"),
