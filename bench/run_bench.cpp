@@ -1,8 +1,7 @@
-// Times a concordance run from the Kwic (or Line) button to the shown page
-// on the real main window (needs a display), over a generated text whose
-// every line holds the key once, and splits the time into its steps: the
-// builder, the page writer, reading the page, the HTML window's own load
-// and the zoom re-applied to the window.
+// Times a concordance run from the Kwic (or Line) button to the shown first
+// page on the real main window (needs a display), over a generated text
+// whose every line holds the key once, and then turns to the last, the
+// middle and the first page of the view.
 //
 //   DISPLAY=:91 run_bench [citations]    (default 50000)
 //   DISPLAY=:91 run_bench 3000 hold ZOOM  keeps the window of a KWIC run of
@@ -31,29 +30,20 @@ void Run(MyFrame& f, bool kwic, long n)
         f.DoOnLine();
     const long total = sw.Time();
 
-    // The same document through the view's steps one by one.
-    Tvl5App& app = wxGetApp();
-    const wxString page = app.CreateTempFileWithExtension("bench", "htm");
-    sw.Start();
-    f.DoConcordanceXmlViewSaveHtml(f.resultDocument, kwic ? "Kwic" : "Line", app.config.OccFreq,
-                                   page, f.zoomFactor, 0, "Keys");
-    const long writeMs = sw.Time();
-    sw.Start();
-    wxFFile file(page, "rb");
-    wxString text;
-    file.ReadAll(&text, wxConvUTF8);
-    file.Close();
-    const long readMs = sw.Time();
-    sw.Start();
-    f.concordanceView->SetPage(text);
-    const long loadMs = sw.Time();
-    sw.Start();
-    f.ApplyZoomToMainWindow();
-    const long zoomMs = sw.Time();
-    wxRemoveFile(page);
-    std::printf("%-5s %8ld %8s %9ld %8ld %8ld %8ld %8ld %8ld\n", kwic ? "kwic" : "line", n,
-                f.concordanceStatus->GetLabel().utf8_str().data(), total,
-                total - writeMs - readMs - loadMs - zoomMs, writeMs, readMs, loadMs, zoomMs);
+    // Turning pages of the view: to the last, to the middle, back to the first.
+    const CitationStore* compact = f.CompactResultOf(f.resultDocument);
+    const size_t pages = compact ? MyFrameCore::ResultPageCount(compact->CitationCount()) : 1;
+    long turns[3] = {0, 0, 0};
+    const size_t targets[3] = {pages - 1, pages / 2, 0};
+    for (int k = 0; k < 3; ++k) {
+        sw.Start();
+        f.ShowResultPage(targets[k]);
+        wxYield();
+        turns[k] = sw.Time();
+    }
+    std::printf("%-5s %8ld %8s %9ld %8zu %8ld %8ld %8ld\n", kwic ? "kwic" : "line", n,
+                f.concordanceStatus->GetLabel().utf8_str().data(), total, pages, turns[0],
+                turns[1], turns[2]);
     std::fflush(stdout);
 }
 
@@ -82,16 +72,20 @@ int main(int argc, char** argv)
         f->zoomSlider->SetValue(static_cast<int>(zoom));
         f->myslider(static_cast<int32_t>(zoom));
     }
-    std::printf("%-5s %8s %8s %9s %8s %8s %8s %8s %8s\n", "run", "lines", "status", "total ms",
-                "build", "write", "read", "load", "zoom");
+    std::printf("%-5s %8s %8s %9s %8s %8s %8s %8s\n", "run", "lines", "status", "total ms",
+                "pages", "last ms", "middle", "first");
     for (long n : {target / 8, target / 4, target / 2, target}) {
         if (hold)
             n = target;
         const wxString path = app.CreateTempFileWithExtension("benchtext", "txt");
         {
             wxFFile out(path, "wb");
+            // Left contexts of letters of many widths.
+            static const char* const starts[] = {"some words", "WWW MMM wide", "illicit lilt",
+                                                 "many more of them"};
             for (long k = 0; k < n; ++k)
-                out.Write(wxString::Format("some words before the key and %ld words after\n", k));
+                out.Write(wxString::Format("%s before the key and %ld words after\n",
+                                           starts[k % 4], k));
         }
         project& p = f->currentProject;
         p = project();

@@ -5,7 +5,10 @@
 // running text through the concordance symbol stream. Prints words per
 // second and the allocations per word.
 //
-//   wordstats_bench [running-words [list-words]]
+//   wordstats_bench [running-words [list-words [word-list-running-words]]]
+//
+// The word-list step (wordlist_step.h) runs last, over its own text of ten
+// million words unless told otherwise (0 leaves it out).
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -24,6 +27,7 @@
 #include "core/tvl5core.h"
 
 #include "alloccount.h"
+#include "wordlist_step.h"
 
 namespace {
 
@@ -189,5 +193,9 @@ int main(int argc, char** argv)
                 symbols / secs / 1e6, static_cast<double>(g_allocations - before) / symbols);
     wxRemoveFile(runningPath);
     wxRemoveFile(sortedPath);
+
+    const long wordListRunning = argc > 3 ? std::atol(argv[3]) : 10000000;
+    if (wordListRunning > 0)
+        return wordlistbench::WordListStep(frame, wordListRunning);
     return 0;
 }

@@ -9,4 +9,11 @@ $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recomme
   libwxgtk3.2-dev libcurl4-openssl-dev libgtest-dev \
   xvfb xauth x11-utils xdotool imagemagick libxml2-utils gettext zip unzip \
   fonts-dejavu-core ca-certificates \
+  fonts-wqy-zenhei \
+  time \
+  locales \
   chromium
+# A German locale, so that the interface can be tried with --locale=de.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
+  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
+fi

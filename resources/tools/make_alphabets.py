@@ -267,6 +267,38 @@ def arabic_rows():
     return rows
 
 
+# Han: the ideographs of the basic block and of extension A, each a word of
+# its own (coded "6"), in code-point order (radical, then strokes).
+HAN = crange(0x3400, 0x4DBF) + crange(0x4E00, 0x9FFF)
+
+
+def han_rows():
+    return [(chr(c), chr(c), "6") for c in HAN]
+
+
+# Kana in the order of the syllabary table; a voiced, half-voiced or small
+# kana sorts with its plain one ("2").
+KANA = ("あ =ぁ い =ぃ う =ぅ =ゔ え =ぇ お =ぉ か =が =ゕ き =ぎ く =ぐ け =げ =ゖ "
+        "こ =ご さ =ざ し =じ す =ず せ =ぜ そ =ぞ た =だ ち =ぢ つ =っ =づ て =で "
+        "と =ど な に ぬ ね の は =ば =ぱ ひ =び =ぴ ふ =ぶ =ぷ へ =べ =ぺ ほ =ぼ =ぽ "
+        "ま み む め も や =ゃ ゆ =ゅ よ =ょ ら り る れ ろ わ =ゎ ゐ ゑ を ん")
+
+
+def japanese_rows():
+    rows = []
+    for token in KANA.split():
+        code = "2" if token[0] == "=" else "1"
+        h = token[-1]
+        # The katakana form stands as the capital of its hiragana.
+        rows.append((chr(ord(h) + 0x60), h, code))
+    # The long-vowel mark and the kana iteration marks stay in their word
+    # and are passed over in sorting; the ideographic iteration mark is a
+    # word of its own like the ideograph it repeats.
+    rows += [("\u30fc", "\u30fc", "3"), ("\u30fd", "\u309d", "3"),
+             ("\u30fe", "\u309e", "3"), ("\u3005", "\u3005", "6")]
+    return rows + han_rows()
+
+
 # ---------------------------------------------------------------------------
 # The alphabets: name, rows, hint, notes
 
@@ -453,6 +485,19 @@ def alphabets():
               "Arabic in alphabetical order: hamza and the forms of alef, "
               "with ؤ and ئ, sort with alef, ة with ت and ى with ي; short "
               "vowels, shadda, sukun, tanwin and tatweel are passed over."))
+    a.append(("Chinese", han_rows(), "CP936 Simplified Chinese (GBK); CP950 Big5 for "
+              "traditional texts",
+              "Chinese: every Han character (the basic block and extension A) is a "
+              "word of its own, in code-point order (by radical, then strokes); "
+              "punctuation, digits and Latin letters are not part of words."))
+
+    a.append(("Japanese", japanese_rows(), "CP932 Japanese (Shift-JIS)",
+              "Japanese: every kanji is a word of its own; a run of kana is a "
+              "word, sorted in the order of the syllabary table, voiced and "
+              "small kana with their plain ones; katakana are given as the "
+              "capital forms of hiragana, so a word sorts the same in either "
+              "script (merging capitals writes it in hiragana); the long-vowel "
+              "mark and the iteration marks stay in their word."))
     return a
 
 

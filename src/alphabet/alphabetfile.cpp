@@ -5,6 +5,7 @@
 #include <wx/xml/xml.h>
 
 #include "core/tvl5core.h"
+#include "core/xmlfile.h"
 #include "core/atomicfile.h"
 
 namespace {
@@ -79,7 +80,7 @@ void MyFrameCore::GetSchemesFromFile(wxString path, bool merge, wxArrayString& n
         notes.clear();
     }
     wxXmlDocument doc;
-    if (doc.Load(path) && doc.GetRoot() && doc.GetRoot()->GetName() == "tvldata") {
+    if (xmlfile::Load(doc, path) && doc.GetRoot() && doc.GetRoot()->GetName() == "tvldata") {
         for (wxXmlNode* block = doc.GetRoot()->GetChildren(); block; block = block->GetNext()) {
             if (block->GetType() != wxXML_ELEMENT_NODE || block->GetName() != "block")
                 continue;

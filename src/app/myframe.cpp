@@ -5,6 +5,7 @@
 #include <wx/busyinfo.h>
 #include <wx/display.h>
 #include <wx/config.h>
+#include <wx/display.h>
 #include <wx/filehistory.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -138,8 +139,12 @@ MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const
     concordanceBuilders = &m_engineBuilders;
     fileChooser = &m_dialogChooser;
     InstallLoadSteps();
-    if (fileMenu)
-        fileHistory->AddFilesToMenu(fileMenu);
+    // The menu follows the list: a project opened in this run shows at once.
+    if (fileMenu) {
+        fileHistory->UseMenu(fileMenu);
+        fileHistory->AddFilesToMenu();
+    }
+    RestoreGeometry();
     if (keysTableLockButton)
         keysTableLockButton->Hide();
     auto setUpGrid = [](wxGrid* g) {
@@ -166,6 +171,30 @@ MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const
         for (int c = 0; c < 2 && c < othersGrid->GetNumberCols(); ++c)
             othersGrid->SetColLabelValue(c, labels[c]);
     }
+}
+
+void MyFrame::RestoreGeometry()
+{
+    // The place and client size the window had when it closed; a size too
+    // small to use is passed over, a place off every display too.
+    wxConfigBase* cfg = wxConfigBase::Get(false);
+    if (!cfg)
+        return;
+    long x = 0, y = 0, w = 0, h = 0;
+    for (const char* key : {"/MainFrame/x", "/MainFrame/y", "/MainFrame/w", "/MainFrame/h"})
+        if (!cfg->HasEntry(key))
+            return;
+    if (!cfg->Read("/MainFrame/x", &x) || !cfg->Read("/MainFrame/y", &y) ||
+        !cfg->Read("/MainFrame/w", &w) || !cfg->Read("/MainFrame/h", &h))
+        return;
+    if (w < 400 || h < 250 || w > 30000 || h > 30000)
+        return;
+    SetClientSize(wxSize(static_cast<int>(w), static_cast<int>(h)));
+    const wxPoint corner(static_cast<int>(x), static_cast<int>(y));
+    if (wxDisplay::GetFromPoint(corner + wxPoint(20, 20)) != wxNOT_FOUND)
+        SetPosition(corner);
+    else
+        Centre(wxBOTH);
 }
 
 MyFrame::~MyFrame()
@@ -519,6 +548,8 @@ void MyFrame::YieldToUser()
 
 void MyFrame::ShowMessage(const wxString& text)
 {
+    // A message asks for the user: no busy cursor while it is up.
+    wxBusyCursorSuspender notBusy;
     wxMessageBox(text, "Message", wxOK | wxCENTRE, this);
 }
 
@@ -546,6 +577,12 @@ void MyFrame::SetProgress(ProgressPanel panel, int value, int range)
 
 void MyFrame::SetProgressText(ProgressPanel panel, const wxString& text)
 {
+    // The Word List tab has no gauge: its progress is the text beside the view.
+    if (panel == ProgressPanel::WordList) {
+        if (wordListStatus)
+            wordListStatus->SetLabel(text);
+        return;
+    }
     wxStaticText* t = panel == ProgressPanel::Concordance    ? concordanceProgressText
                       : panel == ProgressPanel::Collocations ? collocationsProgressText
                       : panel == ProgressPanel::Cooccurrence ? cooccurrenceProgressText

@@ -66,6 +66,7 @@ public:
     wxString defaultName;
 };
 
+class wxHtmlLinkEvent;
 class MyFrame : public wxFrame,
                 public MyFrameCore,
                 public EngineHost,
@@ -103,6 +104,9 @@ public:
     // False only when a project file could not be loaded; the project and
     // views before it then stay as they were.
     bool OpenTvlProject(const wxString& path, const wxString& encodingName);
+    // Opens a file chosen by a command with `folder` as the base folder; the
+    // base folder goes back to what it was unless a project became current.
+    void OpenWithBaseFolder(const wxString& path, const wxString& folder);
     void OnOpenDocumentsClick(wxCommandEvent& event);
     // The project editor's roads (myframe_project.cpp): a new project, made
     // empty or around one text; the current project viewed or edited; a
@@ -122,24 +126,27 @@ public:
     // Concordance runs.
     void DoOnLine();
     void DoOnKwic();
+    // The Word List run: the tab's choices, then the engine's BuildWordList.
+    void DoOnWordList();
+    // The Collocations run with the Collocations tab's spans, node words,
+    // lowest pair frequency and style.
+    void DoCollocations();
     // True while a run is under way; a second one is refused meanwhile.
     bool RunInProgress() const { return runInProgress; }
     // Words of a text as the scanner reads them (word symbols only).
     void WordsOfText(const wxString& text, wxArrayString& words);
     void CopyToClipBoard(wxCommandEvent& event);
-    // The result page file for preview and printing; false when there is
-    // nothing to render.
+    // The result page file for preview and printing (the save dispatcher's
+    // print form); false when there is nothing to render.
     bool RenderPrintPage(const wxString& path);
 
     // Statistics tab: the run command; the pages and grids of a statistics
-    // run over the frequencies given; the letter grids from the letter maps;
-    // the page of the shown inner tab for preview and printing. The two
-    // cell-entry handlers show an entered symbol's code points; they are
-    // offered for binding to the grids' cell-selection events.
+    // run over the frequencies given; the letter grids from the letter maps.
+    // The two cell-entry handlers show an entered symbol's code points; they
+    // are offered for binding to the grids' cell-selection events.
     void DoOnStatistics();
     void DoStatisticsView(const Int64Array& frequencies, StatisticsBasis basis);
     void DoStatisticsLetterGridLoad();
-    bool RenderStatisticsPage(const wxString& path);
     void OnEnterGrid1(wxGridEvent& event);
     void OnEnterGrid(wxGridEvent& event);
 
@@ -158,6 +165,12 @@ public:
     void Set2(bool enable);
     void frmdoOk(bool ok);
     void ViewLog();
+    // The About box's text.
+    wxString AboutText();
+    // The method word of the keyword panel's first selected method button
+    // ("prefix" when none is).
+    wxString FindCode() const;
+    void GetKeyPanelEntry(wxString& kind, wxString& method, wxString& value) const override;
     // The five key-word controls take the colour (red: only part of the
     // vocabulary is chosen).
     void SetKeyWordsColour(const wxColour& colour);
@@ -245,6 +258,8 @@ public:
     void OnSetFocusctrl6(wxFocusEvent& event);
     void OnSetFocusctrl7(wxFocusEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    // A link of the concordance page: another page of the result.
+    void OnConcordanceLink(wxHtmlLinkEvent& event);
     void OnMouseA(wxMouseEvent& event);
     void OnMouse1A(wxMouseEvent& event);
 
@@ -256,11 +271,19 @@ public:
     bool ConcordanceAllSelected() override;
     bool IndexSelected() override;
     int LowestPairFrequency() override;
+    int SelectedResultTab() override;
+    int SelectedStatisticsPage() override;
+    wxString WordListLayout() override;
+    bool WordListFrequencies() override;
+    int CollocationStyle() override;
+    bool WordGapEquals() override;
     void ShowPageFile(ResultTab tab, const wxString& path, const wxString& normalFace,
                       const wxString& fixedFace, bool clearFirst) override;
     void SetSummary(ResultTab tab, const wxString& text) override;
     void HideConcordanceGauge() override;
     void DisableConcordanceStopButton() override;
+    void EnableStopButton(ResultTab tab, bool enable) override;
+    void EnableRunChoices(ResultTab tab, bool enable) override;
     int ZoomSliderValue() override;
     void ApplyZoomToMainWindow() override;
     // TextMeasurer
@@ -278,6 +301,7 @@ public:
     void SetProgressText(ProgressPanel panel, const wxString& text) override;
     void SetStatusText(const wxString& text, int field) override;
     void SetBusy(bool busy) override;
+    void ShowVocabularySummary(const wxString& summary) override;
 
     // --- window state ------------------------------------------------------
     wxFileHistory* fileHistory = nullptr;
@@ -285,6 +309,8 @@ public:
     // commands; tests may replace them (not owned when replaced).
     ConcordanceBuilders* concordanceBuilders = nullptr;
     FileChooser* fileChooser = nullptr;
+    // Opens a web address in the system's browser; tests replace it.
+    std::function<void(const wxString&)> openWebPage;
     bool runInProgress = false;
     wxHtmlEasyPrinting* htmlPrinter = nullptr;
     wxColour backgroundColour;
@@ -402,6 +428,10 @@ private:
     ConcordanceBuilders m_engineBuilders;
     FileChooser m_dialogChooser;
     void ConcordanceRun(bool kwic);
+    // Gives the window the place and size it had when it last closed.
+    void RestoreGeometry();
+    // Counts the openings that made a project current.
+    unsigned m_projectsMadeCurrent = 0;
     // Width of the sort-order box at the normal font size.
     int sortOrderNarrowWidth = 0;
 };

@@ -2,6 +2,8 @@
 // Print (Exit closes the window, in myframe.cpp).
 #include "app/myframe.h"
 
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -18,6 +20,8 @@ namespace {
 
 const char* const kProjectWildcard =
     "Tvl5 projects (*.tvl)|*.tvl|Text files (*.ans;*.asc;*.txt)|*.ans;*.asc;*.txt";
+const char* const kSaveWildcard =
+    "Rtf files (*.rtf)|*.rtf|Html files (*.htm)|*.htm|Text files (*.txt)|*.txt";
 
 } // namespace
 
@@ -41,39 +45,49 @@ void MyFrame::OnOpenClick(wxCommandEvent&)
                                               wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
     if (path.empty())
         return;
-    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
-    OpenTvlProject(path, "UTF8");
+    OpenWithBaseFolder(path, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
 }
 
 void MyFrame::OnMRUClick(wxCommandEvent& event)
 {
     if (runInProgress)
         return;
-    if (wxConfigBase* cfg = wxConfigBase::Get()) {
-        cfg->SetPath("/FileHistory");
-        // The load adds to what is held: empty the list first so that it is
-        // the stored list, entry for entry.
-        while (fileHistory->GetCount() > 0)
-            fileHistory->RemoveFileFromHistory(0);
-        fileHistory->Load(*cfg);
-    }
+    // The entry as the File menu shows it: the menu follows the list held
+    // here, projects opened in this run included.
     const int entry = event.GetId() - 5051;
     wxString path;
     if (entry >= 0 && static_cast<size_t>(entry) < fileHistory->GetCount())
         path = fileHistory->GetHistoryFile(static_cast<size_t>(entry));
     if (path.empty())
         return;
-    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
-    OpenTvlProject(path, "UTF8");
+    OpenWithBaseFolder(path, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
 }
 
 void MyFrame::OnSaveClick(wxCommandEvent&)
 {
     if (runInProgress)
         return;
-    // STAND-IN: saving goes through the save dispatcher and the result
-    // writers, which are built by their own work.
-    ShowMessage("Saving results is not available yet.");
+    // A trial page first: only a result that can be written is offered a
+    // file. The trial goes as soon as it has answered.
+    Tvl5App& app = wxGetApp();
+    const wxString trial = app.CreateTempFileWithExtension("11tvl", "htm");
+    if (trial.empty())
+        return;
+    SetBusy(true);
+    const bool writable = DoOnFileSave1(false, trial, false, 1.0f, true);
+    SetBusy(false);
+    wxRemoveFile(trial);
+    if (!writable)
+        return;
+    fileChooser->defaultName.clear();
+    const wxString path = fileChooser->Choose(this, baseFolder, kSaveWildcard,
+                                              wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+    if (path.empty())
+        return;
+    // The writers report their own failures.
+    SetBusy(true);
+    DoOnFileSave1(false, path, false, 1.0f, true);
+    SetBusy(false);
 }
 
 void MyFrame::OnPrintSetupClick(wxCommandEvent&)
@@ -84,44 +98,40 @@ void MyFrame::OnPrintSetupClick(wxCommandEvent&)
 
 bool MyFrame::RenderPrintPage(const wxString& path)
 {
-    const int tab = resultsNotebook ? resultsNotebook->GetSelection() : -1;
-    wxXmlDocument* document = nullptr;
-    wxString kind;
-    switch (tab) {
-    case 0:
-        document = resultDocument;
-        kind = "KEYS";
-        break;
-    case 3:
-        document = collocationsDocument;
-        kind = presentationStyleRadioBox && presentationStyleRadioBox->GetSelection() == 1
-                   ? "wordnumber"
-                   : "collocate";
-        break;
-    case 4:
-        document = cooccurrenceDocument;
-        kind = wordGapEqualsRadio && wordGapEqualsRadio->GetValue() ? "collocateequality"
-                                                                    : "collocate";
-        break;
-    case 2: {
-        // The shown inner page: profile, project statistics or letters.
-        SetBusy(true);
-        const bool ok = RenderStatisticsPage(path);
-        SetBusy(false);
-        return ok;
-    }
-    default:
-        // STAND-IN: the word-list and statistics pages for printing are made
-        // by their own writers, not in yet.
-        return false;
-    }
-    if (!document || !document->GetRoot())
-        return false;
     SetBusy(true);
-    const bool ok = DoConcordanceXmlViewSaveHtml(document, "Kwic", wxGetApp().config.OccFreq,
-                                                 path, 1.0f, 0, kind);
+    const bool ok = DoOnFileSave1(true, path, false, 1.0f, false);
     SetBusy(false);
     return ok;
+}
+
+int MyFrame::SelectedResultTab()
+{
+    return resultsNotebook ? resultsNotebook->GetSelection() : -1;
+}
+
+int MyFrame::SelectedStatisticsPage()
+{
+    return statisticsNotebook ? statisticsNotebook->GetSelection() : -1;
+}
+
+wxString MyFrame::WordListLayout()
+{
+    return wordListLayoutCombo ? wordListLayoutCombo->GetValue() : wxString();
+}
+
+bool MyFrame::WordListFrequencies()
+{
+    return wordListFrequenciesCheck && wordListFrequenciesCheck->GetValue();
+}
+
+int MyFrame::CollocationStyle()
+{
+    return presentationStyleRadioBox ? presentationStyleRadioBox->GetSelection() : 0;
+}
+
+bool MyFrame::WordGapEquals()
+{
+    return wordGapEqualsRadio && wordGapEqualsRadio->GetValue();
 }
 
 namespace {

@@ -258,7 +258,9 @@ void MyFrame::CreateControls()
     // 3. Status bar
     auto* status = new wxStatusBar(this, StatusBar, wxSTB_SIZEGRIP | wxNO_BORDER);
     status->SetFieldsCount(4);
-    const int widths[4] = {20, -1, 60, -1};
+    // The path, the project title and the summary share the width 3:2:3, so
+    // a title of some thirty characters shows whole at the default size.
+    const int widths[4] = {20, -3, -2, -3};
     status->SetStatusWidths(4, widths);
     SetStatusBar(status);
 
@@ -331,6 +333,8 @@ void MyFrame::CreateControls()
     keyText->Bind(wxEVT_SET_FOCUS, &MyFrame::OnSetFocusCombo, this, KeyText);
     referenceCodesText->Bind(wxEVT_SET_FOCUS, &MyFrame::OnSetFocus4, this, ReferenceCodesText);
     concordanceView->Bind(wxEVT_CONTEXT_MENU, &MyFrame::OnContextMenu, this, ConcordanceView);
+    concordanceView->Bind(wxEVT_HTML_LINK_CLICKED, &MyFrame::OnConcordanceLink, this,
+                          ConcordanceView);
     wordListView->Bind(wxEVT_CONTEXT_MENU, &MyFrame::OnContextMenu, this, WordListView);
     collocationsView->Bind(wxEVT_CONTEXT_MENU, &MyFrame::OnContextMenu, this, CollocationsView);
     firstWordText->Bind(wxEVT_SET_FOCUS, &MyFrame::OnSetFocusctrl6, this, FirstWordText);

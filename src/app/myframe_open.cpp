@@ -66,6 +66,21 @@ void MyFrame::InstallLoadSteps()
     };
 }
 
+void MyFrame::ShowVocabularySummary(const wxString& summary)
+{
+    if (!vocabularyText)
+        return;
+    vocabularyText->Clear();
+    if (currentProject.font) {
+        wxFont f = ToWxFont(*currentProject.font);
+        if (f.IsOk()) {
+            f.SetPointSize(tvlzoom::ZoomedPointSize(f.GetPointSize(), zoomFactor));
+            vocabularyText->SetFont(f);
+        }
+    }
+    vocabularyText->SetValue(summary);
+}
+
 // --- opening -------------------------------------------------------------------
 
 namespace {
@@ -102,6 +117,7 @@ bool MyFrame::OpenTvlProject(const wxString& path, const wxString& encodingName)
         if (!LoadProjectFile(path))
             return false;
         CleanUp();
+        ++m_projectsMadeCurrent;
         fileHistory->AddFileToHistory(name.GetFullPath());
         Setfont1();
         SetTitle(wxGetApp().frameTitle + " - [" + name.GetFullName() + "]");
@@ -116,7 +132,10 @@ bool MyFrame::OpenTvlProject(const wxString& path, const wxString& encodingName)
     }
     if (ext.IsSameAs("txt", false) || ext.IsSameAs("ans", false) || ext.IsSameAs("asc", false)) {
         // A new project around the text, completed in the project editor.
-        NewProjectInEditor("New Tvl5 Project", name.GetFullPath(), encodingName);
+        // An OK in the editor makes its project current: the base folder
+        // then stays the text's.
+        if (NewProjectInEditor("New Tvl5 Project", name.GetFullPath(), encodingName))
+            ++m_projectsMadeCurrent;
         ApplyZoomRefresh(*this);
         return true;
     }
@@ -134,8 +153,20 @@ void MyFrame::OnOpenDocumentsClick(wxCommandEvent&)
                             wxFD_OPEN | wxFD_CHANGE_DIR);
     if (path.empty())
         return;
-    baseFolder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
+    OpenWithBaseFolder(path, wxFileName(path).GetPath(wxPATH_GET_VOLUME));
+}
+
+void MyFrame::OpenWithBaseFolder(const wxString& path, const wxString& folder)
+{
+    // The loaded project finds its texts through the base folder: a file
+    // that opens no project (damaged, a package, of no known kind) must not
+    // move it.
+    const wxString previous = baseFolder;
+    const unsigned opened = m_projectsMadeCurrent;
+    baseFolder = folder;
     OpenTvlProject(path, "UTF8");
+    if (m_projectsMadeCurrent == opened)
+        baseFolder = previous;
 }
 
 // --- reset ---------------------------------------------------------------------
@@ -149,6 +180,7 @@ void MyFrame::CleanUp()
     wordListDocument = nullptr;
     delete collocationsDocument;
     collocationsDocument = nullptr;
+    DropCompactResult();
     delete resultDocument;
     resultDocument = nullptr;
     delete statisticsDocument;
@@ -205,7 +237,7 @@ void MyFrame::CleanUp()
     withRepetitionsCheck->SetValue(true);
     collocationsStatus->SetLabel(wxEmptyString);
     collocationsView->SetPage(wxEmptyString);
-    collocationFileName.clear();
+    ForgetCollocations();
     collocationsTitle->SetLabel(_("Collocations") + ":");
 
     firstWordText->Clear();

@@ -226,9 +226,14 @@ void MyFrame::OnButton10Click(wxCommandEvent& event)
             return;
         }
     }
-    // STAND-IN: the co-occurrence run (with the collocation and word-list
-    // runs) is built by its own work; the checks above are in force.
-    cooccurrenceProgressText->SetLabel("The co-occurrence search is not available yet.");
+    // The reference pattern and the Exact box of the keyword panel hold for
+    // this run as for the concordance runs.
+    referenceCodes = referenceCodesText->GetValue();
+    exactLetters = exactCheck->GetValue();
+    runInProgress = true;
+    DoOnColl(word1, wordGapSpin->GetValue(), wordGapEqualsRadio->GetValue(), 0, word2, true,
+             nullptr);
+    runInProgress = false;
     SetBusy(false);
     event.Skip();
 }

@@ -12,64 +12,12 @@
 // View and Tools menus. Filled by the work on the dialogs they open (key
 // words, text view, options, keys file, web site, script runner).
 
-void MyFrame::OnViewlogClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnToolsImportClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnToolsExportClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnToolsClearClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnToolsOptionsClick(wxCommandEvent&)
 {
 }
 
-void MyFrame::OnExamplesClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void MyFrame::OnToolsRunClick(wxCommandEvent&)
 {
-}
-
-// Help menu: help book, web site, update check, About box. Filled by the help
-// and About work.
-
-void MyFrame::OnHelpContentsClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnHelpSearchClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnHelpCopyrightClick(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnHelpWebSiteClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnHelpUpdatesMENUITEMClick(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnHelpAboutClick(wxCommandEvent& event)
-{
-    event.Skip();
 }
 
 // Result-panel entry points whose windows or runs are built by other work:
@@ -77,20 +25,7 @@ void MyFrame::OnHelpAboutClick(wxCommandEvent& event)
 // the keys-table dialog, and the Word List, Statistics and Discover
 // Collocations runs.
 
-void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnButton20Click(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
-void MyFrame::OnButton3Click(wxCommandEvent&)
-{
-}
-
-void MyFrame::OnButton9Click(wxCommandEvent& event)
 {
     event.Skip();
 }

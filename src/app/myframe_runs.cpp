@@ -96,14 +96,17 @@ void MyFrame::ConcordanceRun(bool kwic)
     SetBusy(true);
 
     const bool index = indexRadio->GetValue();
+    DropCompactResult();
     delete resultDocument;
     resultDocument = new wxXmlDocument;
     resultDocument->SetRoot(new wxXmlNode(
         wxXML_ELEMENT_NODE, kwic ? (index ? "KwicIndex" : "KwicConcordance")
                                  : (index ? "LineIndex" : "LineConcordance")));
     // The builder writes into the document it was given, whatever happens to
-    // the member during the run's yields.
+    // the member during the run's yields; its citations stay in compact form
+    // until a reader of the whole document asks for them (ResultDocument).
     wxXmlDocument* document = resultDocument;
+    StartCompactResult(document);
 
     gettheoptions();
     // The reference pattern of the run is what the reference-codes box holds.

@@ -32,9 +32,12 @@ void MyFrame::DoOnStatistics()
     SetBusy(true);
     gettheoptions();
     if (filterReferencesCheck && filterReferencesCheck->GetValue()) {
-        // STAND-IN: the statistics of the filtered references take the counts
-        // of the filtered vocabulary, which comes with the word lists.
-        ShowMessage(_("Statistics of the filtered references are not available yet."));
+        // The counts of the words in the parts whose references pass the
+        // filters.
+        wxArrayString words;
+        Int64Array counts, numbers;
+        VocabFiltered(words, counts, numbers, ProgressPanel::Statistics);
+        DoStatisticsView(counts, StatisticsBasis::Selection);
     } else if (statisticsAllRadio->GetValue()) {
         DoStatisticsView(currentProject.vocabularyFreqs, StatisticsBasis::Vocabulary);
     } else if (statisticsKeyWordsRadio->GetValue()) {
@@ -187,18 +190,4 @@ void MyFrame::OnEnterGrid1(wxGridEvent& event)
 void MyFrame::OnEnterGrid(wxGridEvent& event)
 {
     ShowEnteredSymbol(*this, othersGrid, event, false);
-}
-
-bool MyFrame::RenderStatisticsPage(const wxString& path)
-{
-    switch (statisticsNotebook ? statisticsNotebook->GetSelection() : -1) {
-    case 0:
-        return DoStatisticsProfileSave(statisticsDocument, "html", path);
-    case 1:
-        return DoStatisticsProjectSave(statisticsDocument, "html", path);
-    case 2:
-        return DoStatisticsLetterGridSaveHtml2(path);
-    default:
-        return false;
-    }
 }

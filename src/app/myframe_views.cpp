@@ -83,6 +83,20 @@ void MyFrame::ShowPageFile(ResultTab tab, const wxString& path, const wxString& 
         view->SetPage(page);
 }
 
+void MyFrame::OnConcordanceLink(wxHtmlLinkEvent& event)
+{
+    const wxString href = event.GetLinkInfo().GetHref();
+    wxString number;
+    unsigned long page = 0;
+    if (href.StartsWith(kResultPageLink, &number) && number.ToULong(&page)) {
+        SetBusy(true);
+        ShowResultPage(page);
+        SetBusy(false);
+        return;
+    }
+    event.Skip();
+}
+
 void MyFrame::SetSummary(ResultTab tab, const wxString& text)
 {
     if (wxStaticText* t = SummaryOf(*this, tab))

@@ -1,6 +1,7 @@
 #include "app/tvl5.h"
 
 #include <wx/cmdline.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/fs_arc.h>
 #include <wx/fs_inet.h>
@@ -129,9 +130,9 @@ bool Tvl5App::OnCmdLineParsed(wxCmdLineParser& parser)
 
 void Tvl5App::initLanguageSupport()
 {
-    // Catalogues are looked up in the working directory, then in the
-    // resources' "locale" folder, then in the toolkit's standard places.
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(".");
+    // Catalogues are looked up in the resources' "locale" folder (where the
+    // program installs its own), then in the toolkit's standard places;
+    // never in the working directory, which may hold anything.
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(ResourcesDir() + "/locale");
     auto* translations = new wxTranslations;
     if (language != wxLANGUAGE_DEFAULT && language != 0)
@@ -183,6 +184,47 @@ bool Tvl5App::ChangeInterfaceLanguage(const wxString&)
     // The interface language is chosen at start from the installed
     // catalogues; nothing switches it in a running program.
     return false;
+}
+
+wxHtmlHelpController* Tvl5App::CreateHelpController()
+{
+    auto* help = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
+    help->Initialize(GetHelpFilename());
+    return help;
+}
+
+void Tvl5App::DecorateSplashScreen(wxBitmap& bmp)
+{
+    if (!bmp.IsOk())
+        return;
+    wxMemoryDC dc(bmp);
+    const int w = bmp.GetWidth(), h = bmp.GetHeight();
+    dc.SetBackground(wxBrush(wxColour(197, 194, 197)));
+    dc.Clear();
+    dc.SetPen(wxPen(*wxBLACK, 1));
+    dc.DrawLine(6, 6, w - 6, 6);
+    dc.DrawLine(w - 6, 6, w - 6, h - 6);
+    dc.DrawLine(w - 6, h - 6, 6, h - 6);
+    dc.DrawLine(6, h - 6, 6, 6);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(48, 30, 30, 30);
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetFont(wxFontInfo(32).Family(wxFONTFAMILY_SWISS).Bold());
+    dc.DrawText(GetAppDisplayName(), 100, 24);
+    dc.SetFont(wxFontInfo(24).Family(wxFONTFAMILY_SWISS));
+    dc.DrawText("TVL", 100, 80);
+    dc.SetFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS));
+    dc.DrawText("Version 5.0", 100, 120);
+    dc.DrawText("5.0", w - 60, 24);
+    dc.SetFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+    dc.DrawText("Concordances of texts in any alphabet or script.", 24, h - 48);
+    dc.DrawText("Free to use; see Help > Copyright and Legals.", 24, h - 30);
+    dc.SelectObject(wxNullBitmap);
+}
+
+int Tvl5App::tvlMD5(const wxString&)
+{
+    return 0;
 }
 
 bool Tvl5App::ShowHelp(const wxString&, wxWindow* parent)
@@ -254,7 +296,7 @@ bool Tvl5App::OnInit()
     frame->Show(true);
     frame->HideConcordanceGauge();
     helpController->Initialize(ResourcesDir() + "/tvlhelp");
-    CopyExamples();
+    CopyExamplesAtFirstStart();
     SetTopWindow(frame);
     wxYield();
     return true;

@@ -36,6 +36,14 @@ public:
     bool ChangeInterfaceLanguage(const wxString& name);
 
     bool ShowHelp(const wxString& text, wxWindow* parent);
+    // A help controller over the compiled help file named by
+    // GetHelpFilename; the caller owns it. The program itself uses the help
+    // book in the resources (helpController).
+    wxHtmlHelpController* CreateHelpController();
+    // Draws the plain version-5.0 splash on a bitmap (not used at start-up).
+    void DecorateSplashScreen(wxBitmap& bmp);
+    // Kept for the file checks of older versions: computes nothing.
+    static int tvlMD5(const wxString& fileName);
     wxString GetHelpFilename() const { return "tvlhelp.chm"; }
 
     // Start-up without the splash screen, the help book and the example

@@ -4,10 +4,11 @@
 #include "core/myframecore.h"
 
 #include "concordance/ringsteps.h"
-#include "output/xmlappend.h"
+#include "core/tvl5core.h"
 
 #include <wx/xml/xml.h>
 
+#include <algorithm>
 #include <memory>
 
 struct MyFrameCore::ConcordanceBuild {
@@ -22,6 +23,12 @@ struct MyFrameCore::ConcordanceBuild {
     ProgressPanel panel = ProgressPanel::Concordance;
     int64_t shownText = -1;
     int32_t* count = nullptr;
+    // Where the citations go: the result's compact form.
+    CitationStore* store = nullptr;
+    // The KWIC order of the run (0 as it occurs, 1 left, 2 right context).
+    int order = 0;
+    KwicCut cut;
+    wxString line;
 
     const ContextKeys& KeysOf(int64_t number)
     {
@@ -46,15 +53,47 @@ struct BusyGuard {
     EngineHost& host;
 };
 
-// What makes two read-back citations the same: the reference for the KWIC
-// index, the reference and the line for the line forms.
-wxString RecordIdentity(const wxArrayString& lines, bool kwic)
-{
-    const wxString ref = lines.empty() ? wxString() : lines[0];
-    if (kwic)
-        return ref;
-    return ref + '\n' + (lines.size() > 1 ? lines[1] : wxString());
-}
+// The window of a word-number key and the words seen behind the current
+// one: whether each of the last -from words was the second word.
+struct WordNumberWindow {
+    long from = 1, to = 0; // empty
+    std::vector<char> behind;
+    size_t next = 0, seen = 0;
+
+    // "a:b" with a <= 0 <= b, each within `reach` words.
+    bool Parse(const wxString& text, int64_t reach)
+    {
+        long a = 0, b = 0;
+        wxString second = text.AfterFirst(':');
+        if (second.StartsWith("+"))
+            second.Remove(0, 1);
+        if (text.Find(':') == wxNOT_FOUND || !text.BeforeFirst(':').ToLong(&a) ||
+            !second.ToLong(&b) || a > 0 || b < 0 || -a > reach || b > reach)
+            return false;
+        from = a;
+        to = b;
+        behind.assign(static_cast<size_t>(-a), 0);
+        return true;
+    }
+    // Whether the second word stands within the window behind.
+    bool SecondBehind() const
+    {
+        const size_t n = behind.size();
+        for (size_t k = 1; k <= n && k <= seen; ++k) {
+            if (behind[(next + n - k) % n])
+                return true;
+        }
+        return false;
+    }
+    void Saw(bool second)
+    {
+        if (behind.empty())
+            return;
+        behind[next] = second;
+        next = (next + 1) % behind.size();
+        ++seen;
+    }
+};
 
 } // namespace
 
@@ -117,21 +156,30 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
     int64_t p = ring.StartCursor();
     wxString word, ahead;
 
-    // One citation at `slot`.
+    // One citation at `slot`: its record, its headword, its order key.
+    CitationRecords& records = b.store->records;
     auto cite = [&](int64_t number, int64_t slot, const wxString& w) {
+        (void)w;
         const ContextKeys& keys = b.KeysOf(number);
         const int32_t n = static_cast<int32_t>(number);
+        uint64_t handle;
         if (b.index) {
-            citationHeadwords.push_back(number);
-            citationOffsets.push_back(contextWorkFile.Offset());
-            bool ok = contextWorkFile.WriteLine(ring.SlotReference(slot));
-            ok = contextWorkFile.WriteLine(wxString()) && ok;
-            if (b.kwic)
-                ok = contextWorkFile.WriteLine(wxString()) && ok;
-            return ok;
+            const wxString* fields[1] = {&ring.SlotReference(slot)};
+            handle = records.Append(fields, 1);
+        } else if (b.kwic) {
+            CutKwicCitation(n, slot, keys, method, b.cut,
+                            b.order != 0 ? &citationOrderKeys : nullptr);
+            const wxString* fields[3] = {b.cut.reference, &b.cut.left, &b.cut.right};
+            handle = records.Append(fields, 3);
+        } else {
+            const wxString* reference = nullptr;
+            CutLineCitation(slot, keys, method, reference, b.line);
+            const wxString* fields[2] = {reference, &b.line};
+            handle = records.Append(fields, 2);
         }
-        return b.kwic ? WriteContextXML(n, contextWorkFile, slot, keys, method)
-                      : WriteLineContextXML(w, n, contextWorkFile, slot, keys, method);
+        citationHeadwords.push_back(number);
+        citationOffsets.push_back(static_cast<int64_t>(handle));
+        return !records.Failed();
     };
     // Moves q, without pulling, to the next word symbol; false at the final
     // end or when the walk reaches the write cursor (beyond the lookahead).
@@ -181,6 +229,11 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
         if (hw.size() < 3 || !hw[1].ToLong(&gap))
             gap = -1;
     }
+    // The window of a word-number key, "-L:+R" (or "0:+R", "-L:0", "0:0"):
+    // word positions relative to the first word, which is not part of it.
+    WordNumberWindow window;
+    if (b.kind == 8 && (hw.size() < 3 || !window.Parse(hw[1], step.reach)))
+        window = WordNumberWindow();
     for (;;) {
         if (stopRequested)
             return ConcordanceScanEnd::Stopped;
@@ -231,6 +284,27 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
             }
             break;
         }
+        case 8: {
+            if (window.from > window.to)
+                break; // not a window
+            // The words behind come from what the scan has seen, the words
+            // ahead from the ring's lookahead.
+            bool near = false;
+            if (Matches(hw[0], word, method)) {
+                near = window.SecondBehind();
+                int64_t q = p;
+                for (long k = 1; k <= window.to && !near; ++k) {
+                    if (!nextWordAhead(q))
+                        break;
+                    ring.PickoutWordForward(q, ahead);
+                    near = Matches(hw[2], ahead, method);
+                }
+            }
+            if (near)
+                ok = cite(-1, start, word);
+            window.Saw(window.from < 0 && Matches(hw[2], word, method));
+            break;
+        }
         default:
             break;
         }
@@ -247,25 +321,39 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
     const bool occFreq = workingOptions.OccFreq;
     const bool citRefs = workingOptions.CitRefs;
     const bool repeated = workingOptions.Repeated;
-    // Records: KWIC reference, left, right; line reference, line.
-    const int recordLines = b.kwic ? 3 : 2;
     // Duplicates: the KWIC index drops a repeated reference; the line forms
     // drop a repeated reference and line unless Repeated is on; the KWIC
     // concordance keeps every citation.
     const bool dropsDuplicates = b.kwic ? b.index : !repeated;
+    // What makes two citations the same: the reference for the KWIC index,
+    // the reference and the line for the line forms.
+    const bool lineToo = !b.kwic && !b.index;
+    CitationStore& store = *b.store;
+    CitationRecords& records = store.records;
+    const CitationFields fields = b.index  ? CitationFields::Reference
+                                  : b.kwic ? CitationFields::ReferenceContexts
+                                           : CitationFields::ReferenceLine;
 
     wxString everyHeadword;
     for (const wxString& h : b.headwords)
         everyHeadword << h << ' ';
 
-    XmlAppender root(document->GetRoot());
-    std::unique_ptr<XmlAppender> group;
-    wxArrayString lines;
-    // Records of the current group read ahead for its frequency.
-    constexpr size_t kKeptGroupRecords = 4096;
-    std::vector<wxArrayString> groupRecords;
-    size_t groupStart = 0;
-    wxString lastKept;
+    std::string lastRef, lastLine;
+    bool haveLast = false;
+    auto sameAsLast = [&](uint64_t handle) {
+        const std::string_view ref = records.Field(handle, 0);
+        bool same = haveLast && ref == lastRef;
+        lastRef.assign(ref.data(), ref.size());
+        if (lineToo) {
+            const std::string_view line = records.Field(handle, 1);
+            same = same && line == lastLine;
+            lastLine.assign(line.data(), line.size());
+        }
+        haveLast = true;
+        return same;
+    };
+
+    CitationStore::Group* group = nullptr;
     const size_t n = citationHeadwords.size();
     for (size_t i = 0; i < n; ++i) {
         YieldIfDue();
@@ -273,75 +361,52 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
             break;
         ++*b.count;
         const int64_t number = citationHeadwords[i];
+        const uint64_t handle = static_cast<uint64_t>(citationOffsets[i]);
         if (i == 0 || number != citationHeadwords[i - 1]) {
             int64_t frequency = 0;
-            groupRecords.clear();
-            groupStart = i;
             if (occFreq) {
                 // The citations the read-back keeps: the same test as below.
-                // The records read here are kept for the read-back of a
-                // small group; a large one is read again.
-                size_t end = i;
-                while (end < n && citationHeadwords[end] == number)
-                    ++end;
-                const bool keep = end - i <= kKeptGroupRecords;
-                wxString previous;
-                wxArrayString record;
-                for (size_t j = i; j < end; ++j) {
+                // (Before the first citation the last one counts as empty: a
+                // KWIC index citation without a reference is dropped; a line
+                // form's identity, reference and line, is never empty.)
+                haveLast = b.kwic;
+                lastRef.clear();
+                for (size_t j = i; j < n && citationHeadwords[j] == number; ++j) {
                     ++frequency;
-                    if (dropsDuplicates && citRefs) {
-                        if (!contextWorkFile.ReadLines(citationOffsets[j], recordLines, record))
-                            record.clear();
-                        if (keep)
-                            groupRecords.push_back(record);
-                        const wxString seen = RecordIdentity(record, b.kwic);
-                        if (seen == previous)
-                            --frequency;
-                        previous = seen;
-                    }
+                    if (dropsDuplicates && citRefs &&
+                        sameAsLast(static_cast<uint64_t>(citationOffsets[j])))
+                        --frequency;
                 }
             }
-            wxXmlNode* w = new wxXmlNode(wxXML_ELEMENT_NODE, "word");
-            w->AddAttribute("f", wxString::Format("%lld", static_cast<long long>(frequency)));
-            w->AddAttribute("w", b.kind == 1 && number >= 0 &&
-                                         number < static_cast<int64_t>(b.headwords.size())
-                                     ? b.headwords[static_cast<size_t>(number)]
-                                     : everyHeadword);
-            root.Append(w);
-            group = std::make_unique<XmlAppender>(w);
-            lastKept.clear();
+            store.groups.emplace_back();
+            group = &store.groups.back();
+            group->f = frequency;
+            group->w = b.kind == 1 && number >= 0 &&
+                               number < static_cast<int64_t>(b.headwords.size())
+                           ? b.headwords[static_cast<size_t>(number)]
+                           : everyHeadword;
+            group->fields = fields;
+            group->first = store.shown.size();
+            haveLast = b.kwic;
+            lastRef.clear();
         }
         if (!citRefs)
             continue;
-        if (!groupRecords.empty() && i - groupStart < groupRecords.size()) {
-            lines = std::move(groupRecords[i - groupStart]);
-        } else if (!contextWorkFile.ReadLines(citationOffsets[i], recordLines, lines)) {
-            lines.clear();
+        if (dropsDuplicates && sameAsLast(handle)) {
+            --*b.count;
+            continue;
         }
-        if (static_cast<int>(lines.size()) != recordLines) {
+        if (records.Failed()) {
             Message(wxString::Format("The context work file %s cannot be read; the "
                                      "concordance is not complete.",
-                                     contextWorkFile.Path()));
+                                     records.Path()));
             --*b.count;
             break;
         }
-        const wxString seen = RecordIdentity(lines, b.kwic);
-        if (dropsDuplicates && seen == lastKept) {
-            --*b.count;
-            continue;
-        }
-        lastKept = seen;
-        group->AppendText("theRef", lines[0]);
-        if (b.index)
-            continue;
-        if (b.kwic) {
-            group->AppendText("leftc", lines[1]);
-            group->AppendText("rightc", lines[2]);
-        } else {
-            group->AppendText("line", lines[1]);
-        }
+        store.shown.push_back(handle);
+        ++group->count;
     }
-    contextWorkFile.Close();
+    (void)document; // the nodes are made by the caller, from the store
 }
 
 namespace {
@@ -361,11 +426,28 @@ bool StartBuild(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b, const wxString
     }
     // The context writers read the ring the scan fills.
     f.concordanceRing = f.concordanceScan;
-    if (!f.OpenContextWorkFile()) {
-        f.Message(f.contextWorkFile.FailureMessage());
-        f.contextWorkFile.Close();
-        return false;
+    CitationRecords& records = b.store->records;
+    if (!records.IsOpen()) {
+        // A result of its own keeps its records in a file of its own; a
+        // build whose nodes are made at once uses the context work file.
+        Tvl5AppCore& app = GetAppCore();
+        const bool own = f.CompactResultOf(nullptr) == b.store;
+        wxString path;
+        if (own) {
+            path = app.CreateTempFileWithExtension("5tvl", "dat");
+        } else {
+            wxString& slot = app.TempSlot(3);
+            if (slot.empty())
+                slot = app.CreateTempFileWithExtension("3tvl", "htm");
+            path = slot;
+        }
+        if (!records.Open(path, own)) {
+            f.Message(MyFrameCore::RecordsFailureMessage(records));
+            records.Close();
+            return false;
+        }
     }
+    f.citationOrderKeys.Clear();
     f.positionNumber = 1;
     b.kind = MyFrameCore::KeyKindCode(kind);
     b.method = MyFrameCore::MethodCode(method);
@@ -391,21 +473,50 @@ bool StartBuild(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b, const wxString
     return true;
 }
 
-// Ends the scan: the work file closed, failures reported; true when the
+// Ends the scan: the records written out, failures reported; true when the
 // citations are to be read back.
-bool FinishScan(MyFrameCore& f, MyFrameCore::ConcordanceScanEnd end)
+bool FinishScan(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b,
+                MyFrameCore::ConcordanceScanEnd end)
 {
-    const bool written = f.contextWorkFile.CloseWriting();
+    CitationRecords& records = b.store->records;
+    const bool written = records.Flush();
     if (end == MyFrameCore::ConcordanceScanEnd::Failed || !written) {
-        f.Message(f.contextWorkFile.FailureMessage());
-        f.contextWorkFile.Close();
+        f.Message(MyFrameCore::RecordsFailureMessage(records));
         return false;
     }
-    if (end != MyFrameCore::ConcordanceScanEnd::Complete || f.stopRequested) {
-        f.contextWorkFile.Close();
-        return false;
+    return end == MyFrameCore::ConcordanceScanEnd::Complete && !f.stopRequested;
+}
+
+// Puts the citations in the run's order: by headword, then as they occur
+// or by their context, ties in text order.
+void SortCitations(MyFrameCore& f, const MyFrameCore::ConcordanceBuild& b)
+{
+    Int64Array& heads = f.citationHeadwords;
+    Int64Array& handles = f.citationOffsets;
+    const size_t n = heads.size();
+    if (n < 2)
+        return;
+    std::vector<uint32_t> order(n);
+    for (size_t k = 0; k < n; ++k)
+        order[k] = static_cast<uint32_t>(k);
+    if (b.order != 0 && f.citationOrderKeys.Count() == n) {
+        ContextOrderKeys::Levels levels;
+        levels.group = &f.alphabetRowGroup;
+        levels.ranks = !f.currentProject.capitalOptionMerge;
+        f.citationOrderKeys.Sort(order, heads, levels);
+    } else {
+        if (std::is_sorted(heads.begin(), heads.end()))
+            return;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t x, uint32_t y) { return heads[x] < heads[y]; });
     }
-    return true;
+    Int64Array sortedHeads(n), sortedHandles(n);
+    for (size_t k = 0; k < n; ++k) {
+        sortedHeads[k] = heads[order[k]];
+        sortedHandles[k] = handles[order[k]];
+    }
+    heads.swap(sortedHeads);
+    handles.swap(sortedHandles);
 }
 
 // The course both builders share: scan the texts, sort the citations in the
@@ -423,27 +534,28 @@ void BuildConcordance(MyFrameCore& f, wxXmlDocument* document, bool kwic, const 
     b.index = index;
     b.count = &count;
     b.panel = concordanceTab ? ProgressPanel::Concordance : ProgressPanel::Cooccurrence;
-    if (!StartBuild(f, b, kind, method, headwords, numbers, exactWords))
-        return;
-    if (!FinishScan(f, f.ScanForCitations(b)))
-        return;
-    const int64_t last = static_cast<int64_t>(f.citationHeadwords.size()) - 1;
-    if (last >= 0) {
-        if (!kwic)
-            f.quickSortArray3(0, last, 0); // the line order has one choice, "As it occurs"
-        else {
-            const int order = f.kwicOrder >= 0 && f.kwicOrder <= 2 ? f.kwicOrder : 0;
-            if (index)
-                f.quickSortArray3(0, last, order);
-            else
-                f.quickSortArrayKeys(0, last, order);
-        }
+    b.order = kwic && !index && f.kwicOrder >= 1 && f.kwicOrder <= 2 ? f.kwicOrder : 0;
+    // The compact form of the document, or one for this build alone whose
+    // nodes are made at the end.
+    std::unique_ptr<CitationStore> local;
+    b.store = f.CompactResultOf(document);
+    if (!b.store) {
+        local = std::make_unique<CitationStore>();
+        b.store = local.get();
     }
-    if (!f.contextWorkFile.OpenForReading()) {
-        f.Message(f.contextWorkFile.FailureMessage());
-        return;
+    const bool built = StartBuild(f, b, kind, method, headwords, numbers, exactWords) &&
+                       FinishScan(f, b, f.ScanForCitations(b));
+    if (built) {
+        SortCitations(f, b);
+        f.citationOrderKeys.Clear();
+        f.ReadBackCitations(b, document);
     }
-    f.ReadBackCitations(b, document);
+    f.citationOrderKeys.Clear();
+    if (local)
+        local->AppendAll(document->GetRoot());
+    // The lists of this build are done with.
+    Int64Array().swap(f.citationHeadwords);
+    Int64Array().swap(f.citationOffsets);
 }
 
 } // namespace
@@ -462,4 +574,43 @@ void MyFrameCore::lineConcordance(wxString kind, wxString method, wxArrayString 
 {
     BuildConcordance(*this, resultDocument, false, kind, method, headwords, numbers, exactWords,
                      index, count, concordanceTab);
+}
+
+wxString MyFrameCore::RecordsFailureMessage(const CitationRecords& records)
+{
+    return wxString::Format("The context work file %s cannot be written; the concordance "
+                            "is not complete.",
+                            records.Path());
+}
+
+// --- the compact result ---------------------------------------------------------
+
+void MyFrameCore::StartCompactResult(wxXmlDocument* document)
+{
+    resultCitations = std::make_unique<CitationStore>();
+    resultCitationsDocument = document;
+}
+
+void MyFrameCore::DropCompactResult()
+{
+    resultCitations.reset();
+    resultCitationsDocument = nullptr;
+}
+
+CitationStore* MyFrameCore::CompactResultOf(const wxXmlDocument* document)
+{
+    if (!resultCitations)
+        return nullptr;
+    if (!document || document == resultCitationsDocument)
+        return resultCitations.get();
+    return nullptr;
+}
+
+wxXmlDocument* MyFrameCore::ResultDocument()
+{
+    if (resultCitations && resultCitationsDocument == resultDocument && resultDocument &&
+        resultDocument->GetRoot())
+        resultCitations->AppendAll(resultDocument->GetRoot());
+    DropCompactResult();
+    return resultDocument;
 }

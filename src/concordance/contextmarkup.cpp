@@ -27,10 +27,10 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
     const bool bold = workingOptions.Bold, kdot = workingOptions.Kdot;
 
     if (!bold && !kdot) {
-        wxString plain;
+        // Escaping goes code point by code point: each symbol's text is
+        // escaped on its own, straight into the result.
         for (int64_t x = from, n = 0; x != to && n < step.count; x = step.Next(x), ++n)
-            plain << ring.SlotText(x);
-        out = Esc(plain);
+            AppendStringToXMLwithSpace(out, ring.SlotText(x));
         return;
     }
 
@@ -39,7 +39,7 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
     wxString word, shown, plain;
     auto flush = [&]() {
         if (!plain.empty()) {
-            out << Esc(plain);
+            AppendStringToXMLwithSpace(out, plain);
             plain.clear();
         }
     };
@@ -109,17 +109,14 @@ bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, Cont
     return WriteLineContextXML(word, number, file, slot, ContextKeys(headwords), method);
 }
 
-bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,
-                                      int64_t slot, const ContextKeys& keys, int32_t method)
+void MyFrameCore::CutLineCitation(int64_t slot, const ContextKeys& keys, int32_t method,
+                                  const wxString*& reference, wxString& line)
 {
-    (void)word;
-    if (!concordanceRing)
-        return false;
     ConcordanceRing& ring = *concordanceRing;
     const tvlring::Steps step(ring.SlotCount());
-    const wxString& reference = ring.SlotReference(slot);
+    reference = &ring.SlotReference(slot);
     int32_t valueLength = 0, items = 0;
-    ring.LengthOfReferences(reference, valueLength, items);
+    ring.LengthOfReferences(*reference, valueLength, items);
     if (valueLength + items > maxReferenceWidth)
         maxReferenceWidth = valueLength + items;
 
@@ -138,13 +135,24 @@ bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, Cont
         start = step.Prev(start);
     start = step.Next(start);
 
-    wxString left, right;
+    wxString right;
     ConstructXMLContextWithSpace(slot, end, right, keys, method);
-    ConstructXMLContextWithSpace(start, slot, left, keys, method);
+    ConstructXMLContextWithSpace(start, slot, line, keys, method);
+    line += right;
+}
 
+bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,
+                                      int64_t slot, const ContextKeys& keys, int32_t method)
+{
+    (void)word;
+    if (!concordanceRing)
+        return false;
+    const wxString* reference = nullptr;
+    wxString line;
+    CutLineCitation(slot, keys, method, reference, line);
     citationHeadwords.push_back(number);
     citationOffsets.push_back(file.Offset());
-    bool ok = file.WriteLine(reference);
-    ok = file.WriteLine(left + right) && ok;
+    bool ok = file.WriteLine(*reference);
+    ok = file.WriteLine(line) && ok;
     return ok;
 }

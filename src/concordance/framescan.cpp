@@ -25,7 +25,7 @@ int64_t FrameConcordanceScan::SlotLine(int64_t x) const
 }
 const wxString& FrameConcordanceScan::SlotReference(int64_t x) const
 {
-    return m_frame->symbolRing.reference[static_cast<size_t>(x)];
+    return m_frame->symbolRing.Reference(x);
 }
 void FrameConcordanceScan::PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
                                                wxString& written)

@@ -196,11 +196,9 @@ bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t
     return WriteContextXML(number, file, slot, ContextKeys(headwords), method);
 }
 
-bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t s,
-                                  const ContextKeys& keys, int32_t method)
+void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& keys,
+                                  int32_t method, KwicCut& cut, ContextOrderKeys* orderKeys)
 {
-    if (!concordanceRing)
-        return false;
     ConcordanceRing& ring = *concordanceRing;
     const tvlring::Steps step(ring.SlotCount());
     const int order = kwicOrder >= 0 && kwicOrder <= 2 ? kwicOrder : 0;
@@ -215,17 +213,25 @@ bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t
                (a == CODE_UNIQUE || a == CODE_DLEFT || b == CODE_UNIQUE || b == CODE_DRIGHT);
     };
     auto len = [&](int64_t x) { return static_cast<int64_t>(ring.SlotText(x).length()); };
+    const bool partner = ring.MatchPartnerLetters();
     auto row = [&](int64_t x) {
         int64_t r = ring.SlotRank(x) / 10 - 1;
-        if (ring.MatchPartnerLetters())
+        if (partner)
             r = ring.PartnerRow(r);
         return static_cast<int32_t>(r);
     };
+    // The rank the order keys compare: the partner row's when letters take it.
+    auto orderRank = [&](int64_t x) {
+        const int64_t rank = ring.SlotRank(x);
+        if (!partner)
+            return rank;
+        return (ring.PartnerRow(rank / 10 - 1) + 1) * 10 + rank % 10;
+    };
 
     // Reference width.
-    const wxString& reference = ring.SlotReference(s);
+    cut.reference = &ring.SlotReference(s);
     int32_t valueLength = 0, items = 0;
-    ring.LengthOfReferences(reference, valueLength, items);
+    ring.LengthOfReferences(*cut.reference, valueLength, items);
     if (valueLength + items > maxReferenceWidth)
         maxReferenceWidth = valueLength + items;
 
@@ -259,16 +265,25 @@ bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t
         }
     }
 
-    CitationSortKey key;
-    key.headword = number;
+    cut.key = CitationSortKey();
+    cut.key.headword = number;
     // Right sort string: from the key on.
-    CitationSortKey rightKey = key;
-    for (int64_t x = s; x != r && rightKey.rowCount < 10; x = step.Next(x)) {
-        if (IsSortSymbol(ring.SlotCode(x)))
-            rightKey.rows[rightKey.rowCount++] = row(x);
+    if (order == 2) {
+        cut.orderKey = cut.key;
+        if (orderKeys)
+            orderKeys->Begin();
+        for (int64_t x = s; x != r; x = step.Next(x)) {
+            if (!IsSortSymbol(ring.SlotCode(x)))
+                continue;
+            if (cut.orderKey.rowCount < 10)
+                cut.orderKey.rows[cut.orderKey.rowCount++] = row(x);
+            else if (!orderKeys)
+                break;
+            if (orderKeys)
+                orderKeys->Add(orderRank(x));
+        }
     }
-    wxString right;
-    ConstructXMLContextWithSpace(s, r, right, keys, method);
+    ConstructXMLContextWithSpace(s, r, cut.right, keys, method);
 
     // Left start l: the first slot of the left context.
     const int64_t p = step.Prev(s);
@@ -296,36 +311,52 @@ bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t
     }
     // Left sort string: from the slot before the key outwards, inside the
     // left context, the slot at l itself not taken.
-    CitationSortKey leftKey = key;
-    const int64_t leftLength = step.Distance(l, s);
-    int64_t x = p;
-    for (int64_t n = 0; n + 1 < leftLength && leftKey.rowCount < 10; ++n, x = step.Prev(x)) {
-        if (IsSortSymbol(ring.SlotCode(x)))
-            leftKey.rows[leftKey.rowCount++] = row(x);
+    if (order == 1) {
+        cut.orderKey = cut.key;
+        if (orderKeys)
+            orderKeys->Begin();
+        const int64_t leftLength = step.Distance(l, s);
+        int64_t x = p;
+        for (int64_t n = 0; n + 1 < leftLength; ++n, x = step.Prev(x)) {
+            if (!IsSortSymbol(ring.SlotCode(x)))
+                continue;
+            if (cut.orderKey.rowCount < 10)
+                cut.orderKey.rows[cut.orderKey.rowCount++] = row(x);
+            else if (!orderKeys)
+                break;
+            if (orderKeys)
+                orderKeys->Add(orderRank(x));
+        }
     }
-    wxString left;
-    ConstructXMLContextWithSpace(l, s, left, keys, method);
+    ConstructXMLContextWithSpace(l, s, cut.left, keys, method);
+    cut.key.fileNumber = ring.SlotFileNumber(s);
+    cut.key.line = ring.SlotLine(s);
+}
+
+bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t s,
+                                  const ContextKeys& keys, int32_t method)
+{
+    if (!concordanceRing)
+        return false;
+    const int order = kwicOrder >= 0 && kwicOrder <= 2 ? kwicOrder : 0;
+    KwicCut cut;
+    CutKwicCitation(number, s, keys, method, cut, nullptr);
 
     citationHeadwords.push_back(number);
     citationOffsets.push_back(file.Offset());
-    bool ok = file.WriteLine(reference);
-    ok = file.WriteLine(left) && ok;
-    ok = file.WriteLine(right) && ok;
+    bool ok = file.WriteLine(*cut.reference);
+    ok = file.WriteLine(cut.left) && ok;
+    ok = file.WriteLine(cut.right) && ok;
     switch (order) {
     case 1:
-        ok = file.WriteLine(leftKey.RowsText()) && ok;
-        citationSortKeys.push_back(leftKey);
-        break;
     case 2:
-        ok = file.WriteLine(rightKey.RowsText()) && ok;
-        citationSortKeys.push_back(rightKey);
+        ok = file.WriteLine(cut.orderKey.RowsText()) && ok;
+        citationSortKeys.push_back(cut.orderKey);
         break;
     default:
         ok = file.WriteLine(wxString()) && ok;
-        key.fileNumber = ring.SlotFileNumber(s);
-        key.line = ring.SlotLine(s);
-        key.offset = file.Offset();
-        citationSortKeys.push_back(key);
+        cut.key.offset = file.Offset();
+        citationSortKeys.push_back(cut.key);
         break;
     }
     return ok;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/tvlcommon.h"
+#include "concordance/citationstore.h"
 
 // The keys table: four parallel columns, one row per key.
 struct KeysTableRows {

@@ -2,6 +2,7 @@
 // The main window implements it; tests replace it.
 #pragma once
 
+#include <wx/log.h>
 #include <wx/string.h>
 
 // The result panels that show progress.
@@ -31,4 +32,14 @@ public:
     virtual void SetStatusText(const wxString& text, int field) { (void)text; (void)field; }
     // The busy cursor during long operations.
     virtual void SetBusy(bool busy) { (void)busy; }
+    // The summary of a vocabulary just built ("%d words: a,b,c,", ">" first
+    // when it was cut at its limit), for the vocabulary box.
+    virtual void ShowVocabularySummary(const wxString& summary) { (void)summary; }
+};
+
+// The host of an engine without a window (tools, benchmarks): its messages
+// go to the toolkit's log, so none is lost.
+class LoggingHost : public EngineHost {
+public:
+    void ShowMessage(const wxString& text) override { wxLogWarning("%s", text); }
 };

@@ -58,7 +58,7 @@ bool UnpackExamples(const wxString& archive, const wxString& targetDir,
     return true;
 }
 
-void CopyExamples()
+void CopyExamplesAtFirstStart()
 {
     const wxString archive = Tvl5AppCore::ResourcesDir() + "/examples5.zip";
     if (!wxFileName::Exists(archive))

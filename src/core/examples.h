@@ -6,7 +6,7 @@
 
 // At first start: unpacks "examples5.zip" into the projects directory when
 // that directory does not exist yet. Reports nothing.
-void CopyExamples();
+void CopyExamplesAtFirstStart();
 
 // Unpacks the archive into `targetDir`, replacing files of the same names.
 // Entries whose names would land outside `targetDir` are skipped. Returns

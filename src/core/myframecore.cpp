@@ -1,5 +1,6 @@
 #include "core/myframecore.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
@@ -17,10 +18,13 @@ MyFrameCore::MyFrameCore(EngineHost* host) : m_host(host ? host : &m_nullHost)
 MyFrameCore::~MyFrameCore()
 {
     delete collocationsDocument;
+    DropCompactResult();
     delete resultDocument;
     delete statisticsDocument;
     delete cooccurrenceDocument;
     delete wordListDocument;
+    if (!collocationFileName.empty())
+        wxRemoveFile(collocationFileName);
 }
 
 void MyFrameCore::SetHost(EngineHost* host)
@@ -30,6 +34,9 @@ void MyFrameCore::SetHost(EngineHost* host)
 
 void MyFrameCore::YieldIfDue()
 {
+    // The clock is read on every eighth call: the callers call often.
+    if ((++m_yieldCalls & 7) != 1)
+        return;
     const long long now = wxGetLocalTimeMillis().GetValue();
     if (now - m_lastYieldMs < TVL_YIELD_INTERVAL_MS)
         return;
@@ -128,6 +135,7 @@ void MyFrameCore::InitCoreState()
 
 void MyFrameCore::CloseDownCore()
 {
+    ForgetCollocations();
     for (auto* a : {schemeNames.get(), schemeCapitals.get(), schemeSmalls.get(),
                     schemeCodings.get(), schemeHints.get(), schemeNotes.get()})
         if (a)

@@ -113,7 +113,8 @@ public:
 #include "script/myframe_script.inc"
 
 private:
-    EngineHost m_nullHost;
+    LoggingHost m_nullHost;
     EngineHost* m_host;
     long long m_lastYieldMs = 0;
+    unsigned m_yieldCalls = 0;
 };

@@ -84,6 +84,19 @@ public:
     // Collocations tab: the lowest pair frequency spin, truncated.
     virtual int LowestPairFrequency() { return 4; }
 
+    // What the save dispatcher reads of the window: the shown result tab (0
+    // Concordance, 1 Word List, 2 Statistics, 3 Collocations, 4
+    // Cooccurrence; -1 none) and the shown statistics page (0 Word
+    // Profile, 1 Project Statistics, 2 Letter Frequencies); the Word List
+    // tab's layout text and frequencies box; the collocation style (0
+    // condensed, 1 citations); whether the co-occurrence gap is "Equals".
+    virtual int SelectedResultTab() { return -1; }
+    virtual int SelectedStatisticsPage() { return -1; }
+    virtual wxString WordListLayout() { return wxString(); }
+    virtual bool WordListFrequencies() { return false; }
+    virtual int CollocationStyle() { return 0; }
+    virtual bool WordGapEquals() { return false; }
+
     // Shows the page file in the tab's HTML window: clears the window first
     // when asked, sets its normal and fixed faces (default sizes) and loads
     // the file. The caller removes the file afterwards.
@@ -97,6 +110,10 @@ public:
     // Concordance tab progress controls after a view.
     virtual void HideConcordanceGauge() {}
     virtual void DisableConcordanceStopButton() {}
+    // A run's Stop button, and the choices it must not change while it runs
+    // (the Collocations tab's context box, the Cooccurrence tab's word box).
+    virtual void EnableStopButton(ResultTab tab, bool enable) { (void)tab; (void)enable; }
+    virtual void EnableRunChoices(ResultTab tab, bool enable) { (void)tab; (void)enable; }
     // The zoom slider (0 to 5), and re-applying the zoom factor to the whole
     // main window (fonts of every child, refresh, update, size event).
     virtual int ZoomSliderValue() { return 0; }

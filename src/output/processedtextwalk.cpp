@@ -85,7 +85,7 @@ ProcessedTextWalkEnd MyFrameCore::WalkProcessedTexts(
         if (r.code[s] == CODE_FINAL_EOF)
             return ProcessedTextWalkEnd::FinalEnd;
         const ProcessedSymbol symbol{r.text[s], r.code[s], r.rank[s],
-                                     r.file[s], r.line[s], r.reference[s]};
+                                     r.file[s], r.line[s], r.Reference(p)};
         if (!visit(symbol))
             return ProcessedTextWalkEnd::Stopped;
         PullSymbol(p);

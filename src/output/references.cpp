@@ -2,6 +2,7 @@
 // strings, context markup for RTF, and the measurements and page set-up the
 // page writers size their output from.
 #include "core/myframecore.h"
+#include "output/resulttext.h"
 
 #include <wx/xml/xml.h>
 
@@ -77,19 +78,11 @@ void MyFrameCore::unpacknewreferences(wxString references, wxArrayString& symbol
     }
 }
 
-namespace {
-
-// Appends the values of a reference string (escaped form) to text, with
-// `between` between two values and `after` behind the last; the same items
-// as unpacknewreferences finds, without building the arrays.
-void JoinReferenceValues(wxXmlNode* element, wxString& text, const wxString& between,
+void JoinReferenceValues(const wxString& references, wxString& text, const wxString& between,
                          const wxString& after)
 {
     text.clear();
-    if (!element)
-        return;
     static const wxString endValue(wxS("</v>"));
-    const wxString references = element->GetNodeContent();
     const size_t n = references.length();
     size_t start = 0;
     bool any = false;
@@ -106,6 +99,19 @@ void JoinReferenceValues(wxXmlNode* element, wxString& text, const wxString& bet
     }
     if (any)
         text += after;
+}
+
+namespace {
+
+// The same for the text of a theRef element.
+void JoinReferenceValues(wxXmlNode* element, wxString& text, const wxString& between,
+                         const wxString& after)
+{
+    if (!element) {
+        text.clear();
+        return;
+    }
+    ::JoinReferenceValues(element->GetNodeContent(), text, between, after);
 }
 
 const wxString kNbsp(wxS("&nbsp;"));
@@ -184,10 +190,31 @@ void MyFrameCore::F4(wxXmlNode* element, wxString& text, int64_t& first, int64_t
 
 namespace {
 
+// RTF's \u takes a signed 16-bit number: a code above 32767 is written
+// less 65536, and one above U+FFFF as its UTF-16 surrogate pair. A value
+// that is no code point at all stands as U+FFFD.
+void AppendRtfUnit(wxString& out, unsigned long unit)
+{
+    out << "\\u" << (unit > 32767 ? static_cast<long>(unit) - 65536 : static_cast<long>(unit))
+        << '?';
+}
+
+} // namespace
+
 void AppendRtfUnicode(wxString& out, unsigned long code)
 {
-    out << "\\u" << code << '?';
+    if (code > 0x10FFFF)
+        code = 0xFFFD;
+    if (code > 0xFFFF) {
+        code -= 0x10000;
+        AppendRtfUnit(out, 0xD800 + (code >> 10));
+        AppendRtfUnit(out, 0xDC00 + (code & 0x3FF));
+    } else {
+        AppendRtfUnit(out, code);
+    }
 }
+
+namespace {
 
 // A character below 128 into RTF: the three control characters escaped.
 void AppendRtfAscii(wxString& out, wxUniChar c)
@@ -225,7 +252,9 @@ wxString MyFrameCore::XMLToRtfString(wxString markup)
                     digit = d - 'A' + 10;
                 if (digit < 0)
                     break;
-                v = (v * (hex ? 16 : 10) + digit) & 0xFFFFFFF;
+                // Past the last code point the value stays there: no code.
+                if (v <= 0x10FFFF)
+                    v = v * (hex ? 16 : 10) + digit;
                 ++j;
             }
             // The character that ends the digits (the ";") is skipped. A
@@ -234,7 +263,7 @@ wxString MyFrameCore::XMLToRtfString(wxString markup)
                 if (v < 128)
                     AppendRtfAscii(out, wxUniChar(static_cast<wxChar>(v)));
                 else
-                    AppendRtfUnicode(out, v & 0x1FFFF);
+                    AppendRtfUnicode(out, v);
             }
             i = j + 1;
             continue;
@@ -262,7 +291,7 @@ wxString MyFrameCore::XMLToRtfString(wxString markup)
         }
         const unsigned long code = c.GetValue();
         if (code > 127)
-            AppendRtfUnicode(out, code & 0x1FFFF);
+            AppendRtfUnicode(out, code);
         else
             AppendRtfAscii(out, c);
         ++i;

@@ -212,21 +212,7 @@ bool MyFrameCore::TextFile2RtfFile(wxString rtfPath, wxString textPath, wxString
     Host().SetBusy(true);
     // The whole text is converted, empty lines included.
     for (const wxString& line : lines) {
-        wxString rtf;
-        rtf.reserve(line.length() + 8);
-        for (wxUniChar ch : line) {
-            const uint32_t c = ch.GetValue();
-            if (c == '\\')
-                rtf += "\\\\";
-            else if (c == '{')
-                rtf += "\\{";
-            else if (c == '}')
-                rtf += "\\}";
-            else if (c <= 127)
-                rtf += ch;
-            else
-                rtf += wxString::Format("\\u%u?", c);
-        }
+        wxString rtf = StringToRtf(line);
         rtf += "\\par \n";
         out.Write(rtf);
     }

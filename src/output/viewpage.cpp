@@ -188,6 +188,8 @@ public:
             m_out << wxS("<META HTTP-EQUIV=\"Content-Type\" "
                          "CONTENT=\"text/html; charset=UTF-8\">\n");
         m_out << wxS("</HEAD>\n<BODY><FONT FACE=\"") << m_projectFace << wxS("\">\n");
+        if (!m_frame.pageNavigation.empty())
+            m_out << m_frame.pageNavigation;
         return true;
     }
 
@@ -211,7 +213,12 @@ public:
         }
     }
 
-    void Tail() { m_out << wxS("</FONT></BODY></HTML>\n"); }
+    void Tail()
+    {
+        if (!m_frame.pageNavigation.empty())
+            m_out << m_frame.pageNavigation;
+        m_out << wxS("</FONT></BODY></HTML>\n");
+    }
 
 private:
     void Heading(PageKind kind, wxXmlNode* word)
@@ -279,7 +286,12 @@ private:
                         m_scratch.RemoveLast();
                         m_scratch += wxS("&nbsp;");
                     }
-                    m_out << wxS("<td style=\"text-align:right;width:") << m_leftCellWidth
+                    // The view's HTML window knows no style sheet: there the
+                    // cell itself is right-aligned, so that the key stands in one
+                    // column whatever the font.
+                    m_out << (m_frame.pageForView ? wxS("<td align=\"right\" style=\"text-align:right;width:")
+                                                  : wxS("<td style=\"text-align:right;width:"))
+                          << m_leftCellWidth
                           << wxS("px;\">") << m_scratch << wxS("</td>");
                 } else {
                     m_out << wxS("<td style=\"width:20%;\"></td>");

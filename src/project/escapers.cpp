@@ -41,10 +41,8 @@ void AppendHex(wxString& out, unsigned long code, bool upper)
     out.append(1, L';');
 }
 
-wxString Escape(const wxString& text, const EscapeRules& rules)
+void EscapeInto(wxString& out, const wxString& text, const EscapeRules& rules)
 {
-    wxString out;
-    out.reserve(text.length() + 16);
     const size_t n = text.length();
     size_t index = 0;
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it, ++index) {
@@ -87,6 +85,13 @@ wxString Escape(const wxString& text, const EscapeRules& rules)
             AppendHex(out, c, false);
         }
     }
+}
+
+wxString Escape(const wxString& text, const EscapeRules& rules)
+{
+    wxString out;
+    out.reserve(text.length() + 16);
+    EscapeInto(out, text, rules);
     return out;
 }
 
@@ -109,6 +114,13 @@ wxString MyFrameCore::StringToXMLwithSpace(wxString text)
     EscapeRules r;
     r.space = SpaceKept;
     return Escape(text, r);
+}
+
+void MyFrameCore::AppendStringToXMLwithSpace(wxString& out, const wxString& text)
+{
+    EscapeRules r;
+    r.space = SpaceKept;
+    EscapeInto(out, text, r);
 }
 
 wxString MyFrameCore::StringToXMLendingwithNBSP(wxString text)

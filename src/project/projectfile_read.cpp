@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/tvl5core.h"
+#include "core/xmlfile.h"
 #include "project/projectfont.h"
 #include "project/projectxml.h"
 
@@ -403,7 +404,7 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     if (size == wxInvalidSize || size == 0)
         return false;
     wxXmlDocument doc;
-    if (!doc.Load(path) || !doc.GetRoot())
+    if (!xmlfile::Load(doc, path) || !doc.GetRoot())
         return false;
     const wxString rootName = doc.GetRoot()->GetName();
     if (rootName == "tvl") {

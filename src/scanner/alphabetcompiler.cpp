@@ -409,6 +409,7 @@ bool MyFrameCore::ProcessAndCompile(wxString capitals, wxString smalls, wxString
         SingleRank[e.index] = e.rank;
         SingleSymbolType[e.index] = e.coding;
     }
+    KPM::SingleTablesChanged();
     scannerProgram = text;
 
     // A copy for inspection in the temporary slot 0; nothing reads it back.

@@ -63,16 +63,22 @@ void MyFrameCore::GetWord1(wxString& word, int64_t& code, wxString& invertedKey)
                     level2 += number;
                 word += scannedSymbolText;
             } else if (c == CODE_LIGATURE) {
-                wxString expansion, capitalCode, smallCode, fallback;
-                ligatureLookup(scannedSymbolText, expansion, capitalCode, smallCode, fallback);
-                level3 += fallback;
-                if (merge) {
-                    word += AlphabetForm(rank, false, scannedSymbolText);
-                } else {
-                    word += scannedSymbolText;
-                    level4 += capitalCode;
+                // Its letters, each as a letter of the word; level 3 marks
+                // the ligature so the word stays apart from its spelled-out
+                // twin.
+                std::vector<int32_t> ranks;
+                LigatureRanks(scannedSymbolText, ranks);
+                for (const int32_t r : ranks) {
+                    const wxString number = Five(merge ? Rounded(r) : r);
+                    if (!merge)
+                        level4 = number + level4;
+                    level1 = number + level1;
                 }
-                level1 += fallback;
+                level3 += Five(5);
+                if (merge)
+                    word += AlphabetForm(rank, false, scannedSymbolText);
+                else
+                    word += scannedSymbolText;
                 c = CODE_ALPHA;
             } else if (c != CODE_IGNORE) {
                 break;

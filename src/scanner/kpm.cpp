@@ -7,9 +7,11 @@
 #include <wx/fs_arc.h>
 #include <wx/fs_filter.h>
 #include <wx/fs_mem.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "core/myframecore.h"
@@ -181,6 +183,9 @@ bool KPM::readprog(const wchar_t* program, bool* flag)
         inputStart = lineEnd = readPos = cellCount;
         return false;
     }
+    if (m_loadedCellCount != 10 + static_cast<int32_t>(m_parse.size()) ||
+        !std::equal(m_parse.begin(), m_parse.end(), cells.begin() + 10))
+        m_rememberedGeneration = 0; // another program: nothing remembered
     std::copy(m_parse.begin(), m_parse.end(), cells.begin() + 10);
     cellCount = 10 + static_cast<int32_t>(m_parse.size());
     m_loadedCellCount = cellCount;
@@ -199,15 +204,76 @@ bool KPM::LoadProgram(const wxString& program)
 
 // --- interpreter ------------------------------------------------------------
 
+namespace {
+// Raised by every change of the single-character tables.
+uint64_t g_singleTablesGeneration = 1;
+} // namespace
+
+void KPM::SingleTablesChanged()
+{
+    ++g_singleTablesGeneration;
+}
+
 void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code)
 {
     static const Int64Array none;
-    KPMsymbol(text, rank, code, none, none, none);
+    if (!endOfInput && readPos < lineEnd && m_loadedCellCount >= 25 &&
+        m_rememberedGeneration == g_singleTablesGeneration) {
+        const uint32_t ch = static_cast<uint32_t>(cells[readPos]);
+        if (ch < kRememberedCharacters) {
+            const Remembered& r = m_remembered[ch];
+            if (r.state == 1 || r.state == 3) {
+                ++readPos;
+                *rank = r.rank;
+                *code = r.code;
+                if (r.state == 3)
+                    text = value0;
+                else
+                    text.assign(1, static_cast<wchar_t>(ch));
+                return;
+            }
+        }
+    }
+    Interpret(text, rank, code, none, none, none, true);
+}
+
+void KPM::KPMsymbolInLine(int64_t* rank, int64_t* code, bool& other, wxString& otherText)
+{
+    other = false;
+    if (!endOfInput && readPos < lineEnd && m_loadedCellCount >= 25 &&
+        m_rememberedGeneration == g_singleTablesGeneration) {
+        const uint32_t ch = static_cast<uint32_t>(cells[readPos]);
+        if (ch < kRememberedCharacters) {
+            const Remembered& r = m_remembered[ch];
+            if (r.state == 1 || r.state == 3) {
+                ++readPos;
+                *rank = r.rank;
+                *code = r.code;
+                if (r.state == 3) {
+                    other = true;
+                    otherText = value0;
+                }
+                return;
+            }
+        }
+    }
+    const int32_t start = readPos;
+    KPMsymbol(otherText, rank, code);
+    const size_t n = otherText.length();
+    other = !(n == static_cast<size_t>(readPos - start) &&
+              (n == 0 || static_cast<int32_t>(static_cast<wxChar>(otherText[0])) == cells[start]));
 }
 
 void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
                     const Int64Array& codingTable, const Int64Array& rowTable,
                     const Int64Array& rowNumbers)
+{
+    Interpret(text, rank, code, codingTable, rowTable, rowNumbers, false);
+}
+
+void KPM::Interpret(wxString& text, int64_t* rank, int64_t* code,
+                    const Int64Array& codingTable, const Int64Array& rowTable,
+                    const Int64Array& rowNumbers, bool remember)
 {
     text.clear();
     *code = CODE_BREAKWORD;
@@ -238,6 +304,11 @@ void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
     const uint32_t maxPc = static_cast<uint32_t>(cellCount - 3);
     int32_t pc = 22;
     int64_t rk = 0, cd = CODE_BREAKWORD;
+    // The furthest cell the walk looked at: a walk that looks at its first
+    // character alone gives the same symbol wherever that character stands.
+    int32_t looked = start;
+    const int64_t depthBefore = callDepthExceeded;
+#define TVL_LOOK() (looked = rp > looked ? rp : looked)
 
     for (;;) {
         const int32_t t = c[pc];
@@ -261,11 +332,13 @@ void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
                 ok = false;
                 break;
             case 2:
+                TVL_LOOK();
                 ok = c[rp] == arg;
                 if (ok && rp < le)
                     ++rp;
                 break;
             case 3:
+                TVL_LOOK();
                 ok = c[rp] != arg;
                 if (ok && rp < le)
                     ++rp;
@@ -283,6 +356,7 @@ void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
                     rk = At(rowNumbers, a);
                     break;
                 case 4: {
+                    TVL_LOOK();
                     const size_t idx = TableIndex(static_cast<uint32_t>(c[rp]));
                     const int64_t coding = At(codingTable, static_cast<int64_t>(idx));
                     rk = At(rowNumbers, At(rowTable, static_cast<int64_t>(idx)));
@@ -298,6 +372,7 @@ void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
                     rk = SingleRank[TableIndex(static_cast<uint32_t>(a))];
                     break;
                 case 6: {
+                    TVL_LOOK();
                     const size_t idx = TableIndex(static_cast<uint32_t>(c[rp]));
                     const int64_t coding = SingleSymbolType[idx];
                     rk = SingleRank[idx];
@@ -313,16 +388,19 @@ void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
                     rk = a;
                     break;
                 case 8:
+                    TVL_LOOK();
                     ok = c[rp] == 0;
                     break;
                 case 12:
                 case 13:
                 case 14:
+                    TVL_LOOK();
                     if (rp < le)
                         ++rp;
                     break;
                 case 15:
                 case 16: {
+                    TVL_LOOK();
                     const int32_t ch = c[rp];
                     const int32_t lo1 = c[pc + 3] >> 2, hi1 = c[pc + 4] >> 2,
                                   base = c[pc + 5] >> 2, lo2 = c[pc + 6] >> 2,
@@ -363,12 +441,27 @@ void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
             pc = 0;
     }
 finished:
+#undef TVL_LOOK
     if (rp == start)
         ++rp; // a network that matched nothing still moves on
     text.assign(reinterpret_cast<const wchar_t*>(c + start), static_cast<size_t>(rp - start));
-    if (cd == CODE_FORCESPACE) {
+    const bool forced = cd == CODE_FORCESPACE;
+    if (forced) {
         text = value0;
         cd = CODE_SPACE;
+    }
+    const uint32_t first = static_cast<uint32_t>(c[start]);
+    if (remember && first < kRememberedCharacters) {
+        if (m_rememberedGeneration != g_singleTablesGeneration) {
+            m_remembered.assign(kRememberedCharacters, Remembered{0, 0, 0});
+            m_rememberedGeneration = g_singleTablesGeneration;
+        }
+        Remembered& r = m_remembered[first];
+        if (r.state == 0) {
+            const bool alone = looked == start && rp == start + 1 && depthBefore == callDepthExceeded;
+            r = alone ? Remembered{rk, static_cast<int32_t>(cd), forced ? 3 : 1}
+                      : Remembered{0, 0, 2};
+        }
     }
     readPos = rp;
     *rank = rk;
@@ -418,6 +511,9 @@ bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& 
     CloseInput();
     openError.clear();
     linesTooLong = 0;
+    m_inputName = location;
+    m_linesRead = 0;
+    m_notUtf8Reported = false;
     wxString encoding = encodingName;
     bool failed;
     if (IsWebAddress(location)) {
@@ -487,11 +583,23 @@ bool KPM::KPMlinein()
         else
             overflow = true;
     }
+    ++m_linesRead;
     if (overflow) {
         if (linesTooLong == 0)
-            Message(wxString::Format("Line exceeds MSIZE=%d", TVL_SCANNER_CELLS));
+            Message(wxString::Format("Line exceeds MSIZE=%d (%s, line %lld)", TVL_SCANNER_CELLS,
+                                     m_inputName, static_cast<long long>(m_linesRead)));
         ++linesTooLong;
         le = inputStart;
+    }
+    if (!m_notUtf8Reported && textReader.NotUtf8Bytes() > 0) {
+        // A text said to be UTF-8 that is not: most likely saved in another
+        // encoding, which the project should name.
+        m_notUtf8Reported = true;
+        Message(wxString::Format(_("%s is not in UTF-8, the encoding the project gives it "
+                                   "(first seen in line %lld): what is not UTF-8 was read "
+                                   "as Latin-1 (ISO-8859-1). Give the text its own encoding "
+                                   "in the project."),
+                                 m_inputName, static_cast<long long>(m_linesRead)));
     }
     lineEnd = le;
     endOfInput = false;

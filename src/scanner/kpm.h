@@ -76,7 +76,17 @@ public:
     void KPMsymbol(wxString& text, int64_t* rank, int64_t* code,
                    const Int64Array& codingTable, const Int64Array& rowTable,
                    const Int64Array& rowNumbers);
+    // Without tables, a character whose symbol the program finds without
+    // looking past it is looked up in a table the first reading fills; the
+    // result is the same as the program's.
     void KPMsymbol(wxString& text, int64_t* rank, int64_t* code);
+    // As KPMsymbol, but the text is left where it stands: cells[start,
+    // readPos) with `start` the read position before the call, unless
+    // `other` is set, when it is `otherText` (a forced space).
+    void KPMsymbolInLine(int64_t* rank, int64_t* code, bool& other, wxString& otherText);
+    // To be called whenever SingleRank or SingleSymbolType change: the
+    // remembered single-character symbols of every scanner are dropped.
+    static void SingleTablesChanged();
 
     // Parses a program text into cell values (cells 10 on). False when it
     // needs more than maxCells cells counting the ten reserved ones.
@@ -143,6 +153,8 @@ public:
     wxString openError;
 
 private:
+    void Interpret(wxString& text, int64_t* rank, int64_t* code, const Int64Array& codingTable,
+                   const Int64Array& rowTable, const Int64Array& rowNumbers, bool remember);
     void Message(const wxString& text);
     void Yield();
     bool OpenFileInput(const wxString& location);
@@ -150,6 +162,17 @@ private:
     MyFrameCore* m_owner;
     int32_t m_loadedCellCount = 10;
     std::vector<int32_t> m_parse;
+
+    // Single-character symbols by code point (below kRememberedCharacters):
+    // state 0 not yet seen, 1 known (rank, code), 2 needs the program.
+    struct Remembered {
+        int64_t rank;
+        int32_t code;
+        int32_t state;
+    };
+    static constexpr size_t kRememberedCharacters = 0x10000;
+    std::vector<Remembered> m_remembered;
+    uint64_t m_rememberedGeneration = 0;
 
     // The open input.
     std::unique_ptr<wxFSFile> inputFile;
@@ -159,4 +182,9 @@ private:
     bool m_inputOpen = false;
     bool m_streamAtEnd = false;
     wxString m_webTextFile;
+    // The open text as KPMopen was given it, the lines read from it, and
+    // whether its bytes that are not UTF-8 have been reported.
+    wxString m_inputName;
+    int64_t m_linesRead = 0;
+    bool m_notUtf8Reported = false;
 };

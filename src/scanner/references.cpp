@@ -15,6 +15,39 @@ wxString Counter(int64_t value)
     return MyFrameCore::StringToXMLwithNBSP(wxString::Format("%6ld", static_cast<long>(value)));
 }
 
+// The "L" number as the escaper gives Format(format, position): formats of
+// the form "%ld", "%Nld" and "%0Nld" with a number that is not negative are
+// written here (a blank of the padding as "&nbsp;"); false for any other.
+bool AppendLineNumber(wxString& out, const wxString& format, int64_t position)
+{
+    const size_t n = format.length();
+    if (position < 0 || n < 3 || format[0] != '%' || format[n - 2] != 'l' || format[n - 1] != 'd')
+        return false;
+    size_t i = 1;
+    const bool zero = i < n - 2 && format[i] == '0';
+    if (zero)
+        ++i;
+    size_t width = 0;
+    for (; i < n - 2; ++i) {
+        const wxChar c = format[i];
+        if (c < '0' || c > '9' || width > 1000)
+            return false;
+        width = width * 10 + static_cast<size_t>(c - '0');
+    }
+    wchar_t digits[24];
+    int count = 0;
+    uint64_t v = static_cast<uint64_t>(position);
+    do {
+        digits[count++] = static_cast<wchar_t>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    for (size_t pad = static_cast<size_t>(count); pad < width; ++pad)
+        out.append(zero ? wxS("0") : wxS("&nbsp;"));
+    while (count > 0)
+        out.append(1, digits[--count]);
+    return true;
+}
+
 } // namespace
 
 void MyFrameCore::SetReferenceValue(wxUniChar letter, const wxString& value)
@@ -27,9 +60,17 @@ void MyFrameCore::SetReferenceValue(wxUniChar letter, const wxString& value)
 void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& reference,
                                 bool& passes, int64_t line, int32_t file)
 {
+    ++referenceBuilds;
     const wxString format = lineNumberFormat.empty() ? wxString("%ld") : lineNumberFormat;
-    referenceValues['L'] =
-        StringToXMLwithNBSP(wxString::Format(format, static_cast<long>(position)) + suffix);
+    wxString& lineValue = referenceValues['L'];
+    lineValue.clear();
+    if (AppendLineNumber(lineValue, format, position)) {
+        if (!suffix.empty())
+            lineValue += StringToXMLwithNBSP(suffix);
+    } else {
+        lineValue =
+            StringToXMLwithNBSP(wxString::Format(format, static_cast<long>(position)) + suffix);
+    }
 
     lastReferenceCounters.lineInRun = line + 1;
     lastReferenceCounters.position = position;
@@ -45,11 +86,15 @@ void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& ref
     else if (static_cast<uint64_t>(referencePatternLength) < n)
         n = static_cast<size_t>(referencePatternLength);
 
-    wxString out;
+    // The reference is built in a buffer kept between calls.
+    static wxString out;
+    out.clear();
+    wxString value;
     for (size_t i = 0; i < n; ++i) {
         const wxUniChar symbol = referencePattern[i];
         const uint32_t c = symbol.GetValue();
-        wxString value;
+        const wxString* stored = nullptr;
+        value.clear();
         switch (c) {
         case '!':
             if (haveText) {
@@ -99,12 +144,12 @@ void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& ref
             // when it is empty or the character has no table entry.
             if (c >= static_cast<uint32_t>(TVL_REFERENCE_TABLE_SIZE))
                 continue;
-            value = referenceValues[c];
-            if (value.empty())
+            stored = &referenceValues[c];
+            if (stored->empty())
                 continue;
             break;
         }
-        out << kItemStart << symbol << kItemMiddle << value << kItemEnd;
+        out << kItemStart << symbol << kItemMiddle << (stored ? *stored : value) << kItemEnd;
     }
     out.Trim(true);
     reference = out;

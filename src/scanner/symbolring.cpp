@@ -20,22 +20,32 @@ void MyFrameCore::ClearSymbolRing()
     r.rank.assign(n, 0);
     r.file.assign(n, 0);
     r.line.assign(n, 0);
-    r.reference.assign(n, wxString(" "));
+    r.referenceId.assign(n, 0);
+    r.referencePool.assign(n + 1, wxString(" "));
+    r.currentReferenceId = 0;
+    r.pooledReferenceBuild = referenceBuilds;
     symbolRingCursors[0] = symbolRingCursors[1] = 12502;
 }
 
 void MyFrameCore::ReadSymbolIntoRing()
 {
-    GetSymbolConc(symbolText, symbolCode, symbolRank, symbolFileIndex, symbolLine,
-                  symbolReference);
     SymbolRing& r = symbolRing;
     const size_t w = static_cast<size_t>(symbolRingCursors[1]);
-    r.text[w] = symbolText;
+    // The symbol's text goes straight into its slot.
+    GetSymbolConc(r.text[w], symbolCode, symbolRank, symbolFileIndex, symbolLine,
+                  symbolReference);
     r.code[w] = symbolCode;
     r.rank[w] = symbolRank;
     r.file[w] = symbolFileIndex;
     r.line[w] = symbolLine;
-    r.reference[w] = symbolReference;
+    if (r.pooledReferenceBuild != referenceBuilds) {
+        r.pooledReferenceBuild = referenceBuilds;
+        r.currentReferenceId = r.currentReferenceId + 1 >= static_cast<int32_t>(r.referencePool.size())
+                                   ? 0
+                                   : r.currentReferenceId + 1;
+        r.referencePool[static_cast<size_t>(r.currentReferenceId)] = symbolReference;
+    }
+    r.referenceId[w] = r.currentReferenceId;
 }
 
 void MyFrameCore::PullSymbol(int64_t& position)

@@ -28,34 +28,56 @@ bool MyFrameCore::KPMscan()
         scanner.KPMlinein();
     LineSymbols& ls = lineSymbols;
     ls.count = 0;
+    ls.extraCount = 0;
     logicalLineHasWord = false;
     const wxString eolText = currentProject.eol.empty() ? wxString("/") : currentProject.eol;
-    auto append = [&](const wxString& text, int64_t rank, int64_t code) {
-        if (ls.count == ls.text.size()) {
-            ls.text.emplace_back();
+    auto slot = [&](int64_t rank, int64_t code) {
+        if (ls.count == ls.from.size()) {
+            ls.from.push_back(0);
+            ls.length.push_back(0);
             ls.rank.push_back(0);
             ls.code.push_back(0);
             ls.line.push_back(0);
             ls.file.push_back(0);
         }
         const size_t i = ls.count++;
-        ls.text[i] = text;
         ls.rank[i] = static_cast<int32_t>(rank);
         ls.code[i] = static_cast<int32_t>(code);
         ls.line[i] = lineCount;
         ls.file[i] = fileIndex;
+        return i;
     };
-    static wxString text;
+    auto extra = [&](size_t i, const wxString& text) {
+        if (ls.extraCount == ls.extra.size())
+            ls.extra.emplace_back();
+        ls.extra[ls.extraCount] = text;
+        ls.from[i] = static_cast<int32_t>(ls.extraCount++);
+        ls.length[i] = -1;
+    };
+    static wxString other;
     int64_t rank = 0;
+    const int32_t* const cells = scanner.cells.data();
     for (;;) {
-        scanner.KPMsymbol(text, &rank, &codetype);
-        if (text.length() == 1 && text[0] == 0)
+        const int32_t at = scanner.readPos;
+        bool isOther = false;
+        scanner.KPMsymbolInLine(&rank, &codetype, isOther, other);
+        const int32_t n = scanner.readPos - at;
+        // A lone 0 (the end of the input) is no symbol.
+        if (isOther ? (other.length() == 1 && other[0] == 0) : (n == 1 && cells[at] == 0))
             codetype = CODE_JUNK;
         if (codetype == CODE_JUNK)
             continue;
         if (codetype == CODE_ACTUAL_EOL)
-            append(eolText, 0, CODE_EOL);
-        append(text, rank, codetype);
+            extra(slot(0, CODE_EOL), eolText);
+        const size_t i = slot(rank, codetype);
+        // The text stands in the line unless the scanner gave another (a
+        // forced space reads as a blank).
+        if (isOther) {
+            extra(i, other);
+        } else {
+            ls.from[i] = at;
+            ls.length[i] = n;
+        }
         if (codetype >= CODE_ACTUAL_EOL)
             break;
     }
@@ -110,7 +132,11 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
     const LineSymbols& ls = lineSymbols;
     if (lineSymbolIndex >= 0 && static_cast<size_t>(lineSymbolIndex) < ls.count) {
         const size_t i = static_cast<size_t>(lineSymbolIndex++);
-        text = ls.text[i];
+        if (ls.length[i] >= 0)
+            text.assign(reinterpret_cast<const wchar_t*>(scanner.cells.data() + ls.from[i]),
+                        static_cast<size_t>(ls.length[i]));
+        else
+            text = ls.extra[static_cast<size_t>(ls.from[i])];
         code = ls.code[i];
         rank = ls.rank[i];
         line = ls.line[i];

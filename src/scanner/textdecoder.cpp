@@ -225,6 +225,7 @@ void TextDecoder::Reset(wxInputStream* in, const wxString& encodingName)
     m_in = in;
     m_streamEnded = (in == nullptr);
     m_mode = Mode::Utf8;
+    m_notUtf8 = 0;
 
     const size_t have = Ensure(4);
     const unsigned char* b = m_buf.data() + m_pos;
@@ -316,6 +317,8 @@ int32_t TextDecoder::DecodeUtf8()
     }
     // Not UTF-8: the byte on its own, as Latin-1.
     ++m_pos;
+    if (m_mode == Mode::Utf8)
+        ++m_notUtf8;
     return c0;
 }
 

@@ -95,6 +95,10 @@ public:
     // character has been delivered.
     bool AtEnd();
 
+    // Bytes read as UTF-8 that were not (each taken as a Latin-1 character)
+    // since the last Reset.
+    uint64_t NotUtf8Bytes() const { return m_notUtf8; }
+
     // Name of the decoding in use ("UTF-8", "UTF-16LE", "table", "multibyte");
     // for tests and diagnostics.
     wxString FormName() const;
@@ -125,4 +129,5 @@ private:
     std::unique_ptr<wxMBConv> m_conv;
     std::wstring m_lineChars;
     size_t m_linePos = 0;
+    uint64_t m_notUtf8 = 0;
 };

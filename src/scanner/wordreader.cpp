@@ -7,17 +7,26 @@
 
 namespace {
 
-// Appends `value` as "%05d" without formatting machinery.
+// Appends `value` as "%05d" without formatting machinery. A sort-key number
+// must keep five characters and its order among the others, also from
+// 100000 on (an alphabet of Han characters has tens of thousands of rows):
+// such a number is written as one character above "9" (":" for 100000 to
+// 109999, ";" for the next ten thousand, and so on) and four digits.
 inline void AppendNumber(wxString& out, int32_t value)
 {
-    if (value < 0 || value > 99999) {
+    if (value < 0) {
         out << wxString::Format("%05d", value);
         return;
     }
     wxChar digits[5];
-    for (int i = 4; i >= 0; --i) {
-        digits[i] = static_cast<wxChar>('0' + value % 10);
-        value /= 10;
+    int32_t rest = value;
+    if (value > 99999) {
+        rest = (value - 100000) % 10000;
+        digits[0] = static_cast<wxChar>(':' + (value - 100000) / 10000);
+    }
+    for (int i = 4; i >= (value > 99999 ? 1 : 0); --i) {
+        digits[i] = static_cast<wxChar>('0' + rest % 10);
+        rest /= 10;
     }
     out.append(digits, 5);
 }
@@ -96,6 +105,23 @@ void MyFrameCore::ligatureLookup(const wxString& ligature, wxString& expansion,
             fallbackCode = capitalCode;
         return;
     }
+}
+
+bool MyFrameCore::LigatureRanks(const wxString& ligature, std::vector<int32_t>& ranks) const
+{
+    ranks.clear();
+    const LigatureTable& t = ligatureTable;
+    for (size_t i = 0; i < t.ligature.size() && i < t.expansion.size(); ++i) {
+        if (t.ligature[i] != ligature)
+            continue;
+        for (wxString::const_iterator c = t.expansion[i].begin(); c != t.expansion[i].end(); ++c) {
+            const int64_t rank = SingleRank[TableIndex(static_cast<uint32_t>(*c))];
+            if (rank > 0)
+                ranks.push_back(static_cast<int32_t>(rank));
+        }
+        return true;
+    }
+    return false;
 }
 
 void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, bool count)
@@ -318,6 +344,9 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
         }
     };
 
+    // Apostrophes, elision marks and other bound or deferred symbols belong
+    // to the word of a letter; alone they make no word.
+    bool hasLetter = codetype == CODE_UNIQUE;
     if (codetype == CODE_UNIQUE) {
         addSymbol();
         AppendNumber(level1, group10());
@@ -331,6 +360,7 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
             case CODE_ALPHA:
             case CODE_DEFERRED:
             case CODE_DLEFT:
+                hasLetter = hasLetter || codetype == CODE_ALPHA;
                 addSymbol();
                 AppendNumber(codetype == CODE_ALPHA ? level1 : level2, group10());
                 if (codetype == CODE_DLEFT) {
@@ -353,15 +383,29 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
                 }
                 break;
             case CODE_LIGATURE: {
-                wxString expansion, capitalCode, smallCode, fallback;
-                ligatureLookup(text, expansion, capitalCode, smallCode, fallback);
-                level1 += fallback;
-                level3 += fallback;
+                // The letters it stands for, at every level as if spelled
+                // out; level 3 then marks the ligature (its last number + 5,
+                // never a rank's ending), so the word stays apart from its
+                // spelled-out twin, just after it, also with capitals merged.
+                hasLetter = true;
+                std::vector<int32_t> ligatureRanks;
+                LigatureRanks(text, ligatureRanks);
+                for (size_t k = 0; k < ligatureRanks.size(); ++k) {
+                    const int32_t rank = ligatureRanks[k];
+                    const int64_t r = rank / 10 - 1;
+                    AppendNumber(level1, r >= 0 && r < static_cast<int64_t>(alphabetRowGroup.size())
+                                             ? alphabetRowGroup[r] * 10
+                                             : 0);
+                    AppendNumber(level3, Rounded(rank) + (k + 1 == ligatureRanks.size() ? 5 : 0));
+                }
+                if (ligatureRanks.empty())
+                    AppendNumber(level3, 5);
                 if (merge) {
                     word += AlphabetForm(symbolRank, false, text);
                 } else {
                     word += text;
-                    level4 += fallback;
+                    for (const int32_t rank : ligatureRanks)
+                        AppendNumber(level4, rank);
                 }
                 codetype = CODE_ALPHA;
                 goto ignored;
@@ -373,6 +417,8 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
         }
     }
 
+    if (!hasLetter)
+        word.clear();
     code = CODE_ALPHA;
     if (static_cast<int64_t>(word.length()) > p.maxWordWidth)
         p.maxWordWidth = static_cast<int64_t>(word.length());

@@ -6,6 +6,10 @@
 
 #include <wx/xml/xml.h>
 
+#include "concordance/citationstore.h"
+
+#include <algorithm>
+
 namespace {
 
 wxXmlNode* NextElement(wxXmlNode* node, const wxString& name)
@@ -26,10 +30,14 @@ wxString ChildContent(wxXmlNode* parent, const char* name)
 
 } // namespace
 
-SiteConcordance::SiteConcordance(const wxXmlDocument* document)
+SiteConcordance::SiteConcordance(const wxXmlDocument* document, CitationStore* compact)
 {
     if (document && document->IsOk())
         m_root = document->GetRoot();
+    if (m_root && compact) {
+        m_compact = compact;
+        return;
+    }
     if (m_root) {
         m_nextHeadword = NextElement(m_root->GetChildren(), "word");
         m_nextRow = NextElement(m_root->GetChildren(), "row");
@@ -43,6 +51,19 @@ wxString SiteConcordance::Kind() const
 
 bool SiteConcordance::NextHeadword(SiteHeadword& headword)
 {
+    if (m_compact) {
+        if (m_nextGroup >= m_compact->groups.size())
+            return false;
+        m_group = m_nextGroup++;
+        const CitationStore::Group& g = m_compact->groups[m_group];
+        headword.word = g.w;
+        headword.hasWord = true;
+        headword.frequency = wxString::Format("%lld", static_cast<long long>(g.f));
+        m_nextCitation = g.first;
+        m_citationEnd = std::min(g.first + g.count, m_compact->shown.size());
+        m_nextField = 0;
+        return true;
+    }
     wxXmlNode* w = m_nextHeadword;
     if (!w)
         return false;
@@ -57,6 +78,23 @@ bool SiteConcordance::NextHeadword(SiteHeadword& headword)
 
 bool SiteConcordance::NextItem(SiteCitationItem& item)
 {
+    if (m_compact) {
+        if (m_group >= m_compact->groups.size() || m_nextCitation >= m_citationEnd)
+            return false;
+        using K = SiteCitationItem::Kind;
+        const int fields = static_cast<int>(m_compact->groups[m_group].fields);
+        const int k = m_nextField;
+        item.kind = k == 0 ? K::Reference
+                    : fields == 2 ? K::Line
+                    : k == 1 ? K::LeftContext
+                             : K::RightContext;
+        item.content = m_compact->records.Text(m_compact->shown[m_nextCitation], k);
+        if (++m_nextField >= fields) {
+            m_nextField = 0;
+            ++m_nextCitation;
+        }
+        return true;
+    }
     wxXmlNode* e = m_nextItem;
     if (!e)
         return false;
@@ -74,6 +112,8 @@ bool SiteConcordance::NextItem(SiteCitationItem& item)
 
 bool SiteConcordance::NextCollocationRow(SiteCollocationRow& row)
 {
+    if (m_compact)
+        return false; // collocations are never held in compact form
     wxXmlNode* r = m_nextRow;
     if (!r)
         return false;

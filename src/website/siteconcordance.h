@@ -6,8 +6,11 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
+
 class wxXmlDocument;
 class wxXmlNode;
+class CitationStore;
 
 // One headword: its text (`hasWord` false when the result gives none) and
 // its frequency as stored (empty when none is given).
@@ -33,7 +36,10 @@ struct SiteCollocationRow {
 class SiteConcordance {
 public:
     // The document is read, never changed; it must outlive the reader.
-    explicit SiteConcordance(const wxXmlDocument* document);
+    // When its citations are held in compact form (`compact`, see
+    // concordance/citationstore.h) they are read from there, in the same
+    // order and with the same values, without making the document's nodes.
+    explicit SiteConcordance(const wxXmlDocument* document, CitationStore* compact = nullptr);
 
     bool HasDocument() const { return m_root != nullptr; }
     // The kind of result: "LineConcordance", "KwicConcordance", "LineIndex",
@@ -49,6 +55,9 @@ public:
 
 private:
     wxXmlNode* m_root = nullptr;
+    CitationStore* m_compact = nullptr;
+    size_t m_nextGroup = 0, m_group = 0, m_nextCitation = 0, m_citationEnd = 0;
+    int m_nextField = 0;
     wxXmlNode* m_nextHeadword = nullptr;
     wxXmlNode* m_nextItem = nullptr;
     wxXmlNode* m_nextRow = nullptr;

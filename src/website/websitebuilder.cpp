@@ -300,9 +300,14 @@ void WebsiteBuilder::OnOkClick(wxCommandEvent& event)
     updatePage();
     if (end != WebsiteExportEnd::Written)
         return; // the dialog stays open with its values
-    if (showWebsiteCheck->GetValue())
-        wxLaunchDefaultBrowser(wxFileName::FileNameToURL(
-            wxFileName(site + wxFileName::GetPathSeparator() + "index.html")));
+    if (showWebsiteCheck->GetValue()) {
+        const wxString index = wxFileName::FileNameToURL(
+            wxFileName(site + wxFileName::GetPathSeparator() + "index.html"));
+        if (frame->openWebPage)
+            frame->openWebPage(index);
+        else
+            wxLaunchDefaultBrowser(index);
+    }
     event.Skip();
 }
 

@@ -450,7 +450,7 @@ bool MyFrameCore::DoConcordanceXmlSaveHtmlWebSite(wxXmlDocument* document, bool 
     message.clear();
     if (progressMode == 0 || progressMode == 1)
         Host().SetProgressText(ProgressPanel::Concordance, wxString());
-    SiteConcordance result(document);
+    SiteConcordance result(document, CompactResultOf(document));
     if (!result.HasDocument()) {
         message = _("There is no concordance to make a website from.");
         return false;

@@ -9,6 +9,8 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
 {
     EngineHost& host = Host();
     host.SetBusy(true);
+    // Positions and pairs of the collocations belong to the old vocabulary.
+    ForgetCollocations();
     lineReferenceValue = 0;
     maxLineReferenceValue = 0;
     p.totalLineCount = p.totalLine = p.wordCount = p.vocabCount = p.maxWordWidth = p.maxDigits = 0;
@@ -105,6 +107,7 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
         for (size_t i = 0; i < n && i < 3; ++i)
             vocabularySummary << p.keyWords[i] << ",";
     }
+    host.ShowVocabularySummary(vocabularySummary);
 
     p.refsUsed[static_cast<int>('L')] = 1;
     referenceCodes.clear();

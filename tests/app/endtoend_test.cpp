@@ -402,3 +402,93 @@ TEST_F(EndToEndTest, WholeVocabularyCitesEveryRunningWord)
                                static_cast<long long>(p.wordCount)));
     EXPECT_NE(PageText().find("Belgae"), wxString::npos);
 }
+
+// Discover Collocations over the fixture texts (alpha beta / gamma beta
+// alpha / beta gamma), then Find Co-occurrences of two of its words.
+TEST_F(EndToEndTest, CollocationsAndCooccurrencesAreShownInTheirTabs)
+{
+    Open(good);
+    frame->leftContextSpin->SetValue(1);
+    frame->rightContextSpin->SetValue(1);
+    frame->lowestPairFrequencySpin->SetValue(2);
+    Press(tvlid::DiscoverCollocationsButton);
+    // alpha>beta, beta>alpha, beta>gamma and gamma>beta, three times each.
+    EXPECT_EQ(frame->collocationsStatus->GetLabel(), "4 results");
+    const wxString page = frame->collocationsView->ToText();
+    EXPECT_NE(page.find("beta"), wxString::npos) << page;
+    EXPECT_FALSE(frame->collocationsStopButton->IsEnabled());
+    EXPECT_TRUE(frame->contextBox->IsEnabled());
+    EXPECT_EQ(TempFilesStartingWith("7tvl"), 1u);
+    // A new lowest pair frequency only makes the document again.
+    frame->lowestPairFrequencySpin->SetValue(4);
+    Press(tvlid::DiscoverCollocationsButton);
+    EXPECT_EQ(frame->collocationsStatus->GetLabel(),
+              "No Results - reduce the 'Lowest Pair Frequency' value?");
+    EXPECT_EQ(TempFilesStartingWith("7tvl"), 1u);
+
+    frame->firstWordText->SetValue("beta");
+    frame->secondWordText->SetValue("alpha");
+    Press(tvlid::FindCooccurrencesButton);
+    EXPECT_EQ(frame->cooccurrenceStatus->GetLabel(), " 2 citations");
+    EXPECT_NE(frame->cooccurrenceView->ToText().find("alpha"), wxString::npos);
+    EXPECT_TRUE(frame->cooccurrenceBox->IsEnabled());
+
+    // A new project forgets the position file.
+    Open(good);
+    EXPECT_EQ(TempFilesStartingWith("7tvl"), 0u);
+}
+
+// A result of more rows than a page: the view shows the first page with
+// links to the others, a link shows its page, and the whole document is
+// made when a reader asks for it.
+TEST_F(EndToEndTest, LargeResultIsShownAPageAtATime)
+{
+    const size_t rows = MyFrameCore::kResultPageRows * 2 + 5;
+    std::string text;
+    for (size_t k = 0; k < rows; ++k)
+        text += "alpha beta " + std::to_string(k) + "\n";
+    const wxString path = dir.File("many.txt");
+    ASSERT_TRUE(tvltest::WriteFile(path, text));
+    Open(good);
+    project& p = frame->currentProject;
+    p.urlList.Clear();
+    p.urlEncodings.Clear();
+    p.urlList.Add(path);
+    p.urlEncodings.Add("UTF8");
+    p.urlCount = 1;
+    frame->concordanceBuilders = &realBuilders;
+    frame->keyText->SetValue("beta");
+    frame->wordRadio->SetValue(true);
+    Press(tvlid::KwicButton);
+    EXPECT_EQ(frame->concordanceStatus->GetLabel(),
+              wxString::Format(" 1 key, %zu citations", rows));
+    wxString page = PageText();
+    const size_t perPage = MyFrameCore::kResultPageRows;
+    EXPECT_NE(page.find(wxString::Format("Citations 1 to %zu of %zu", perPage, rows)),
+              wxString::npos)
+        << page.Left(300);
+    EXPECT_EQ(page.find(wxString::Format("beta %zu", perPage + perPage / 2)), wxString::npos);
+
+    // The link to the last page, as the view sends it.
+    wxHtmlLinkInfo info(wxString::Format("%s%d", MyFrameCore::kResultPageLink, 2));
+    wxHtmlLinkEvent click(frame->concordanceView->GetId(), info);
+    click.SetEventObject(frame->concordanceView);
+    frame->concordanceView->GetEventHandler()->ProcessEvent(click);
+    page = PageText();
+    EXPECT_NE(page.find(wxString::Format("Citations %zu to %zu of %zu", 2 * perPage + 1, rows,
+                                         rows)),
+              wxString::npos)
+        << page.Left(300);
+    EXPECT_NE(page.find(wxString::Format("beta %zu", rows - 1)), wxString::npos);
+    EXPECT_EQ(page.find(wxString::Format("beta %zu", perPage + perPage / 2)), wxString::npos);
+
+    // Every citation's nodes when the whole document is read.
+    wxXmlDocument* doc = frame->ResultDocument();
+    ASSERT_NE(doc, nullptr);
+    size_t refs = 0;
+    for (wxXmlNode* w = doc->GetRoot()->GetChildren(); w; w = w->GetNext())
+        for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext())
+            refs += c->GetName() == "theRef";
+    EXPECT_EQ(refs, rows);
+    EXPECT_EQ(frame->CompactResultOf(doc), nullptr);
+}

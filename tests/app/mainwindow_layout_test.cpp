@@ -165,9 +165,9 @@ TEST_F(LayoutTest, ToolBarHoldsToolsSeparatorsAndTheZoomSlider)
     EXPECT_EQ(sb->GetId(), 13502);
     EXPECT_EQ(sb->GetFieldsCount(), 4);
     EXPECT_EQ(sb->GetStatusWidth(0), 20);
-    EXPECT_EQ(sb->GetStatusWidth(1), -1);
-    EXPECT_EQ(sb->GetStatusWidth(2), 60);
-    EXPECT_EQ(sb->GetStatusWidth(3), -1);
+    EXPECT_EQ(sb->GetStatusWidth(1), -3);
+    EXPECT_EQ(sb->GetStatusWidth(2), -2);
+    EXPECT_EQ(sb->GetStatusWidth(3), -3);
 }
 
 TEST_F(LayoutTest, EveryControlHasItsIdentifierKindAndLabel)
@@ -635,8 +635,11 @@ TEST_F(LayoutTest, RoutingTableSendsEveryCommandToItsHandler)
 #undef MENU
 #undef CMD
     const wxEventTableEntry* entries = MyFrame::RoutingTable().entries;
-    // File choosers, message boxes and the page set-up are answered with Cancel.
+    // File choosers, message boxes and the page set-up are answered with Cancel;
+    // no browser is started and the update check finds no server.
     tvltest::AnswerAllModals cancel;
+    f->openWebPage = [](const wxString&) {};
+    wxConfigBase::Get()->Write("/web/Site", "http://127.0.0.1:9");
     size_t n = 0;
     while (entries[n].m_fn)
         ++n;

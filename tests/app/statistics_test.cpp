@@ -130,3 +130,15 @@ TEST_F(StatisticsTabTest, KeyWordsBasisAndThePrintPageOfEachInnerPage)
     // The letters page holds the Greek letters as character references.
     EXPECT_NE(tvltest::ReadFile(dir.File("page2.htm")).find("&#x3b1;"), std::string::npos);
 }
+
+TEST_F(StatisticsTabTest, FilteredReferencesThatAllPassGiveTheWholeVocabularysProfile)
+{
+    Press();
+    const wxString whole = frame->wordProfileText->GetValue();
+    ASSERT_FALSE(whole.empty());
+    frame->wordProfileText->Clear();
+    frame->filterReferencesCheck->SetValue(true);
+    Press();
+    EXPECT_EQ(frame->wordProfileText->GetValue(), whole);
+    EXPECT_NE(frame->wordProfileTitle->GetLabel().find("words"), wxString::npos);
+}

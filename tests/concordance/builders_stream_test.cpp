@@ -127,3 +127,123 @@ TEST(ConcordanceBuildersOverTheStream, ScriptWithoutSpacesGivesBoundedContexts)
         EXPECT_EQ(checked, 240);
     }
 }
+
+namespace {
+
+// A frame with one of the shipped alphabets and the texts given.
+struct ShippedAlphabetBuild {
+    tvltest::RecordingHost host;
+    tvltest::TempDir dir;
+    MyFrameCore frame{&host};
+    wxXmlDocument doc;
+    explicit ShippedAlphabetBuild(const wxString& alphabet, const std::string& text)
+    {
+        wxArrayString names, caps, smalls, codings, hints, notes;
+        MyFrameCore::GetSchemesFromFile(Tvl5AppCore::ResourcesDir() + "/tvl5.dat", false, names,
+                                        caps, smalls, codings, hints, notes);
+        const int i = names.Index(alphabet);
+        EXPECT_NE(i, wxNOT_FOUND) << alphabet;
+        project& p = frame.currentProject;
+        if (i != wxNOT_FOUND) {
+            p.capital = caps[i];
+            p.smaller = smalls[i];
+            p.codings = codings[i];
+        }
+        p.eol = "/";
+        EXPECT_TRUE(frame.Create_code_tablesKPM(p));
+        EXPECT_TRUE(frame.LoadScannerProgram());
+        const wxString path = dir.File("t.txt");
+        EXPECT_TRUE(tvltest::WriteFile(path, text));
+        p.urlList.Add(path);
+        p.urlEncodings.Add("UTF8");
+        p.urlCount = 1;
+        frame.referenceCodes = "L";
+        frame.workingOptions.OccFreq = frame.workingOptions.CitRefs = true;
+    }
+    ~ShippedAlphabetBuild() { frame.resultDocument = nullptr; }
+    // The right contexts of a KWIC of `key`, in the order of `order`, the
+    // blank before each key dropped.
+    std::vector<wxString> Right(const wxString& key, int order, int context)
+    {
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "KwicConcordance"));
+        frame.resultDocument = &doc;
+        frame.kwicOrder = order;
+        frame.leftContextSize = context;
+        frame.rightContextSize = context;
+        wxArrayString hw;
+        hw.Add(key);
+        int32_t n = 0;
+        frame.kwicConcordance(&doc, "Keys", "word", hw, Int64Array{0}, false, false, n, true);
+        std::vector<wxString> out;
+        for (wxXmlNode* w = doc.GetRoot()->GetChildren(); w; w = w->GetNext())
+            for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext())
+                if (c->GetName() == (order == 1 ? "leftc" : "rightc"))
+                    out.push_back(MyFrameCore::XMLToTextString(c->GetNodeContent())
+                                      .Strip(wxString::both));
+        return out;
+    }
+    // The vocabulary's words in its order.
+    wxArrayString Vocabulary()
+    {
+        frame.GetVocabulary(frame.currentProject);
+        return frame.currentProject.vocabularyWords;
+    }
+};
+
+} // namespace
+
+// Context order sorts letter by letter through the whole context within
+// its budget, as the vocabulary sorts words: accented letters with their
+// base letter, long shared beginnings told apart, equal contexts in text
+// order.
+TEST(BuildersOverTheStream, ContextOrderAgreesWithTheVocabulary)
+{
+    struct Case {
+        const char* alphabet;
+        const char* key;
+        const char* text; // one citation a line, in the order expected
+        std::vector<const char*> expected;
+    };
+    const std::vector<Case> cases = {
+        {"Greek", "και", "και αλλαχθούν\nκαι αλλάζετε\n", {"και αλλάζετε", "και αλλαχθούν"}},
+        {"Greek polytonic", "ἐν", "ἐν αὐτῷ\nἐν ἀρχῇ\n", {"ἐν ἀρχῇ", "ἐν αὐτῷ"}},
+        {"Russian", "не", "не аристократы\nне аристократический\n",
+         {"не аристократический", "не аристократы"}},
+    };
+    for (const Case& c : cases) {
+        ShippedAlphabetBuild b(c.alphabet, c.text);
+        const std::vector<wxString> got = b.Right(wxString::FromUTF8(c.key), 2, 40);
+        ASSERT_EQ(got.size(), c.expected.size()) << c.alphabet;
+        for (size_t k = 0; k < got.size(); ++k)
+            EXPECT_TRUE(got[k].StartsWith(wxString::FromUTF8(c.expected[k])))
+                << c.alphabet << " " << k << " " << got[k];
+        // The vocabulary orders the two words the same way.
+        const wxArrayString words = b.Vocabulary();
+        const wxString first = wxString::FromUTF8(c.expected[0]).AfterFirst(' ');
+        const wxString second = wxString::FromUTF8(c.expected[1]).AfterFirst(' ');
+        const int a = words.Index(first), z = words.Index(second);
+        ASSERT_NE(a, wxNOT_FOUND) << c.alphabet;
+        ASSERT_NE(z, wxNOT_FOUND) << c.alphabet;
+        EXPECT_LT(a, z) << c.alphabet;
+    }
+
+    // Equal contexts beyond ten letters stay in text order, in both orders.
+    ShippedAlphabetBuild b("English", "the same long words here 1\nthe same long words here 2\n"
+                                      "the same long words here 3\n");
+    std::vector<wxString> right = b.Right("the", 2, 22);
+    ASSERT_EQ(right.size(), 3u);
+    for (const wxString& r : right)
+        EXPECT_TRUE(r.StartsWith("the same long words he")) << r;
+    for (int order : {1, 2}) {
+        b.doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "KwicConcordance"));
+        b.Right("the", order, 22);
+        wxString refs;
+        for (wxXmlNode* w = b.doc.GetRoot()->GetChildren(); w; w = w->GetNext())
+            for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext())
+                if (c->GetName() == "theRef")
+                    refs << c->GetNodeContent() << ";";
+        ASSERT_NE(refs.Find("1"), wxNOT_FOUND) << refs;
+        EXPECT_LT(refs.Find("1"), refs.Find("2")) << order << " " << refs;
+        EXPECT_LT(refs.Find("2"), refs.Find("3")) << order << " " << refs;
+    }
+}

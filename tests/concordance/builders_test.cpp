@@ -166,6 +166,15 @@ TEST(ConcordanceBuilders, IndexFormsByKindAndMethod)
         {"Phrase over a text end", true, true, "Phrase", "word", {"alpha", "gamma"}, o, "[1|alpha gamma ] theRef=1:2;\n"},
         {"Series", true, true, "Series", "word", {"beta", "alpha"}, o, "[1|beta alpha ] theRef=1:2;\n"},
         {"allKeys", true, true, "allKeys", "prefix", {"gam", "al"}, o, "[2|gam al ] theRef=1:1; theRef=2:1;\n"},
+        // Word numbers: the second word within the window around the first
+        // (words counted across line and text ends), one citation per
+        // occurrence of the first word.
+        {"wordnumber behind", true, true, "wordnumber", "word", {"gamma", "-1:0", "beta"}, o, "[2|gamma -1:0 beta ] theRef=1:1; theRef=2:2;\n"},
+        {"wordnumber ahead", true, true, "wordnumber", "word", {"beta", "0:+2", "alpha"}, o, "[1|beta 0:+2 alpha ] theRef=1:2;\n"},
+        {"wordnumber over a text end", true, true, "wordnumber", "word", {"delta", "-2:0", "alpha"}, o, "[1|delta -2:0 alpha ] theRef=2:1;\n"},
+        {"wordnumber prefix", true, true, "wordnumber", "prefix", {"alph", "0:+1", "gam"}, o, "[1|alph 0:+1 gam ] theRef=1:2;\n"},
+        {"wordnumber empty window", true, true, "wordnumber", "word", {"alpha", "0:0", "beta"}, o, ""},
+        {"wordnumber not a window", true, true, "wordnumber", "word", {"alpha", "+1:-1", "beta"}, o, ""},
         {"unknown kind", true, true, "nothing", "word", {"alpha"}, o, ""},
         {"line Keys word", false, true, "Keys", "word", {"alpha", "beta"}, o, "[2|alpha] theRef=1:1; theRef=1:2;\n[3|beta] theRef=1:1; theRef=1:2; theRef=2:2;\n"},
         {"line anyKey prefix", false, true, "anyKey", "prefix", {"alph", "del"}, o, "[3|alph del ] theRef=1:1; theRef=1:2; theRef=2:1;\n"},
@@ -196,7 +205,8 @@ TEST(ConcordanceBuilders, ConcordanceFormsGolden)
     RunCases({
         {"kwic order 0", true, false, "Keys", "word", {"beta"}, o, "[3|beta] theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
         {"kwic order 1", true, false, "Keys", "word", {"beta"}, left, "[3|beta] theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
-        {"kwic order 2", true, false, "Keys", "word", {"beta"}, right, "[3|beta] theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=2:2; leftc= alphabet/; rightc=beta gamma; theRef=1:1; leftc=    alpha ; rightc=beta gamma;\n"},
+        // Equal right contexts stay in text order (1:1 before 2:2).
+        {"kwic order 2", true, false, "Keys", "word", {"beta"}, right, "[3|beta] theRef=1:2; leftc=eta gamma/; rightc=beta alpha; theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
         {"kwic bold", true, false, "anyKey", "prefix", {"alph", "gam"}, bold, "[7|alph gam ] theRef=1:1; leftc=          ; rightc=<B>alph</B>a beta; theRef=1:1; leftc=lpha beta ; rightc=<B>gam</B>ma/beta; theRef=1:2; leftc=amma/beta ; rightc=<B>alph</B>a <B>alph</B>; theRef=1:2; leftc=eta <B>alph</B>a ; rightc=<B>alph</B>a/<B>gam</B>m; theRef=2:1; leftc=pha <B>alph</B>a/; rightc=<B>gam</B>ma delt; theRef=2:1; leftc=mma delta ; rightc=<B>alph</B>abet/b; theRef=2:2; leftc=abet/beta ; rightc=<B>gam</B>ma/    ;\n"},
         {"kwic whole", true, false, "Keys", "word", {"delta"}, whole, "[1|delta] theRef=2:1; leftc=gamma ; rightc=delta;\n"},
         {"kwic OccFreq off", true, false, "Keys", "word", {"alpha"}, noFreq, "[0|alpha] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
@@ -213,6 +223,7 @@ TEST(ConcordanceBuilders, ConcordanceFormsGolden)
         {"cooc upto 2 twice", true, false, "collocate", "word", {"alpha", "2", "beta"}, o, "[2|alpha 2 beta ] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:1; leftc=          ; rightc=alpha beta;\n"},
         {"cooc equals 2 none", true, false, "collocateequality", "word", {"alpha", "2", "gamma"}, o, ""},
         {"cooc negative gap", true, false, "collocate", "word", {"alpha", "-1", "gamma"}, o, ""},
+        {"wordnumber both sides", true, false, "wordnumber", "word", {"alpha", "-2:+1", "alpha"}, o, "[2|alpha -2:+1 alpha ] theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/gamm;\n"},
         {"line drops repeats", false, false, "Keys", "word", {"alpha"}, o, "[2|alpha] theRef=1:1; line=alpha beta gamma; theRef=1:2; line=beta alpha alpha;\n"},
         {"line Repeated", false, false, "Keys", "word", {"alpha"}, repeated, "[3|alpha] theRef=1:1; line=alpha beta gamma; theRef=1:2; line=beta alpha alpha; theRef=1:2; line=beta alpha alpha;\n"},
         {"line allKeys", false, false, "allKeys", "word", {"gamma", "beta"}, bold, "[2|gamma beta ] theRef=1:1; line=alpha <B>beta</B> <B>gamma</B>; theRef=2:2; line=<B>beta</B> <B>gamma</B>;\n"},
@@ -403,4 +414,54 @@ TEST(ConcordanceBuilders, TextLocations)
     EXPECT_EQ(MyFrameCore::KeyKindCode("collocateequality"), 7);
     EXPECT_EQ(MyFrameCore::KeyKindCode("wordnumber"), 8);
     EXPECT_EQ(MyFrameCore::KeyKindCode("Schlüssel"), 0);
+}
+
+// A run's document in compact form (the run commands' way) gives, once its
+// nodes are made, the document the builders make directly: over two builds
+// into one document, in every form.
+TEST(ConcordanceBuilders, CompactResultMakesTheSameDocument)
+{
+    struct Form {
+        bool kwic, index;
+        int order;
+        bool repeated, citRefs;
+    } forms[] = {{true, false, 0, false, true}, {true, false, 1, false, true},
+                 {true, false, 2, false, true}, {true, true, 0, false, true},
+                 {false, false, 0, false, true}, {false, false, 0, true, true},
+                 {false, true, 0, false, true}, {true, false, 0, false, false}};
+    for (const Form& form : forms) {
+        Options o;
+        o.order = form.order;
+        o.repeated = form.repeated;
+        o.citRefs = form.citRefs;
+        wxString documents[2];
+        for (int compact = 0; compact < 2; ++compact) {
+            Builder b;
+            b.Apply(o);
+            b.doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
+            b.frame.resultDocument = &b.doc;
+            if (compact)
+                b.frame.StartCompactResult(&b.doc);
+            for (const char* key : {"alpha", "beta"}) {
+                wxArrayString hw;
+                hw.Add(key);
+                int32_t count = 0;
+                if (form.kwic)
+                    b.frame.kwicConcordance(&b.doc, "Keys", "word", hw, Int64Array{0}, false,
+                                            form.index, count, true);
+                else
+                    b.frame.lineConcordance("Keys", "word", hw, Int64Array{0}, false, form.index,
+                                            count, true);
+            }
+            if (compact) {
+                EXPECT_EQ(b.doc.GetRoot()->GetChildren(), nullptr);
+                EXPECT_EQ(b.frame.ResultDocument(), &b.doc);
+                EXPECT_EQ(b.frame.CompactResultOf(&b.doc), nullptr);
+            }
+            documents[compact] = Builder::Dump(b.doc.GetRoot());
+            EXPECT_TRUE(b.host.messages.empty());
+        }
+        EXPECT_FALSE(documents[0].empty());
+        EXPECT_EQ(documents[1], documents[0]) << form.kwic << form.index << form.order;
+    }
 }

@@ -89,9 +89,9 @@ protected:
     wxString Headwords()
     {
         wxString s;
-        if (!frame->resultDocument || !frame->resultDocument->GetRoot())
+        if (!frame->resultDocument || !frame->ResultDocument()->GetRoot())
             return s;
-        for (wxXmlNode* n = frame->resultDocument->GetRoot()->GetChildren(); n; n = n->GetNext())
+        for (wxXmlNode* n = frame->ResultDocument()->GetRoot()->GetChildren(); n; n = n->GetNext())
             s << n->GetAttribute("w") << ";";
         return s;
     }
@@ -208,7 +208,7 @@ TEST_F(KeyWordsWindowTest, KeysTableHandsBackEnglishKindsUnderATranslation)
     tvltest::SendCommand(frame, tvlid::KwicButton, wxEVT_BUTTON);
     EXPECT_NE(frame->concordanceStatus->GetLabel().find("citations"), wxString::npos);
     size_t citations = 0;
-    for (wxXmlNode* n = frame->resultDocument->GetRoot()->GetChildren(); n; n = n->GetNext())
+    for (wxXmlNode* n = frame->ResultDocument()->GetRoot()->GetChildren(); n; n = n->GetNext())
         ++citations;
     EXPECT_GE(citations, 3u);
 

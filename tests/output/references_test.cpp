@@ -100,8 +100,14 @@ TEST(References, MarkupToRtf)
         {"&#123;&#125;&#92;", "\\{\\}\\\\"},
         {"a<i>b</i>c", "ai>b/i>c"},
         {"|~\t", "|~\t"},
-        {wxString(wxUniChar(0x1F600)), "\\u128512?"},
-        {wxString(wxUniChar(0x20041)), "\\u65?"},
+        // \u takes a signed 16-bit number: above 32767 it is negative, and a
+        // code point above U+FFFF is written as its surrogate pair.
+        {wxString(wxUniChar(0x4E2D)), "\\u20013?"},
+        {wxString(wxUniChar(0xAC00)) + "&#xFFFD;", "\\u-21504?\\u-3?"},
+        {wxString(wxUniChar(0x1F600)), "\\u-10179?\\u-8704?"},
+        {wxString(wxUniChar(0x20041)) + "&#x20041;", "\\u-10176?\\u-9151?\\u-10176?\\u-9151?"},
+        // A reference past the last code point stands as U+FFFD.
+        {"&#x7FFFFFFFF;&#99999999999;", "\\u-3?\\u-3?"},
         // Malformed input from no builder: no crash, nothing invented.
         {"x&amp", "x"},
         {"x&#;y", "xy"},
@@ -116,7 +122,9 @@ TEST(References, PlainStringToRtf)
         wxString in, out;
     } rows[] = {
         {U("caf\xC3\xA9"), "caf\\u233?"},
-        {wxString(wxUniChar(0x20041)), "\\u131137?"},
+        {wxString(wxUniChar(0x20041)), "\\u-10176?\\u-9151?"},
+        {wxString(wxUniChar(0x10FFFF)), "\\u-9217?\\u-8193?"},
+        {wxString(wxUniChar(0x8000)) + wxString(wxUniChar(0x7FFF)), "\\u-32768?\\u32767?"},
         {"{a}\\b", "\\{a\\}\\\\b"},
         {"<&>", "<&>"},
     };

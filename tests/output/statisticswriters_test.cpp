@@ -197,7 +197,7 @@ TEST(StatisticsWriters, TextToRtfConvertsTheWholeText)
     const std::string body = "\\pard\\plain\\f11\\fs20 \n"
                              "a\\{b\\}\\\\c\\par \n"
                              "\\par \n"
-                             "\\u948?\\u66352? end\\par \n"
+                             "\\u948?\\u-10240?\\u-8400? end\\par \n"
                              "last\\par \n"
                              "}\n";
     EXPECT_TRUE(w.frame.TextFile2RtfFile(w.dir.File("l.rtf"), w.dir.File("t.txt"), "Mono", 161, 2,

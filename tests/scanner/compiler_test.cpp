@@ -383,3 +383,56 @@ TEST(ScannerBuild, RefusedBuildsKeepThePreviousScanner)
     EXPECT_EQ(SingleRank['Z'], 0);
     EXPECT_EQ(SingleRank['A'], 10);
 }
+
+// Single characters are remembered after their first reading; what the
+// scanner gives must stay what its program gives, beside digraphs, markers,
+// forced spaces and characters no row knows, and after a new alphabet.
+TEST(ScannerBuild, RememberedSymbolsAgreeWithTheProgram)
+{
+    MyFrameCore frame;
+    project p = Alphabet("ACHBX#", "achbx#", "11^10#");
+    p.referOptionNone = false;
+    p.begin = "<";
+    p.end = ">";
+    p.eol = "//";
+    p.join = "a^";
+    p.endHyphen = "=";
+    ASSERT_TRUE(Build(frame, p));
+    ASSERT_TRUE(frame.LoadScannerProgram());
+    const wxString text = wxString::FromUTF8("chach cab a^b x#c <L 1> c// b= \xc3\xa4\xe4\xb8\x80 CHc ch");
+    auto viaProgram = [&] {
+        // The table form never remembers.
+        std::vector<Sym> out;
+        static const Int64Array none;
+        frame.scanner.KPMstringin(text);
+        for (int guard = 0; guard < 1000; ++guard) {
+            Sym s;
+            frame.scanner.KPMsymbol(s.text, &s.rank, &s.code, none, none, none);
+            if (s.code == CODE_ACTUAL_EOL)
+                break;
+            out.push_back(s);
+        }
+        return out;
+    };
+    auto same = [](const std::vector<Sym>& a, const std::vector<Sym>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].text != b[i].text || a[i].code != b[i].code || a[i].rank != b[i].rank)
+                return false;
+        return true;
+    };
+    const std::vector<Sym> expected = viaProgram();
+    ASSERT_GT(expected.size(), 20u);
+    EXPECT_TRUE(same(tvltest::ScanString(frame.scanner, text), expected)); // first reading
+    EXPECT_TRUE(same(tvltest::ScanString(frame.scanner, text), expected)); // remembered
+
+    // Another alphabet: "a" ranks elsewhere, nothing remembered survives.
+    ASSERT_TRUE(Build(frame, Alphabet("BA", "ba", "11")));
+    ASSERT_TRUE(frame.LoadScannerProgram());
+    const auto after = tvltest::ScanString(frame.scanner, "ab");
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].rank, SingleRank['a']);
+    EXPECT_EQ(after[1].rank, SingleRank['b']);
+    EXPECT_NE(after[0].rank, expected[1].rank);
+}

@@ -8,7 +8,7 @@
 #include "core/myframecore.h"
 #include "scanner/fetch.h"
 #include "support/testenv.h"
-#include "scanner/httpserver.h"
+#include "support/httpserver.h"
 #include "scanner/scannertest.h"
 
 using tvltest::ReadLines;
@@ -157,7 +157,7 @@ TEST(ScannerInput, LineLongerThanTheCellsIsReportedAndSkipped)
         LinesOf(frame, "first\n" + longLine + "\nnext\n" + longLine + "\nlast", "UTF8");
     EXPECT_EQ(lines, L({"first", "", "next", "", "last\\0"}));
     ASSERT_EQ(host.messages.size(), 1u); // once per text
-    EXPECT_EQ(host.messages[0], "Line exceeds MSIZE=200000");
+    EXPECT_TRUE(host.messages[0].StartsWith("Line exceeds MSIZE=200000 ("));
     EXPECT_EQ(frame.scanner.linesTooLong, 2);
 
     // A string too long for the cells is cut at the last cell.

@@ -200,7 +200,11 @@ TEST(WordReader, WordCodesHelpersAndLigatures)
         EXPECT_EQ(MyFrameCore::ISLETTERnot0(c), IsWordCode(c) && c != CODE_IGNORE);
     }
     EXPECT_EQ(MyFrameCore::Numbers(42), "00042");
-    EXPECT_EQ(MyFrameCore::Numbers(123456), "123456");
+    // From 100000 on a number keeps five characters and its order.
+    EXPECT_EQ(MyFrameCore::Numbers(123456), "<3456");
+    EXPECT_LT(MyFrameCore::Numbers(99999), MyFrameCore::Numbers(100000));
+    EXPECT_LT(MyFrameCore::Numbers(109999), MyFrameCore::Numbers(110000));
+    EXPECT_LT(MyFrameCore::Numbers(110000), MyFrameCore::Numbers(276001));
 
     MyFrameCore f;
     f.ligatureTable = MyFrameCore::LigatureTable();

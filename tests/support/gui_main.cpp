@@ -30,6 +30,10 @@ int main(int argc, char** argv)
         return 1;
     }
     wxSetAssertHandler(GTestAssertHandler);
+    // As the program's start-up does: log messages go to standard error, never
+    // to a message box that nobody answers.
+    if (!dynamic_cast<wxLogStderr*>(wxLog::GetActiveTarget()))
+        delete wxLog::SetActiveTarget(new wxLogStderr);
     Tvl5App& app = wxGetApp();
     app.initLanguageSupport();
     app.configStore = wxConfigBase::Get();

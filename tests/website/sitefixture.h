@@ -75,12 +75,16 @@ struct SiteFixture {
         p.urlCount = static_cast<int64_t>(p.urlList.size());
     }
 
-    // A line concordance of the words, as the Line command makes it.
-    void Build(const std::vector<const char*>& words)
+    // A line concordance of the words, as the Line command makes it; with
+    // `compact` its citations are held in compact form, as after a run.
+    void Build(const std::vector<const char*>& words, bool compact = false)
     {
+        frame.DropCompactResult();
         delete frame.resultDocument;
         frame.resultDocument = new wxXmlDocument;
         frame.resultDocument->SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "LineConcordance"));
+        if (compact)
+            frame.StartCompactResult(frame.resultDocument);
         frame.maxReferenceWidth = 0;
         frame.logicalLineNumber = 1;
         frame.logicalLineHasWord = true;

@@ -123,7 +123,7 @@ TEST_F(BuildWebsiteTest, FirstRunMakesTheConcordanceThenTheSite)
     EXPECT_EQ(frame->referenceCodesText->GetValue(), "~#" + codes);
     ASSERT_TRUE(frame->resultDocument);
     EXPECT_EQ(frame->resultDocument->GetRoot()->GetName(), "LineConcordance");
-    EXPECT_TRUE(frame->resultDocument->GetRoot()->GetChildren());
+    EXPECT_TRUE(frame->ResultDocument()->GetRoot()->GetChildren());
     EXPECT_TRUE(wxFileName::FileExists(folder + "/web/index.html"));
     EXPECT_TRUE(wxFileName::FileExists(folder + "/web/texts/genesis-en.0.html"));
     EXPECT_TRUE(wxFileName::FileExists(folder + "/web/citations/1.html"));
@@ -134,10 +134,12 @@ TEST_F(BuildWebsiteTest, FirstRunMakesTheConcordanceThenTheSite)
     // is named in the note and replaced after a question; the codes are
     // not prefixed twice.
     tvltest::WriteFile(folder + "/web/stale.html", "old");
-    wxString note;
+    wxString note, opened;
+    frame->openWebPage = [&](const wxString& address) { opened = address; };
     BuilderWorker again([&](WebsiteBuilder& d) {
         note = d.noteText->GetValue();
         EXPECT_TRUE(d.replaceTarget);
+        d.showWebsiteCheck->SetValue(true);
         Ok(d);
     });
     tvltest::SendCommand(frame, tvlid::ToolsBuildWebsite);
@@ -148,6 +150,8 @@ TEST_F(BuildWebsiteTest, FirstRunMakesTheConcordanceThenTheSite)
     EXPECT_FALSE(wxFileName::FileExists(folder + "/web/stale.html"));
     EXPECT_TRUE(wxFileName::FileExists(folder + "/web/index.html"));
     EXPECT_EQ(frame->referenceCodesText->GetValue(), "~#" + codes);
+    EXPECT_EQ(opened, wxFileName::FileNameToURL(wxFileName(folder + "/web/index.html")));
+    frame->openWebPage = nullptr;
 }
 
 TEST_F(BuildWebsiteTest, OtherFoldersAreLeftAlone)

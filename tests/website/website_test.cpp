@@ -86,6 +86,18 @@ TEST(WebsiteWriter, GoldenSiteOfTwoTexts)
     const std::string page = Read(out.Path() + "/citations/1.html");
     EXPECT_TRUE(Contains(page, "href=\"../texts/Story%20%CE%B1%231.1.html#1\""));
     EXPECT_TRUE(wxFileName::FileExists(out.Path() + "/texts/" + wxString::FromUTF8("Story \xCE\xB1#1.0.html")));
+
+    // A run's result in compact form gives the same site, and its document
+    // keeps its compact form.
+    f.Build({"god", "light", "the"}, true);
+    ASSERT_TRUE(f.frame.CompactResultOf(f.frame.resultDocument));
+    tvltest::TempDir compact;
+    ASSERT_TRUE(f.Write(compact.Path()));
+    EXPECT_TRUE(f.frame.CompactResultOf(f.frame.resultDocument));
+    EXPECT_FALSE(f.frame.resultDocument->GetRoot()->GetChildren());
+    ASSERT_EQ(FilesUnder(compact.Path()), expected);
+    for (const wxString& file : expected)
+        EXPECT_EQ(Read(compact.Path() + "/" + file), Read(golden + "/" + file)) << file;
 }
 
 TEST(WebsiteWriter, CitationPagesByKindAndSettings)

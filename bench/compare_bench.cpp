@@ -1,0 +1,189 @@
+// One step of the side-by-side comparison with the standard tools
+// (bench/compare_ptx.sh runs it under /usr/bin/time): a generated text, or a
+// concordance or vocabulary of a given text through the real scanner with
+// the English alphabet of the shipped alphabet file.
+//
+//   compare_bench generate PATH [million-words]   writes a text (default 11 M
+//                                                 words, natural word curve)
+//   compare_bench kwic PATH [occurs|left|right]   KWIC concordance of "the"
+//   compare_bench line PATH                       line concordance of "the"
+//   compare_bench vocab PATH                      the vocabulary
+//
+// Prints one line: what was done, the count, the seconds of the step itself.
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/myframecore.h"
+#include "core/tvl5core.h"
+
+#include "benchutil.h"
+
+namespace {
+
+// Words of a generated vocabulary drawn on a Zipf curve (exponent 1), "the"
+// the most frequent, a capital at the start of each sentence, commas and
+// full stops, about eleven words a line.
+int Generate(const char* path, double millions)
+{
+    std::mt19937_64 rng(20261226);
+    const int forms = 50000;
+    std::vector<std::string> words;
+    words.reserve(forms);
+    static const char* const common[] = {"the", "of", "and", "to", "a", "in", "that", "he",
+                                         "was", "it", "his", "is", "with", "as", "for", "had",
+                                         "i", "you", "on", "be", "at", "by", "not", "her"};
+    for (const char* w : common)
+        words.push_back(w);
+    static const char letters[] = "etaoinshrdlcumwfgypbvkjxqz";
+    std::geometric_distribution<int> letter(0.15);
+    std::uniform_int_distribution<int> len(3, 11);
+    while (static_cast<int>(words.size()) < forms) {
+        std::string w;
+        for (int n = len(rng); n > 0; --n)
+            w.push_back(letters[std::min(letter(rng), 25)]);
+        words.push_back(w);
+    }
+    std::vector<double> cumulative(forms);
+    double sum = 0;
+    for (int k = 0; k < forms; ++k)
+        cumulative[k] = sum += 1.0 / (k + 1);
+    std::uniform_real_distribution<double> u(0, sum);
+    std::FILE* out = std::fopen(path, "wb");
+    if (!out)
+        return 1;
+    const int64_t total = static_cast<int64_t>(millions * 1e6);
+    std::string line;
+    bool sentenceStart = true;
+    int inLine = 0;
+    for (int64_t n = 0; n < total; ++n) {
+        const size_t k = std::lower_bound(cumulative.begin(), cumulative.end(), u(rng)) -
+                         cumulative.begin();
+        std::string w = words[std::min<size_t>(k, forms - 1)];
+        if (sentenceStart)
+            w[0] = static_cast<char>(w[0] - 'a' + 'A');
+        sentenceStart = false;
+        line += w;
+        const unsigned r = rng() % 100;
+        if (r < 6) {
+            line += '.';
+            sentenceStart = true;
+        } else if (r < 12) {
+            line += ',';
+        }
+        if (++inLine >= 11) {
+            line += '\n';
+            std::fwrite(line.data(), 1, line.size(), out);
+            line.clear();
+            inLine = 0;
+        } else {
+            line += ' ';
+        }
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), out);
+    return std::fclose(out) == 0 ? 0 : 1;
+}
+
+bool EnglishProject(MyFrameCore& frame, const wxString& path)
+{
+    wxString resources = wxGetenv("TARNVELL_RESOURCES");
+    if (resources.empty())
+        resources = TVL_SOURCE_RESOURCES;
+    wxArrayString names, caps, smalls, codings, hints, notes;
+    MyFrameCore::GetSchemesFromFile(resources + "/tvl5.dat", false, names, caps, smalls, codings,
+                                    hints, notes);
+    const int i = names.Index("English");
+    if (i == wxNOT_FOUND)
+        return false;
+    project& p = frame.currentProject;
+    p.capital = caps[i];
+    p.smaller = smalls[i];
+    p.codings = codings[i];
+    p.begin = "<";
+    p.end = ">";
+    p.eol = "/";
+    p.endHyphen = "-";
+    if (!frame.Create_code_tablesKPM(p) || !frame.LoadScannerProgram())
+        return false;
+    p.urlList.Add(path);
+    p.urlEncodings.Add("UTF8");
+    p.urlCount = 1;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: compare_bench generate|kwic|line|vocab PATH [...]\n");
+        return 2;
+    }
+    const std::string what = argv[1];
+    if (what == "generate")
+        return Generate(argv[2], argc > 3 ? std::atof(argv[3]) : 11.0);
+
+    wxInitializer init;
+    if (!init.IsOk())
+        return 1;
+    wxLog::EnableLogging(false);
+    Tvl5AppCore core;
+    core.InitCore(wxTheApp);
+    MyFrameCore frame;
+    if (!EnglishProject(frame, wxString::FromUTF8(argv[2]))) {
+        std::fprintf(stderr, "no English scanner\n");
+        return 1;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    if (what == "vocab") {
+        frame.GetVocabulary(frame.currentProject);
+        std::printf("vocabulary: %lld words, %lld distinct, %.2f s\n",
+                    static_cast<long long>(frame.currentProject.wordCount),
+                    static_cast<long long>(frame.currentProject.vocabCount),
+                    benchutil::Seconds(t0));
+        return 0;
+    }
+    frame.referenceCodes = "L";
+    frame.workingOptions.OccFreq = frame.workingOptions.CitRefs = true;
+    frame.leftContextSize = 40;
+    frame.rightContextSize = 40;
+    const std::string order = argc > 3 ? argv[3] : "occurs";
+    frame.kwicOrder = order == "left" ? 1 : order == "right" ? 2 : 0;
+    const bool kwic = what != "line";
+    wxXmlDocument* doc = new wxXmlDocument;
+    doc->SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, kwic ? "KwicConcordance" : "LineConcordance"));
+    delete frame.resultDocument;
+    frame.resultDocument = doc;
+    wxArrayString hw;
+    hw.Add("the");
+    Int64Array numbers;
+    numbers.push_back(0);
+    // As the run command does: the citations stay compact, the view pages.
+    frame.StartCompactResult(doc);
+    int32_t count = 0;
+    if (kwic)
+        frame.kwicConcordance(doc, "Keys", "word", hw, numbers, false, false, count, true);
+    else
+        frame.lineConcordance("Keys", "word", hw, numbers, false, false, count, true);
+    const double built = benchutil::Seconds(t0);
+    // The first page of the view, as the window gets it (written, not shown).
+    const auto t1 = std::chrono::steady_clock::now();
+    frame.DoConcordanceXmlView(doc, kwic ? "Kwic" : "Line", 0, count, hw, "Keys", 1.0f);
+    const double page = benchutil::Seconds(t1);
+    std::printf("%s%s%s of \"the\": %d citations, %.2f s, first page %.3f s\n",
+                kwic ? "KWIC" : "line", kwic ? " " : "", kwic ? order.c_str() : "", count, built,
+                page);
+    return 0;
+}

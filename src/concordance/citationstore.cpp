@@ -1,0 +1,400 @@
+// The compact concordance result: packed records, groups, order keys.
+#include "concordance/citationstore.h"
+
+#include "output/xmlappend.h"
+
+#include <wx/filefn.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// UTF-8, extended to every 32-bit value so that any text comes back as it
+// went in.
+void Encode(const wxString& s, std::string& out)
+{
+    out.clear();
+    for (wxString::const_iterator it = s.begin(); it != s.end(); ++it) {
+        const uint32_t c = static_cast<uint32_t>(static_cast<wxChar>(*it));
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x200000) {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            // Beyond Unicode: a lead byte of its own and six bits a byte.
+            out.push_back(static_cast<char>(0xFE));
+            for (int shift = 30; shift >= 0; shift -= 6)
+                out.push_back(static_cast<char>(0x80 | ((c >> shift) & 0x3F)));
+        }
+    }
+}
+
+wxString Decode(std::string_view b)
+{
+    std::wstring out;
+    out.reserve(b.size());
+    size_t i = 0;
+    const size_t n = b.size();
+    auto cont = [&](int count, uint32_t c) {
+        for (int k = 0; k < count && i < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(b[i++]) & 0x3F);
+        return c;
+    };
+    while (i < n) {
+        const unsigned char lead = static_cast<unsigned char>(b[i++]);
+        uint32_t c;
+        if (lead < 0x80)
+            c = lead;
+        else if (lead == 0xFE)
+            c = cont(6, 0);
+        else if (lead >= 0xF0)
+            c = cont(3, lead & 0x07);
+        else if (lead >= 0xE0)
+            c = cont(2, lead & 0x0F);
+        else
+            c = cont(1, lead & 0x1F);
+        out.push_back(static_cast<wchar_t>(c));
+    }
+    return wxString(out);
+}
+
+void PutLength(char*& p, size_t v)
+{
+    while (v >= 0x80) {
+        *p++ = static_cast<char>(0x80 | (v & 0x7F));
+        v >>= 7;
+    }
+    *p++ = static_cast<char>(v);
+}
+
+size_t GetLength(const char*& p)
+{
+    size_t v = 0;
+    int shift = 0;
+    for (;;) {
+        const unsigned char b = static_cast<unsigned char>(*p++);
+        v |= static_cast<size_t>(b & 0x7F) << shift;
+        if (b < 0x80)
+            return v;
+        shift += 7;
+    }
+}
+
+} // namespace
+
+// --- records ---------------------------------------------------------------------
+
+CitationRecords::~CitationRecords()
+{
+    Close();
+}
+
+bool CitationRecords::Open(const wxString& path, bool owned)
+{
+    Close();
+    m_path = path;
+    m_failed = false;
+    m_written = 0;
+    m_buffer.clear();
+    m_window.clear();
+    m_windowStart = 0;
+    m_owned = owned;
+    if (path.empty() || !(m_file = std::fopen(path.fn_str(), "w+b"))) {
+        m_failed = true;
+        return false;
+    }
+    // Writes and reads go through the buffers here.
+    std::setvbuf(m_file, nullptr, _IONBF, 0);
+    m_buffer.reserve(kFlushAt + 4096);
+    return true;
+}
+
+uint64_t CitationRecords::Append(const wxString* const* fields, int count)
+{
+    const uint64_t handle = m_written + m_buffer.size();
+    for (int k = 0; k < count; ++k) {
+        Encode(*fields[k], m_scratch);
+        char head[10];
+        char* p = head;
+        PutLength(p, m_scratch.size());
+        m_buffer.append(head, static_cast<size_t>(p - head));
+        m_buffer += m_scratch;
+    }
+    if (m_buffer.size() >= kFlushAt)
+        Flush();
+    return handle;
+}
+
+bool CitationRecords::Flush()
+{
+    if (m_failed || !m_file)
+        return false;
+    if (m_buffer.empty())
+        return true;
+    if (std::fseek(m_file, static_cast<long>(m_written), SEEK_SET) != 0 ||
+        std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size() ||
+        std::fflush(m_file) != 0) {
+        m_failed = true;
+        return false;
+    }
+    m_written += m_buffer.size();
+    m_buffer.clear();
+    return true;
+}
+
+bool CitationRecords::Window(uint64_t at, size_t want)
+{
+    m_window.resize(want);
+    m_windowStart = at;
+    size_t got = 0;
+    if (m_file && std::fseek(m_file, static_cast<long>(at), SEEK_SET) == 0)
+        got = std::fread(&m_window[0], 1, want, m_file);
+    m_window.resize(got);
+    return got > 0;
+}
+
+std::string_view CitationRecords::Field(uint64_t handle, int k)
+{
+    if (handle >= m_written) {
+        // Still in the buffer.
+        const uint64_t at = handle - m_written;
+        if (at >= m_buffer.size())
+            return {};
+        const char* p = m_buffer.data() + at;
+        for (;;) {
+            const size_t len = GetLength(p);
+            if (k-- == 0)
+                return std::string_view(p, len);
+            p += len;
+        }
+    }
+    // From the file, through a window that is moved when a part is missing.
+    // Records read in file order get a large window; a jump elsewhere a
+    // small one.
+    const bool sequential = handle == m_lastEnd;
+    auto ensure = [&](uint64_t from, size_t len) -> const char* {
+        if (from < m_windowStart || from + len > m_windowStart + m_window.size()) {
+            const size_t size = sequential ? size_t(1) << 16 : size_t(1) << 10;
+            if (!Window(from, std::max(len, size)) || m_window.size() < len)
+                return nullptr;
+        }
+        return m_window.data() + (from - m_windowStart);
+    };
+    uint64_t pos = handle;
+    for (;;) {
+        const size_t headMax = static_cast<size_t>(std::min<uint64_t>(10, m_written - pos));
+        const char* head = ensure(pos, headMax);
+        if (!head || headMax == 0)
+            return {};
+        const char* p = head;
+        const size_t len = GetLength(p);
+        pos += static_cast<uint64_t>(p - head);
+        if (k-- == 0) {
+            const char* data = ensure(pos, len);
+            m_lastEnd = pos + len;
+            return data ? std::string_view(data, len) : std::string_view();
+        }
+        pos += len;
+    }
+}
+
+wxString CitationRecords::Text(uint64_t handle, int k)
+{
+    return Decode(Field(handle, k));
+}
+
+void CitationRecords::Close()
+{
+    if (m_file) {
+        std::fclose(m_file);
+        m_file = nullptr;
+        if (m_owned && !m_path.empty())
+            wxRemoveFile(m_path);
+    }
+    m_buffer.clear();
+    m_buffer.shrink_to_fit();
+    m_window.clear();
+    m_window.shrink_to_fit();
+    m_written = 0;
+}
+
+// --- the result ------------------------------------------------------------------
+
+void CitationStore::Clear()
+{
+    records.Close();
+    groups.clear();
+    shown.clear();
+    shown.shrink_to_fit();
+}
+
+size_t CitationStore::Bytes() const
+{
+    return records.Bytes() + shown.capacity() * sizeof(uint64_t) + groups.size() * sizeof(Group);
+}
+
+void CitationStore::AppendTo(wxXmlNode* root, size_t from, size_t to)
+{
+    if (!root)
+        return;
+    XmlAppender top(root);
+    static const char* const names[3][3] = {
+        {"theRef", "", ""}, {"theRef", "line", ""}, {"theRef", "leftc", "rightc"}};
+    for (const Group& g : groups) {
+        const size_t end = g.first + g.count;
+        // A group without citations belongs where its place falls.
+        const bool inRange = g.count == 0 ? (g.first >= from && (g.first < to || to == from ||
+                                                                   g.first == CitationCount()))
+                                          : (end > from && g.first < to);
+        if (!inRange)
+            continue;
+        wxXmlNode* w = new wxXmlNode(wxXML_ELEMENT_NODE, "word");
+        w->AddAttribute("f", wxString::Format("%lld", static_cast<long long>(g.f)));
+        w->AddAttribute("w", g.w);
+        top.Append(w);
+        XmlAppender children(w);
+        const int fields = static_cast<int>(g.fields);
+        for (size_t i = std::max(from, g.first); i < std::min(to, end); ++i) {
+            for (int k = 0; k < fields; ++k)
+                children.AppendText(names[fields - 1][k], records.Text(shown[i], k));
+        }
+    }
+}
+
+// --- context order keys ----------------------------------------------------------
+
+void ContextOrderKeys::Add(int64_t rank)
+{
+    const int32_t r = rank < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(rank, INT32_MAX));
+    if (m_wide.empty()) {
+        if (r <= 0xFFFF) {
+            m_small.push_back(static_cast<uint16_t>(r));
+            return;
+        }
+        m_wide.assign(m_small.begin(), m_small.end());
+        std::vector<uint16_t>().swap(m_small);
+    }
+    m_wide.push_back(r);
+}
+
+void ContextOrderKeys::Clear()
+{
+    std::vector<uint16_t>().swap(m_small);
+    std::vector<int32_t>().swap(m_wide);
+    std::vector<uint32_t>().swap(m_start);
+}
+
+int64_t ContextOrderKeys::Levels::Group(int64_t rank) const
+{
+    const int64_t r = Row(rank);
+    if (group && r >= 0 && r < static_cast<int64_t>(group->size()))
+        return (*group)[static_cast<size_t>(r)];
+    // A row the tables do not know sorts after every known group, by row.
+    return (int64_t{1} << 32) + r;
+}
+
+template <class T>
+void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_t>& order,
+                                const std::vector<int64_t>& headwords,
+                                const Levels& levels) const
+{
+    // The group and the row of every rank in use, looked up once.
+    int64_t most = 0;
+    for (T r : ranks)
+        most = std::max<int64_t>(most, r);
+    std::vector<int64_t> groupOf(static_cast<size_t>(most) + 1), rowOf(groupOf.size());
+    for (size_t r = 0; r < groupOf.size(); ++r) {
+        groupOf[r] = levels.Group(static_cast<int64_t>(r));
+        rowOf[r] = levels.Row(static_cast<int64_t>(r));
+    }
+    const size_t total = ranks.size();
+    auto end = [&](size_t k) { return k + 1 < m_start.size() ? m_start[k + 1] : total; };
+    auto compare = [&](size_t a, size_t b) {
+        const T* x = ranks.data() + m_start[a];
+        const T* y = ranks.data() + m_start[b];
+        const size_t nx = end(a) - m_start[a], ny = end(b) - m_start[b];
+        const size_t n = std::min(nx, ny);
+        for (size_t i = 0; i < n; ++i) {
+            if (x[i] == y[i])
+                continue;
+            const int64_t gx = groupOf[x[i]], gy = groupOf[y[i]];
+            if (gx != gy)
+                return gx < gy ? -1 : 1;
+        }
+        if (nx != ny)
+            return nx < ny ? -1 : 1;
+        for (size_t i = 0; i < n; ++i) {
+            const int64_t rx = rowOf[x[i]], ry = rowOf[y[i]];
+            if (rx != ry)
+                return rx < ry ? -1 : 1;
+        }
+        if (levels.ranks)
+            for (size_t i = 0; i < n; ++i)
+                if (x[i] != y[i])
+                    return x[i] < y[i] ? -1 : 1;
+        return 0;
+    };
+    // Most comparisons end within the first letters: their groups, packed
+    // densely into one number that sorts as they do, stand beside each
+    // entry, and the whole keys are compared only when those are equal.
+    std::vector<int64_t> used(groupOf.begin(), groupOf.end());
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    std::vector<uint32_t> dense(groupOf.size());
+    for (size_t r = 0; r < groupOf.size(); ++r)
+        dense[r] = static_cast<uint32_t>(
+                       std::lower_bound(used.begin(), used.end(), groupOf[r]) - used.begin()) +
+                   1;
+    int bits = 1;
+    while ((uint64_t{1} << bits) <= used.size())
+        ++bits;
+    const int letters = bits <= 32 ? 64 / bits : 0;
+    struct Entry {
+        int64_t head;
+        uint64_t prefix;
+        uint32_t index;
+    };
+    std::vector<Entry> entries(order.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        const uint32_t c = order[k];
+        uint64_t p = 0;
+        const size_t n = end(c) - m_start[c];
+        for (int i = 0; i < letters; ++i) {
+            const uint64_t g = static_cast<size_t>(i) < n ? dense[ranks[m_start[c] + i]] : 0;
+            p = (p << bits) | g;
+        }
+        entries[k] = Entry{headwords[c], p, c};
+    }
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return compare(a.index, b.index) < 0;
+    });
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = entries[k].index;
+}
+
+void ContextOrderKeys::Sort(std::vector<uint32_t>& order, const std::vector<int64_t>& headwords,
+                            const Levels& levels) const
+{
+    if (m_wide.empty())
+        SortWith(m_small, order, headwords, levels);
+    else
+        SortWith(m_wide, order, headwords, levels);
+}

@@ -1,0 +1,146 @@
+// The compact form of a concordance result: citation records packed in
+// memory (UTF-8 fields, no node per field), the `word` groups of the result
+// document, and the context order keys the sort compares. The result
+// document's nodes are made from it on demand, for the whole result or for
+// a range of citations (one page of the view).
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class wxXmlNode;
+
+// Records of up to three text fields, written to a file of the private
+// temporary folder as they come (UTF-8, each field after its length) and
+// read back by handle through a window of the file, so a result holds
+// little memory whatever its size. Every write is checked; a failure is
+// kept until the file is opened again.
+class CitationRecords {
+public:
+    CitationRecords() = default;
+    ~CitationRecords();
+    CitationRecords(const CitationRecords&) = delete;
+    CitationRecords& operator=(const CitationRecords&) = delete;
+
+    // Starts an empty file at `path` (false when it cannot be made); the
+    // file is removed when the records go if `owned`.
+    bool Open(const wxString& path, bool owned);
+    bool IsOpen() const { return m_file != nullptr; }
+    // Appends a record; returns its handle.
+    uint64_t Append(const wxString* const* fields, int count);
+    // Writes what is buffered; false when any write failed.
+    bool Flush();
+    bool Failed() const { return m_failed; }
+    const wxString& Path() const { return m_path; }
+    // Field `k` of the record as UTF-8 bytes; valid until the next read.
+    std::string_view Field(uint64_t handle, int k);
+    // Field `k` as text.
+    wxString Text(uint64_t handle, int k);
+    void Close();
+    size_t Bytes() const { return m_buffer.capacity() + m_window.capacity(); }
+
+private:
+    static constexpr size_t kFlushAt = 1 << 20;
+    bool Window(uint64_t at, size_t want);
+    std::FILE* m_file = nullptr;
+    wxString m_path;
+    bool m_owned = false;
+    bool m_failed = false;
+    uint64_t m_written = 0;   // bytes in the file
+    std::string m_buffer;     // bytes after them, not yet written
+    std::string m_window;     // a part of the file read back
+    uint64_t m_windowStart = 0;
+    uint64_t m_lastEnd = 0;   // where the field read last ended
+    std::string m_scratch;
+};
+
+// What a citation of a group holds, as the element names of the document.
+enum class CitationFields : uint8_t {
+    Reference = 1,         // theRef (the indexes)
+    ReferenceLine = 2,     // theRef, line
+    ReferenceContexts = 3, // theRef, leftc, rightc
+};
+
+// One result: its `word` groups in order, each with its kept citations.
+class CitationStore {
+public:
+    struct Group {
+        wxString w;
+        int64_t f = 0;
+        CitationFields fields = CitationFields::Reference;
+        // The group's citations are shown[first, first + count); none are
+        // kept when the run leaves references out.
+        size_t first = 0, count = 0;
+    };
+
+    CitationStore() = default;
+    CitationStore(const CitationStore&) = delete;
+    CitationStore& operator=(const CitationStore&) = delete;
+
+    CitationRecords records;
+    std::vector<Group> groups;
+    // The records of the shown citations, in order.
+    std::vector<uint64_t> shown;
+
+    size_t CitationCount() const { return shown.size(); }
+    bool Empty() const { return groups.empty(); }
+    void Clear();
+
+    // Appends to `root` the `word` elements, with their attributes, of every
+    // group that has a shown citation in [from, to), each holding those
+    // citations (and the groups without citations that lie in the range).
+    // The whole result: from 0 to CitationCount().
+    void AppendTo(wxXmlNode* root, size_t from, size_t to);
+    void AppendAll(wxXmlNode* root) { AppendTo(root, 0, CitationCount()); }
+    // Bytes held, roughly.
+    size_t Bytes() const;
+};
+
+// The context order keys of a run's citations, letter by letter: first the
+// sort groups of every letter in the context, then the rows, then the ranks
+// (the vocabulary's levels). Ties stay in text order. A letter is kept as
+// its rank alone (two bytes while every rank fits), its row and group are
+// looked up when compared.
+class ContextOrderKeys {
+public:
+    // Starts the key of the next citation; Add its letters' ranks in
+    // context order (a letter that takes its partner row comes with that
+    // row's rank).
+    void Begin() { m_start.push_back(Size()); }
+    void Add(int64_t rank);
+    size_t Count() const { return m_start.size(); }
+    void Clear();
+    // The levels of a letter's rank: its row, and the row's group.
+    struct Levels {
+        const std::vector<int32_t>* group = nullptr;
+        bool ranks = true; // false when capitals are merged
+        int64_t Row(int64_t rank) const { return rank / 10 - 1; }
+        int64_t Group(int64_t rank) const;
+    };
+    // Sorts `order` (citation numbers) by headword, then key, ties in the
+    // order given.
+    void Sort(std::vector<uint32_t>& order, const std::vector<int64_t>& headwords,
+              const Levels& levels) const;
+    size_t Bytes() const
+    {
+        return m_small.capacity() * 2 + m_wide.capacity() * 4 + m_start.capacity() * 4;
+    }
+
+private:
+    template <class T>
+    void SortWith(const std::vector<T>& ranks, std::vector<uint32_t>& order,
+                  const std::vector<int64_t>& headwords, const Levels& levels) const;
+    uint32_t Size() const
+    {
+        return static_cast<uint32_t>(m_wide.empty() ? m_small.size() : m_wide.size());
+    }
+    std::vector<uint16_t> m_small; // every rank so far below 65536
+    std::vector<int32_t> m_wide;   // once a rank is not
+    std::vector<uint32_t> m_start;
+};

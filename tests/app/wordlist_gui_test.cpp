@@ -1,0 +1,119 @@
+// The Word List tab on the real main window: the shipped English example
+// listed in two sort orders and two layouts, and its print preview.
+#include "support/guitest.h"
+
+#include <wx/combobox.h>
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
+#include <wx/prntbase.h>
+#include <wx/stattext.h>
+#include <wx/xml/xml.h>
+
+#include "app/ids.h"
+#include "app/myframe.h"
+#include "app/tvl5.h"
+#include "core/examples.h"
+#include "support/testenv.h"
+
+namespace {
+
+class WordListTabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_config.reset(new tvltest::ScopedConfig);
+        wxGetApp().configStore = wxConfigBase::Get();
+        frame = wxGetApp().CreateMainWindow();
+        ASSERT_TRUE(UnpackExamples(Tvl5AppCore::ResourcesDir() + "/examples5.zip", dir.Path(),
+                                   nullptr));
+        const wxString english = dir.Path() + "/English/genesis-en.tvl";
+        frame->baseFolder = wxFileName(english).GetPath();
+        ASSERT_TRUE(frame->OpenTvlProject(english, "UTF8"));
+    }
+    void TearDown() override
+    {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (w != frame)
+                w->Destroy();
+        frame->Close(true);
+        tvltest::Pump(20);
+        wxGetApp().configStore = nullptr;
+        m_config.reset();
+    }
+    // The document's words with their counts, in document order.
+    std::vector<std::pair<wxString, wxString>> Entries()
+    {
+        std::vector<std::pair<wxString, wxString>> e;
+        const wxXmlNode* c = frame->wordListDocument->GetRoot()->GetChildren();
+        for (int k = 0; k < 4 && c; ++k)
+            c = c->GetNext();
+        for (; c; c = c->GetNext())
+            e.emplace_back(c->GetNodeContent(), c->GetAttribute("f"));
+        return e;
+    }
+    // Each word's "count word" appears in the shown page (as text, blanks
+    // for the padding) after the one before it.
+    void ExpectPageInDocumentOrder()
+    {
+        const wxString page = frame->wordListView->ToText();
+        size_t at = 0;
+        for (const auto& e : Entries()) {
+            const size_t found = page.find(e.second + " " + e.first, at);
+            ASSERT_NE(found, wxString::npos) << e.first.utf8_string() << " after " << at;
+            at = found + 1;
+        }
+    }
+
+    tvltest::TempDir dir;
+    MyFrame* frame = nullptr;
+    std::unique_ptr<tvltest::ScopedConfig> m_config;
+};
+
+} // namespace
+
+TEST_F(WordListTabTest, TwoSortOrdersAndTwoLayoutsShowTheWordsWithTheirCounts)
+{
+    const project& p = frame->currentProject;
+    frame->resultsNotebook->SetSelection(1);
+    frame->sortOrderCombo->SetSelection(0);
+    frame->wordListLayoutCombo->SetSelection(0);
+    tvltest::SendCommand(frame, tvlid::WordListButton, wxEVT_BUTTON);
+    ASSERT_TRUE(frame->wordListDocument);
+    EXPECT_EQ(frame->wordListStatus->GetLabel(),
+              wxString::Format("%d words", static_cast<int>(p.vocabularyWords.size())));
+    auto entries = Entries();
+    ASSERT_EQ(entries.size(), p.vocabularyWords.size());
+    EXPECT_EQ(entries.front().first, p.vocabularyWords[0]);
+    ExpectPageInDocumentOrder();
+
+    // Decreasing frequency, one word a line.
+    frame->sortOrderCombo->SetSelection(3);
+    frame->wordListLayoutCombo->SetSelection(3);
+    tvltest::SendCommand(frame, tvlid::WordListButton, wxEVT_BUTTON);
+    entries = Entries();
+    long before = 1L << 30;
+    for (const auto& e : entries) {
+        long f = 0;
+        ASSERT_TRUE(e.second.ToLong(&f));
+        EXPECT_LE(f, before) << e.first.utf8_string();
+        before = f;
+    }
+    ExpectPageInDocumentOrder();
+    const wxArrayString lines = wxSplit(frame->wordListView->ToText().Trim(false), '\n');
+    EXPECT_EQ(lines.size(), entries.size());
+
+    // Preview of the Word List tab shows the list's page.
+    tvltest::SendCommand(frame, wxID_PREVIEW);
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* pf = dynamic_cast<wxPreviewFrame*>(w))
+            preview = pf;
+    EXPECT_TRUE(preview);
+    const wxString page = dir.File("print.htm");
+    ASSERT_TRUE(frame->RenderPrintPage(page));
+    const std::string html = tvltest::ReadFile(page);
+    EXPECT_NE(html.find("<div class=\"text\">"), std::string::npos);
+    EXPECT_NE(html.find(entries.front().first.utf8_string() + "</div>"), std::string::npos);
+}

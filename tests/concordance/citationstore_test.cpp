@@ -1,0 +1,73 @@
+// The compact result's records: any text back as it went in, in any order,
+// from the buffer or the file; write failures kept.
+#include <gtest/gtest.h>
+
+#include <wx/filefn.h>
+
+#include <random>
+
+#include "concordance/citationstore.h"
+#include "support/testenv.h"
+
+TEST(CitationRecords, TextsComeBackInAnyOrder)
+{
+    tvltest::TempDir dir;
+    CitationRecords records;
+    ASSERT_TRUE(records.Open(dir.File("r"), true));
+    wxString huge;
+    for (int k = 0; k < 300000; ++k)
+        huge << wxUniChar(0x3B1 + k % 20);
+    wxString odd;
+    odd << wxUniChar(0x1F600) << wxUniChar(0x10FFFF) << wxUniChar(0xD800) << "a&<b>"
+        << wxUniChar(0x7FFFFFFF);
+    const std::vector<std::vector<wxString>> texts = {
+        {"<r><s>L</s><v>1</v></r>", "left ", "right"}, {"", "", ""}, {odd, "y", "x"},
+        {"ref", wxString::FromUTF8("αβγ שלום 漢字"), ""}, {"long", huge, "line"}};
+    std::vector<uint64_t> handles;
+    std::vector<size_t> which;
+    // Enough records to be written out several times.
+    // (The long record, larger than a read window, three times.)
+    for (int k = 0; k < 20000; ++k) {
+        const size_t t = k % 7000 == 6999 ? 4 : static_cast<size_t>(k) % 4;
+        const wxString* fields[3] = {&texts[t][0], &texts[t][1], &texts[t][2]};
+        handles.push_back(records.Append(fields, 3));
+        which.push_back(t);
+    }
+    auto check = [&](size_t i) {
+        for (int f = 0; f < 3; ++f)
+            if (records.Text(handles[i], f) != texts[which[i]][static_cast<size_t>(f)])
+                return false;
+        return true;
+    };
+    // The last ones still in the buffer, then all from the file.
+    EXPECT_TRUE(check(handles.size() - 1));
+    ASSERT_TRUE(records.Flush());
+    std::vector<size_t> order(handles.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(5));
+    size_t wrong = 0;
+    for (size_t i : order)
+        wrong += !check(i);
+    for (size_t i = 0; i < order.size(); ++i)
+        wrong += !check(i);
+    EXPECT_EQ(wrong, 0u);
+    const wxString path = records.Path();
+    records.Close();
+    EXPECT_FALSE(wxFileExists(path)); // an owned file goes with its records
+}
+
+TEST(CitationRecords, FailedWritesAreKept)
+{
+    CitationRecords records;
+    ASSERT_TRUE(records.Open("/dev/full", false));
+    const wxString text(wxString('x', 4096));
+    const wxString* fields[1] = {&text};
+    for (int k = 0; k < 1000; ++k)
+        records.Append(fields, 1);
+    EXPECT_FALSE(records.Flush());
+    EXPECT_TRUE(records.Failed());
+    CitationRecords none;
+    EXPECT_FALSE(none.Open(wxString(), false));
+    EXPECT_TRUE(none.Failed());
+}
