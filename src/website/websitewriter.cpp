@@ -35,6 +35,13 @@ public:
             Flush();
         return *this;
     }
+    // Appends a text escaped for markup.
+    void Escaped(const wxString& s)
+    {
+        MyFrameCore::AppendStringToXML(m_text, s);
+        if (m_text.length() >= 65536)
+            Flush();
+    }
     void Flush()
     {
         if (!m_text.empty())
@@ -375,7 +382,7 @@ bool MyFrameCore::fillviewtextOne(int32_t textNumber, wxTextOutputStream& page,
         }
         if (s.code == CODE_ACTUAL_EOF)
             return false;
-        out << StringToXML(s.text);
+        out.Escaped(s.text);
         if (s.code == CODE_ACTUAL_EOL) {
             out << "<br/>\n";
             openLine(s.line + 2, s.reference);
