@@ -12,21 +12,6 @@
 // View and Tools menus. Filled by the work on the dialogs they open (key
 // words, text view, options, keys file, web site, script runner).
 
-void MyFrame::OnToolsOptionsClick(wxCommandEvent&)
-{
-}
-
 void MyFrame::OnToolsRunClick(wxCommandEvent&)
 {
 }
-
-// Result-panel entry points whose windows or runs are built by other work:
-// the character keypad, the key-words dialog, the reference-filters dialog,
-// the keys-table dialog, and the Word List, Statistics and Discover
-// Collocations runs.
-
-void MyFrame::OnButton20Click(wxCommandEvent& event)
-{
-    event.Skip();
-}
-

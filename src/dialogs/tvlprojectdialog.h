@@ -145,6 +145,15 @@ public:
     void OnChoice2Selected(wxCommandEvent& event);
     void OnSpdButton1Click(wxCommandEvent& event);
     void OnSpdFontpickerFontPickerChanged(wxFontPickerEvent& event);
+    // The alphabet editor's way in (Edit) and its hand-back on OK: a new
+    // scheme, chosen, with its rows, hint, notes, font (shown zoomed by the
+    // editor) and encoding.
+    void OpenAlphabetEditor();
+    void AcceptEditedAlphabet(const wxString& name, const wxString& capital,
+                              const wxString& small, const wxString& codes, const wxString& hint,
+                              const wxString& notes, const wxFont& font, wxFontEncoding encoding);
+    // Asks for the project font's face (the Font button): false for Cancel.
+    bool ChooseFontFace(bool& fixed, wxString& face, wxString& encodingName, int& charset);
 
     // --- state -------------------------------------------------------------
     wxArrayString alphabetNames, alphabetCapitals, alphabetSmalls, alphabetCodings,

@@ -1,14 +1,25 @@
-// The project editor's rules panel: the alphabet choice, the comment and
-// reference markers and the project font.
+// The project editor's rules panel: the alphabet choice and the alphabet
+// editor, the comment and reference markers with the reference-letter
+// table, and the project font.
 #include "dialogs/tvlprojectdialog.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/fontmap.h>
 #include <wx/fontpicker.h>
+#include <wx/grid.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "app/fontconv.h"
+#include "app/myframe.h"
+#include "app/tvl5.h"
+#include "app/zoom.h"
+#include "alphabet/alphabeteditordialog.h"
+#include "dialogs/fontchoicedialog.h"
+#include "dialogs/lettertableframe.h"
 
 int TvlProjectDialog::SchemeOfChoice() const
 {
@@ -65,18 +76,122 @@ void TvlProjectDialog::OnSpdFontpickerFontPickerChanged(wxFontPickerEvent& event
     Setffont(font, font.GetEncoding());
 }
 
-// HOOKS for the controls whose dialogs are built by other work: the alphabet
-// editor (Edit), the reference-letter table (Letter) and the font chooser
-// (the hidden Font button). Until then they do nothing.
+// --- the alphabet editor ----------------------------------------------------------
 
 void TvlProjectDialog::OnButton2a1Click(wxCommandEvent&)
 {
+    OpenAlphabetEditor();
 }
+
+// The alphabet editor over this editor's rows, schemes and fonts; its OK
+// hands the new alphabet back through AcceptEditedAlphabet, its Cancel
+// changes nothing here.
+void TvlProjectDialog::OpenAlphabetEditor()
+{
+    AlphabetEditorDialog editor(this, 11000, _("AlphabetEditorDialog"), wxDefaultPosition,
+                                wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    editor.aeSetffont(capitalText->GetFont(), static_cast<wxFontEncoding>(projectEncoding));
+    editor.SetCodesFont(codesText->GetFont());
+    editor.SetGridLabelFont(GetFont());
+    editor.importText(capitalRow, smallRow, codesRow);
+    editor.importCSCHN(alphabetCapitals, alphabetSmalls, alphabetCodings, alphabetHints,
+                       alphabetNotes, alphabetNames, alphabetChoice->GetValue());
+    editor.handBack = [this](const alphabetedit::Result& r) {
+        AcceptEditedAlphabet(r.name, r.capital, r.small, r.codes, r.hint, r.notes,
+                             ToWxFont(r.font), static_cast<wxFontEncoding>(r.encoding));
+    };
+    editor.ShowModal();
+}
+
+void TvlProjectDialog::AcceptEditedAlphabet(const wxString& name, const wxString& capital,
+                                            const wxString& small, const wxString& codes,
+                                            const wxString& hint, const wxString& notes,
+                                            const wxFont& font, wxFontEncoding encoding)
+{
+    Add1arraystring(name, capital, small, codes, hint, notes);
+    const wxString trimmed = wxString(name).Trim(true).Trim(false);
+    alphabetChoice->Append(trimmed);
+    int at = alphabetChoice->FindString(trimmed);
+    alphabetChoice->SetSelection(at == wxNOT_FOUND ? 0 : at);
+    SetValues(capital, small, codes);
+    hintLabel->SetLabel(hint);
+    notesLabel->SetLabel(notes);
+    // The editor shows its font at the window's zoom; the project keeps the
+    // unzoomed size.
+    wxFont unzoomed = font;
+    MyFrame* f = wxGetApp().frame;
+    if (unzoomed.IsOk() && f && f->zoomFactor > 0)
+        unzoomed.SetPointSize(std::max(1, static_cast<int>(unzoomed.GetPointSize() / f->zoomFactor)));
+    Setffont(unzoomed, encoding);
+    faceNameText->SetValue(unzoomed.GetFaceName());
+    charsetNumber = Tvl5App::GetCharsetNumber(encoding);
+    encodingDescriptionText->SetValue(wxFontMapper::GetEncodingDescription(encoding));
+}
+
+// --- the reference-letter table -----------------------------------------------------
 
 void TvlProjectDialog::OnButtona1Click(wxCommandEvent&)
 {
+    MyFrame* f = wxGetApp().frame;
+    if (!f)
+        return;
+    LetterTableFrame table(this, 10165, _("Reference Letter Definition"), wxDefaultPosition,
+                           wxSize(200, 600), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    wxFont labels = table.grid->GetLabelFont();
+    labels.SetPointSize(
+        std::max(1, tvlzoom::ZoomedPointSize(labels.GetPointSize(), f->zoomFactor)));
+    table.grid->SetLabelFont(labels);
+    if (table.ShowModal() != wxID_OK)
+        return;
+    // Straight into the open project: a later Cancel of this editor keeps
+    // them, and its next OK marks the letters with a value in use.
+    project& p = f->currentProject;
+    for (int r = 0; r < LetterTableFrame::kLetters; ++r) {
+        p.refValue['A' + r] = table.ValueOf(r);
+        p.refMeaning['A' + r] = table.MeaningOf(r);
+    }
 }
+
+// --- the font chooser ------------------------------------------------------------------
 
 void TvlProjectDialog::OnSpdButton1Click(wxCommandEvent&)
 {
+    bool fixed = fontCheck;
+    wxString face, encodingName;
+    int charset = 0;
+    if (!ChooseFontFace(fixed, face, encodingName, charset))
+        return;
+    fontCheck = fixed;
+    projectFaceName = face;
+    wxFontEncoding encoding = wxFontMapper::GetEncodingFromName(encodingName);
+    if (encoding == wxFONTENCODING_MAX) // a name the mapper does not know
+        encoding = static_cast<wxFontEncoding>(projectEncoding);
+    projectEncoding = encoding;
+    Tvl5App& app = wxGetApp();
+    wxFont* font = wxTheFontList->FindOrCreateFont(
+        wxFontInfo(app.defaultPointSize > 0 ? app.defaultPointSize : 10)
+            .Family(wxFONTFAMILY_TELETYPE)
+            .FaceName(face)
+            .Encoding(encoding));
+    if (!font || !font->IsOk())
+        return;
+    projectFont = std::make_shared<FontDesc>(FromWxFont(*font));
+    faceNameText->SetValue(font->GetFaceName());
+    charsetNumber = Tvl5App::GetCharsetNumber(projectEncoding);
+    encodingDescriptionText->SetValue(wxFontMapper::GetEncodingDescription(encoding));
+    Setffont(*font, encoding);
+}
+
+// The font chooser, opened on the project font's face and encoding.
+bool TvlProjectDialog::ChooseFontFace(bool& fixed, wxString& face, wxString& encodingName,
+                                      int& charset)
+{
+    FontChoiceDialog d(this, FontChoiceDialog::ID_DIALOG, _("FontChoice"), wxDefaultPosition,
+                       wxSize(600, 400), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    d.SetupFont(fixed, faceNameText->GetValue(), static_cast<wxFontEncoding>(projectEncoding),
+                projectFont ? ToWxFont(*projectFont) : fontPicker->GetSelectedFont());
+    if (d.ShowModal() != wxID_OK)
+        return false;
+    d.Selected(fixed, face, encodingName, charset);
+    return true;
 }

@@ -179,6 +179,8 @@ int32_t MyFrameCore::FilterStyleCode(const wxString& name)
         return FILTER_STYLE_NOTREGEXP;
     if (name == "RegExp")
         return FILTER_STYLE_REGEXP;
+    if (name == "NotIgnore")
+        return FILTER_STYLE_NOTIGNORE;
     return FILTER_STYLE_IGNORE;
 }
 

@@ -7,8 +7,9 @@
 
 #include "core/tvllimits.h"
 
-// Filter styles: the code stored per reference character. 6 and 7 have
-// names in the dialog but are never stored.
+// Filter styles: the code stored per reference character. "NotIgnore" (7)
+// is kept apart from "Ignore" (0) so the dialog shows it again as chosen;
+// 0, 6 and 7 impose no condition. 6 is never stored.
 enum : int32_t {
     FILTER_STYLE_IGNORE = 0,
     FILTER_STYLE_PATTERN = 1,
@@ -17,7 +18,7 @@ enum : int32_t {
     FILTER_STYLE_NOTFORMULA = 4,
     FILTER_STYLE_NOTREGEXP = 5,
     FILTER_STYLE_IGNORE_SHOWN = 6,
-    FILTER_STYLE_NOTIGNORE_SHOWN = 7,
+    FILTER_STYLE_NOTIGNORE = 7,
     FILTER_STYLE_REGEXP = 8
 };
 

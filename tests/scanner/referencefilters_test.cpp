@@ -80,7 +80,7 @@ TEST(ReferenceFilters, StyleCodesAndDefaults)
     struct Row {
         const char* name;
         int32_t code;
-    } rows[] = {{"Ignore", 0},    {"NotIgnore", 0},  {"Pattern", 1},  {"Formula", 2}, {"NotPattern", 3},
+    } rows[] = {{"Ignore", 0},    {"NotIgnore", 7},  {"Pattern", 1},  {"Formula", 2}, {"NotPattern", 3},
                 {"NotFormula", 4}, {"NotRegExp", 5}, {"RegExp", 8},   {"pattern", 0}, {"", 0}};
     for (const Row& r : rows)
         EXPECT_EQ(MyFrameCore::FilterStyleCode(r.name), r.code) << r.name;
