@@ -116,6 +116,11 @@ wxString MyFrameCore::StringToXMLwithSpace(wxString text)
     return Escape(text, r);
 }
 
+void MyFrameCore::AppendStringToXML(wxString& out, const wxString& text)
+{
+    EscapeInto(out, text, EscapeRules());
+}
+
 void MyFrameCore::AppendStringToXMLwithSpace(wxString& out, const wxString& text)
 {
     EscapeRules r;

@@ -197,7 +197,12 @@ void MyFrameCore::ReadInTextReference(wxString& text, int64_t& code, int64_t& ra
             positionNumber = 1;
     }
     SetReferenceValue(letter, value);
-    MakeReference(positionNumber, currentReferences, reference, referenceMatchesFilter, line,
+    // The reference describes the line it stands on. The references made
+    // at a line's end describe the line that follows, which the line-number
+    // base of a text start (-1) counts in; so this one is made as at the
+    // end of the line before, or the line numbers ("#") of its line would be
+    // one too high.
+    MakeReference(positionNumber, currentReferences, reference, referenceMatchesFilter, line - 1,
                   file);
 }
 

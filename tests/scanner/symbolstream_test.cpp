@@ -184,3 +184,31 @@ TEST(SymbolStream, FailedFilterBlanksWordsOnly)
     } while (f.symbolCode != CODE_ACTUAL_EOL);
     EXPECT_EQ(out, "0: ;0: ;0:,;0: ;0: ;3:|;19:;");
 }
+
+// The line-number item of the reference names the line a word stands on,
+// on lines that hold an in-text reference too, in the first text and in
+// those that follow it.
+TEST(SymbolStream, LineNumberItemAfterInTextReferences)
+{
+    ReaderFrame r;
+    r.AddText("<C 1>ab\ncd <C 2>ef\ngh\n");
+    r.AddText("<C 5>ij\n");
+    MyFrameCore& f = r.frame;
+    f.referencePattern = "#C";
+    f.referencePatternLength = 2;
+    StartStream(r);
+    wxString out;
+    for (int guard = 0; guard < 1000; ++guard) {
+        f.GetSymbolConc(f.symbolText, f.symbolCode, f.symbolRank, f.symbolFileIndex, f.symbolLine,
+                        f.symbolReference);
+        if (f.symbolCode == CODE_FINAL_EOF)
+            break;
+        if (f.symbolCode != CODE_ALPHA)
+            continue;
+        wxArrayString symbols, values;
+        MyFrameCore::unpacknewreferences(f.symbolReference, symbols, values);
+        wxString line = MyFrameCore::XMLToTextString(values[0]);
+        out << f.symbolText << line.Trim(false) << values[1] << " ";
+    }
+    EXPECT_EQ(out, "a11 b11 c21 d21 e22 f22 g32 h32 i15 j15 ");
+}
