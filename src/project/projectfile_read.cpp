@@ -15,6 +15,12 @@
 
 namespace {
 
+// The elements of the project file that hold elements only.
+const char* const kContainers[] = {
+    "tvl5", "parameters", "project", "urllist", "scanningrules", "msfont", "wxnative",
+    "fontinfo", "reflist", "row", "distributions", "symbols", "g", "vocabularies",
+    "vocabulary", "e", nullptr};
+
 // Everything one read produces. It replaces the current project and the
 // letter statistics only when the whole file was read.
 struct ReadResult {
@@ -403,7 +409,7 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     if (size == wxInvalidSize || size == 0)
         return false;
     wxXmlDocument doc;
-    if (!doc.Load(path) || !doc.GetRoot())
+    if (!projectxml::Load(doc, path, kContainers))
         return false;
     const wxString rootName = doc.GetRoot()->GetName();
     if (rootName == "tvl") {
