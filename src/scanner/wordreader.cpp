@@ -5,6 +5,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 namespace {
 
 // Appends `value` as "%05d" without formatting machinery.
@@ -151,7 +153,7 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
                     lineReferenceValue = static_cast<int32_t>(number);
                 }
                 if (symbols > p.refMaxLength[letter])
-                    p.refMaxLength[letter] = symbols;
+                    p.refMaxLength[letter] = std::min(symbols, TVL_REFERENCE_WIDTH_LIMIT);
             }
             scanner.KPMsymbol(text, rank, code);
         } else if (*code == CODE_COMMENT_START) {
