@@ -95,6 +95,7 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
                 Message(location + " cannot be opened, it will be ignored");
                 continue;
             }
+            strayMarkerReported = false;
             YieldIfDue();
             scanner.KPMlinein();
             ++lineCount;
@@ -203,8 +204,12 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
             break;
         }
         if (code == CODE_COMMENT_END) {
-            Message("An End Comment Symbol has been found before a Start Comment");
-            code = CODE_FINAL_EOF;
+            // Reported once per text and read past as a blank, as the
+            // vocabulary does; it no longer ends every text after it.
+            if (!strayMarkerReported)
+                Message("An End Comment Symbol has been found before a Start Comment");
+            strayMarkerReported = true;
+            code = CODE_SPACE;
             break;
         }
         if (code == CODE_COMMENT_START) {

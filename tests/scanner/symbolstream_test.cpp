@@ -151,12 +151,13 @@ TEST(SymbolStream, TextsFollowEachOtherAndUnreadableOnesAreSkipped)
     // Line numbers keep rising across texts.
     EXPECT_GE(r.frame.lineCount, 3);
 
-    // A stray comment end ends the stream for all texts.
+    // A stray comment end is reported once per text and read past as a
+    // blank, as the vocabulary reads past it.
     ReaderFrame bad;
-    bad.AddText("a}b");
+    bad.AddText("a}b}");
     bad.AddText("c");
     StartStream(bad);
-    EXPECT_EQ(Stream(bad), "a");
+    EXPECT_EQ(Stream(bad), "a~}b~}|$#c|$#");
     ASSERT_EQ(bad.host.messages.size(), 1u);
     EXPECT_EQ(bad.host.messages[0], "An End Comment Symbol has been found before a Start Comment");
 
