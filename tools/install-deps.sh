@@ -8,4 +8,6 @@ $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recomme
   build-essential cmake ccache pkg-config \
   libwxgtk3.2-dev libcurl4-openssl-dev libgtest-dev \
   xvfb xauth x11-utils xdotool imagemagick libxml2-utils gettext zip unzip \
-  fonts-dejavu-core ca-certificates
+  fonts-dejavu-core ca-certificates \
+  clang \
+  libclang-rt-14-dev

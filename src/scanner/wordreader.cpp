@@ -129,6 +129,12 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
                 else if (c >= 'a' && c <= 'z')
                     letter = static_cast<wxChar>(c - 'a' + 'A');
             }
+            if (*code == CODE_REFERENCE_END) {
+                // An empty reference: what follows its end is text again,
+                // as in the concordance.
+                scanner.KPMsymbol(text, rank, code);
+                continue;
+            }
             scanner.KPMsymbol(text, rank, code); // the separator
             wxString value;
             int32_t symbols = -1;

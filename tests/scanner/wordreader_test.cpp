@@ -113,6 +113,8 @@ TEST(WordReader, MarkersAndLineCounters)
         // A reference runs on over line ends to its end marker, as in the
         // concordance; one left open takes the rest of the text.
         {"ab <T cd\nef> gh\nij", "ab;gh;ij;EOF2;", 3, 3, ""},
+        // An empty reference ends at its end marker.
+        {"ab <> cd <T x> ef", "ab;cd;ef;EOF2;", 1, 1, ""},
         {"ab <T cd\nef", "ab;EOF2;", 2, 2, "Missing End Reference > found near line 1"},
         {"ab\n{ cd\nef", "ab;EOFF1;", 3, 3,
          "The Start Comment symbol { near line 2 does not have a matching End Comment symbol }"},
