@@ -96,11 +96,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string bytes = in.Rest();
 
     // Whole or in pieces, the same characters.
+    int64_t lines = 0;
     {
         wxMemoryInputStream whole(bytes.data(), bytes.size());
         PieceStream pieces(bytes, seed);
-        Check(Decode(&whole, encoding) == Decode(&pieces, encoding),
-              "a text decodes the same whole and in pieces", encoding);
+        const std::vector<int32_t> chars = Decode(&whole, encoding);
+        Check(chars == Decode(&pieces, encoding), "a text decodes the same whole and in pieces",
+              encoding);
+        // LF, CR LF and a lone CR each end a line; so does the end of a
+        // last line without a break.
+        for (size_t i = 0; i < chars.size(); ++i) {
+            if (chars[i] == '\r' && i + 1 < chars.size() && chars[i + 1] == '\n')
+                continue;
+            if (chars[i] == '\n' || chars[i] == '\r' || i + 1 == chars.size())
+                ++lines;
+        }
     }
 
     static EngineHost host;
@@ -128,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     p.urlEncodings.Add(encoding);
     p.urlCount = 1;
 
-    // The vocabulary reader's words.
+    // The vocabulary reader's words and lines.
+    p.totalLine = p.totalLineCount = 0;
     wxString vocabulary;
     wxArrayString words;
     {
@@ -148,6 +159,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 words.Add(word);
         }
         f.scanner.CloseInput();
+        // (A line after an end hyphen is read as part of the line before.)
+        Check(p.totalLine <= lines && p.totalLineCount <= p.totalLine,
+              "the vocabulary counts no line twice and lines with text among all",
+              wxString::Format("%lld lines, %lld counted, %lld with text",
+                               static_cast<long long>(lines),
+                               static_cast<long long>(p.totalLine),
+                               static_cast<long long>(p.totalLineCount)));
     }
 
     // The concordance stream's word symbols.
