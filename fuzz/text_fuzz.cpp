@@ -142,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     p.totalLine = p.totalLineCount = 0;
     wxString vocabulary;
     wxArrayString words;
+    int64_t running = 0;
     {
         if (f.scanner.KPMopen(path, 0, encoding))
             return 0;
@@ -155,6 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (code == CODE_ACTUAL_EOF || code == CODE_FINAL_EOF)
                 break;
             vocabulary << word;
+            if (!word.empty())
+                ++running;
             if (!word.empty() && words.size() < 3)
                 words.Add(word);
         }
@@ -200,8 +203,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(vocabulary == stream, "the vocabulary and the concordance read the same words",
           vocabulary + "\n" + stream);
 
-    // The builders for one input in four: they cost more than the rest.
-    if (seed % 4 == 0)
-        RunConcordances(f, words);
+    // The vocabulary builder and the concordance builders for one input in
+    // four: they cost more than the rest. The vocabulary holds every running
+    // word the reader found.
+    if (seed % 4 != 0)
+        return 0;
+    f.GetVocabulary(p, ProgressPanel::WordList);
+    int64_t total = 0;
+    for (int64_t n : p.vocabularyFreqs)
+        total += n;
+    Check(p.wordCount == running && total == running,
+          "the vocabulary counts every running word",
+          wxString::Format("%lld read, %lld counted, %lld in the list",
+                           static_cast<long long>(running),
+                           static_cast<long long>(p.wordCount), static_cast<long long>(total)));
+    RunConcordances(f, words);
     return 0;
 }
