@@ -180,8 +180,14 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
                                 int64_t& line, wxString& reference)
 {
     auto read = [&] { kpmGetSymbol0(text, code, rank, file, line); };
+    // The symbol after an end hyphen is held and goes through every rule
+    // below, as the vocabulary reader takes it: a join, comment or
+    // reference there acts as everywhere else.
+    bool held = false;
     for (;;) {
-        read();
+        if (!held)
+            read();
+        held = false;
         if (code == CODE_FINAL_EOF) {
             lineNumberBase = line;
             inComment = false;
@@ -229,11 +235,8 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
                               referenceMatchesFilter, line, file);
                 read();
             }
-            if (code == CODE_REFERENCE_START) {
-                ReadInTextReference(text, code, rank, file, line, reference);
-                continue;
-            }
-            break;
+            held = true;
+            continue;
         }
         if (code == CODE_JOIN) {
             // The rest of the line and its end-of-line symbol go; the

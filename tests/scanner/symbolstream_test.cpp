@@ -69,6 +69,9 @@ TEST(SymbolStream, MarkersAndCounters)
         // A hyphen at the line end joins the lines: one position more, no line end.
         {"exam-\nple", "example|$#", 3, 2},
         {"exam-|\nple", "example|$#", 3, 2},
+        // The symbol after an end hyphen goes through every rule: a join
+        // there drops the rest of its line, as in the vocabulary.
+        {"exam-\n+ple x\nnext", "exam$next|$#", 3, 2},
         // A hyphen inside a line is no end hyphen.
         {"ab-cd", "ab-cd|$#", 2, 2},
         // A final line break ends the last line; nothing follows it.
