@@ -51,6 +51,24 @@ wxString DecodeUnits(const std::string& bytes, size_t skip, int width, bool bigE
     return text;
 }
 
+// UTF-8 text; bytes that are not UTF-8 go through the toolkit's fallback.
+// The toolkit's UTF-8 decoder takes sequences beyond U+10FFFF: they become
+// U+FFFD like every other value that is no character.
+wxString DecodeUtf8(const char* data, size_t size)
+{
+    wxString text = wxString::FromUTF8(data, size);
+    if (text.empty() && size > 0) {
+        wxConvAuto conv;
+        text = wxString(data, conv, size);
+    }
+    for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
+        const uint32_t c = static_cast<wxUniChar>(*it).GetValue();
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            *it = wxUniChar(0xFFFD);
+    }
+    return text;
+}
+
 // The text of a keys file: the encoding of its byte-order mark, else UTF-8.
 wxString DecodeKeysFile(const std::string& bytes)
 {
@@ -58,7 +76,7 @@ wxString DecodeKeysFile(const std::string& bytes)
         return bytes.size() >= n && bytes.compare(0, n, bom, n) == 0;
     };
     if (starts("\xEF\xBB\xBF", 3))
-        return wxString::FromUTF8(bytes.data() + 3, bytes.size() - 3);
+        return DecodeUtf8(bytes.data() + 3, bytes.size() - 3);
     if (starts("\xFF\xFE\0\0", 4))
         return DecodeUnits(bytes, 4, 4, false);
     if (starts("\0\0\xFE\xFF", 4))
@@ -67,13 +85,7 @@ wxString DecodeKeysFile(const std::string& bytes)
         return DecodeUnits(bytes, 2, 2, false);
     if (starts("\xFE\xFF", 2))
         return DecodeUnits(bytes, 2, 2, true);
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty() && !bytes.empty()) {
-        // Not UTF-8 after all: the toolkit's fallback for such bytes.
-        wxConvAuto conv;
-        text = wxString(bytes.data(), conv, bytes.size());
-    }
-    return text;
+    return DecodeUtf8(bytes.data(), bytes.size());
 }
 
 } // namespace

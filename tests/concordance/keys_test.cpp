@@ -276,6 +276,8 @@ TEST(KeysFile, UnitsThatAreNoCharacterAreReplacedAndNeverDroppedOnExport)
         {units({0xFEFF, 'K', 'e', 'y', 's', ':', 'w', 'o', 'r', 'd', '\n', 'a', 0xDC00, '\n'}, 2,
                false),
          "a\xEF\xBF\xBD"},
+        // Bytes that are no UTF-8, one sequence beyond U+10FFFF among them.
+        {"Keys:word\ra\xF4\xBE\x9A\x9A\r", "a\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         const wxString in = dir.File("in.txt");
