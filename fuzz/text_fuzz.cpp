@@ -103,6 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::vector<int32_t> chars = Decode(&whole, encoding);
         Check(chars == Decode(&pieces, encoding), "a text decodes the same whole and in pieces",
               encoding);
+        for (int32_t c : chars)
+            Check(c >= 0 && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF),
+                  "a text decodes into characters only", wxString::Format("%X", c));
         // LF, CR LF and a lone CR each end a line; so does the end of a
         // last line without a break.
         for (size_t i = 0; i < chars.size(); ++i) {
