@@ -11,8 +11,10 @@ $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recomme
   fonts-dejavu-core ca-certificates \
   fonts-wqy-zenhei \
   time \
-  locales \
-  chromium
+  clang \
+  libclang-rt-14-dev \
+  chromium \
+  locales
 # A German locale, so that the interface can be tried with --locale=de.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
   $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true

@@ -13,3 +13,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTVL_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 cmake --build build-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan -L engine --output-on-failure -j"$(nproc)"
+# The fuzz targets: built with clang, every regression corpus replayed and
+# each target fuzzed for a bounded time (any finding fails the run).
+sh tools/fuzz.sh 25

@@ -1,14 +1,126 @@
 // The alphabet file: reading it into a sorted scheme list, and writing it.
 #include "core/myframecore.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
+
+#include <cctype>
+#include <string>
 
 #include "core/tvl5core.h"
 #include "core/xmlfile.h"
 #include "core/atomicfile.h"
+#include "project/projectxml.h"
 
 namespace {
+
+const char* const kContainers[] = {"tvldata", "block", nullptr};
+
+bool LoadText(wxXmlDocument& doc, const std::string& text)
+{
+    wxLogNull quiet;
+    wxMemoryInputStream in(text.data(), text.size());
+    return projectxml::Load(doc, in, kContainers);
+}
+
+// Earlier writers put characters that XML cannot carry as character
+// references ("&#1;"), which no XML reader takes. They become the
+// instructions the reader joins back, so the characters come back as they
+// were.
+std::string RepairReferences(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, 2, "&#") != 0) {
+            out += text[i++];
+            continue;
+        }
+        const bool hex = i + 2 < text.size() && (text[i + 2] == 'x' || text[i + 2] == 'X');
+        size_t j = i + (hex ? 3 : 2);
+        unsigned long long v = 0;
+        const size_t digitsAt = j;
+        while (j < text.size() && j - digitsAt < 10 &&
+               (hex ? std::isxdigit(static_cast<unsigned char>(text[j])) != 0
+                    : (text[j] >= '0' && text[j] <= '9'))) {
+            const char d = text[j];
+            v = v * (hex ? 16 : 10) +
+                static_cast<unsigned>(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
+            ++j;
+        }
+        if (j > digitsAt && j < text.size() && text[j] == ';' && v <= 0x7FFFFFFF &&
+            !projectxml::CanCarry(static_cast<uint32_t>(v))) {
+            out += "<?tvl-char " + std::to_string(v) + "?>";
+            i = j + 1;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+// The alphabets of a file that does not load whole: each block on its own,
+// so one damaged alphabet does not take the others with it.
+bool LoadBlocks(wxXmlDocument& doc, const std::string& text, size_t& lost)
+{
+    lost = 0;
+    std::string all = "<tvldata>";
+    size_t at = text.find("<block");
+    while (at != std::string::npos) {
+        size_t end = text.find("</block>", at);
+        const size_t next = text.find("<block", at + 6);
+        if (end == std::string::npos || (next != std::string::npos && next < end)) {
+            ++lost;
+            at = next;
+            continue;
+        }
+        end += 8;
+        const std::string block = text.substr(at, end - at);
+        wxXmlDocument one;
+        if (LoadText(one, "<tvldata>" + block + "</tvldata>"))
+            all += block;
+        else
+            ++lost;
+        at = text.find("<block", end);
+    }
+    all += "</tvldata>";
+    return LoadText(doc, all);
+}
+
+bool LoadAlphabetFile(wxXmlDocument& doc, const wxString& path)
+{
+    std::string text;
+    {
+        wxFFile in;
+        if (!in.Open(path, "rb"))
+            return false;
+        char buf[65536];
+        size_t got;
+        while ((got = in.Read(buf, sizeof buf)) > 0)
+            text.append(buf, got);
+        if (in.Error())
+            return false;
+    }
+    // Character references as plain UTF-8 first: the toolkit's reader is
+    // quadratic over long runs of references.
+    text = xmlfile::WithPlainCharacters(text);
+    if (LoadText(doc, text))
+        return true;
+    const std::string repaired = RepairReferences(text);
+    if (LoadText(doc, repaired))
+        return true;
+    size_t lost = 0;
+    if (!LoadBlocks(doc, repaired, lost))
+        return false;
+    if (lost > 0)
+        wxLogWarning("%d alphabet(s) of '%s' could not be read; the others were.",
+                     static_cast<int>(lost), path);
+    return true;
+}
 
 void AddFallback(wxArrayString& names, wxArrayString& capitals, wxArrayString& smalls,
                  wxArrayString& codings, wxArrayString& hints, wxArrayString& notes,
@@ -80,20 +192,20 @@ void MyFrameCore::GetSchemesFromFile(wxString path, bool merge, wxArrayString& n
         notes.clear();
     }
     wxXmlDocument doc;
-    if (xmlfile::Load(doc, path) && doc.GetRoot() && doc.GetRoot()->GetName() == "tvldata") {
+    if (LoadAlphabetFile(doc, path) && doc.GetRoot() && doc.GetRoot()->GetName() == "tvldata") {
         for (wxXmlNode* block = doc.GetRoot()->GetChildren(); block; block = block->GetNext()) {
             if (block->GetType() != wxXML_ELEMENT_NODE || block->GetName() != "block")
                 continue;
             wxXmlNode* first = block->GetChildren();
             if (!first || first->GetType() != wxXML_ELEMENT_NODE || first->GetName() != "alphabet")
                 continue;
-            const wxString name = first->GetNodeContent();
+            const wxString name = projectxml::Text(first);
             wxString cap, sml, cod, hin, not_;
             for (wxXmlNode* e = first->GetNext(); e; e = e->GetNext()) {
                 if (e->GetType() != wxXML_ELEMENT_NODE)
                     continue;
                 const wxString& tag = e->GetName();
-                const wxString text = e->GetNodeContent();
+                const wxString text = projectxml::Text(e);
                 if (tag == "capital")
                     cap << text;
                 else if (tag == "smaller")
@@ -137,13 +249,16 @@ wxString MyFrameCore::AlphabetFileBlock(const wxString& name, const wxString& ca
                                         const wxString& hint, const wxString& notes)
 {
     wxString s;
-    s << "<block>\n<alphabet>" << StringToXML(name) << "</alphabet>\n<capital>"
-      << StringToXML(capital) << "</capital>\n<smaller>" << StringToXML(small)
-      << "</smaller>\n<codings>" << StringToXML(codings) << "</codings>\n";
+    // Values with characters XML cannot carry take the project file's form
+    // for them; all others are escaped as always.
+    using projectxml::Value;
+    s << "<block>\n<alphabet>" << Value(name) << "</alphabet>\n<capital>" << Value(capital)
+      << "</capital>\n<smaller>" << Value(small) << "</smaller>\n<codings>" << Value(codings)
+      << "</codings>\n";
     if (!hint.empty())
-        s << "<hint>" << StringToXML(hint) << "</hint>\n";
+        s << "<hint>" << Value(hint) << "</hint>\n";
     if (!notes.empty())
-        s << "<notes>" << StringToXML(notes) << "</notes>\n";
+        s << "<notes>" << Value(notes) << "</notes>\n";
     s << "</block>\n";
     return s;
 }

@@ -467,7 +467,8 @@ bool StartBuild(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b, const wxString
     f.currentReferences.clear();
     f.referencePattern = f.referenceCodes;
     f.referencePatternLength = static_cast<int64_t>(f.referenceCodes.length());
-    const long width = f.currentProject.refMaxLength[static_cast<unsigned char>('L')];
+    const long width = std::clamp<long>(
+        f.currentProject.refMaxLength[static_cast<unsigned char>('L')], 0, TVL_REFERENCE_WIDTH_LIMIT);
     f.lineNumberFormat =
         wxString::Format(f.workingOptions.LeadingZero ? "%%0%ldld" : "%%%ldld", width);
     return true;

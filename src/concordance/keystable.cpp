@@ -15,32 +15,77 @@ namespace {
 const char* const kKinds[] = {"Keys", "anyKey", "Phrase", "Series", "allKeys"};
 const char* const kMethods[] = {"prefix", "suffix", "word", "anywhere"};
 
+// UTF-16 or UTF-32 text, every unit checked: a value that is no Unicode
+// character (beyond U+10FFFF, a lone surrogate, a cut-off last unit)
+// becomes U+FFFD, so a key is never a character no file can hold.
+wxString DecodeUnits(const std::string& bytes, size_t skip, int width, bool bigEndian)
+{
+    const wxUniChar replacement(0xFFFD);
+    auto unit = [&](size_t at) {
+        uint32_t v = 0;
+        for (int k = 0; k < width; ++k) {
+            const uint32_t b = static_cast<unsigned char>(bytes[at + k]);
+            v |= bigEndian ? b << (8 * (width - 1 - k)) : b << (8 * k);
+        }
+        return v;
+    };
+    wxString text;
+    text.reserve((bytes.size() - skip) / width);
+    size_t at = skip;
+    for (; at + width <= bytes.size(); at += width) {
+        uint32_t c = unit(at);
+        if (width == 2 && c >= 0xD800 && c <= 0xDBFF && at + 4 <= bytes.size()) {
+            const uint32_t low = unit(at + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                at += 2;
+            }
+        }
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            text << replacement;
+        else
+            text << wxUniChar(c);
+    }
+    if (at < bytes.size())
+        text << replacement;
+    return text;
+}
+
+// UTF-8 text; bytes that are not UTF-8 go through the toolkit's fallback.
+// The toolkit's UTF-8 decoder takes sequences beyond U+10FFFF: they become
+// U+FFFD like every other value that is no character.
+wxString DecodeUtf8(const char* data, size_t size)
+{
+    wxString text = wxString::FromUTF8(data, size);
+    if (text.empty() && size > 0) {
+        wxConvAuto conv;
+        text = wxString(data, conv, size);
+    }
+    for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
+        const uint32_t c = static_cast<wxUniChar>(*it).GetValue();
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            *it = wxUniChar(0xFFFD);
+    }
+    return text;
+}
+
 // The text of a keys file: the encoding of its byte-order mark, else UTF-8.
 wxString DecodeKeysFile(const std::string& bytes)
 {
     auto starts = [&](const char* bom, size_t n) {
         return bytes.size() >= n && bytes.compare(0, n, bom, n) == 0;
     };
-    auto decode = [&](const wxMBConv& conv, size_t skip) {
-        return wxString(bytes.data() + skip, conv, bytes.size() - skip);
-    };
     if (starts("\xEF\xBB\xBF", 3))
-        return decode(wxMBConvUTF8(), 3);
+        return DecodeUtf8(bytes.data() + 3, bytes.size() - 3);
     if (starts("\xFF\xFE\0\0", 4))
-        return decode(wxMBConvUTF32LE(), 4);
+        return DecodeUnits(bytes, 4, 4, false);
     if (starts("\0\0\xFE\xFF", 4))
-        return decode(wxMBConvUTF32BE(), 4);
+        return DecodeUnits(bytes, 4, 4, true);
     if (starts("\xFF\xFE", 2))
-        return decode(wxMBConvUTF16LE(), 2);
+        return DecodeUnits(bytes, 2, 2, false);
     if (starts("\xFE\xFF", 2))
-        return decode(wxMBConvUTF16BE(), 2);
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty() && !bytes.empty()) {
-        // Not UTF-8 after all: the toolkit's fallback for such bytes.
-        wxConvAuto conv;
-        text = wxString(bytes.data(), conv, bytes.size());
-    }
-    return text;
+        return DecodeUnits(bytes, 2, 2, true);
+    return DecodeUtf8(bytes.data(), bytes.size());
 }
 
 } // namespace

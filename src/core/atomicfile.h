@@ -3,10 +3,14 @@
 // checked, and only a complete file replaces the old one.
 #pragma once
 
+#include <wx/file.h>
 #include <wx/string.h>
 #include <wx/txtstrm.h>
 #include <wx/wfstream.h>
 #include <memory>
+#include <string>
+
+class AtomicTextStream;
 
 class AtomicTextFile {
 public:
@@ -18,21 +22,33 @@ public:
     AtomicTextFile& operator=(const AtomicTextFile&) = delete;
 
     bool IsOk() const { return m_ok; }
-    // The text stream to write through (UTF-8, no byte-order mark).
-    wxTextOutputStream& Text() { return *m_text; }
+    // The text stream to write through (UTF-8, no byte-order mark). What
+    // goes through it is checked like Write.
+    wxTextOutputStream& Text();
+    // Writes `s` in UTF-8, lines ended as the text stream's mode says. A
+    // character UTF-8 cannot hold, or a failed write, fails the file: the
+    // later Commit reports it.
     void Write(const wxString& s);
-    // Flushes, checks every write, closes and renames over the target.
+    // Flushes, checks that every byte reached the disk (every write's count,
+    // the sync, the size of the file), closes and renames over the target.
     // False, with Error() set, when anything failed; the target is then
     // untouched.
     bool Commit();
     const wxString& Error() const { return m_error; }
 
 private:
+    friend class AtomicTextStream;
+    void Fail(const wxString& error);
+    void WriteBytes(const char* data, size_t n);
+    bool FlushBytes();
+
     wxString m_path;
     wxString m_tempPath;
-    std::unique_ptr<wxFileOutputStream> m_file;
-    std::unique_ptr<wxBufferedOutputStream> m_buffer;
-    std::unique_ptr<wxTextOutputStream> m_text;
+    std::unique_ptr<wxFile> m_file;
+    std::unique_ptr<wxOutputStream> m_sink;
+    std::unique_ptr<AtomicTextStream> m_text;
+    std::string m_bytes;      // converted, not yet written
+    wxFileOffset m_written = 0; // bytes the system took
     bool m_ok = false;
     bool m_committed = false;
     wxString m_error;

@@ -31,6 +31,17 @@ constexpr size_t TVL_CODEPOINT_TABLE_SIZE = 131072;
 // Reference letters are indexed by character code into 256-entry tables.
 constexpr int TVL_REFERENCE_TABLE_SIZE = 256;
 
+// The widest reference value, line number included, that references and
+// their columns make room for; a wider width read from a file is cut to it.
+constexpr int32_t TVL_REFERENCE_WIDTH_LIMIT = 256;
+
+// The largest rank a symbol can have (the ranks travel as 32-bit numbers);
+// a larger one read from a file is cut to it.
+constexpr int64_t TVL_RANK_LIMIT = 2147483640;
+
+// Font sizes in points that a project can ask for.
+constexpr double TVL_FONT_POINTS_LIMIT = 1000.0;
+
 // Rows of the reference-filter table: the dialog adds rows up to this count.
 constexpr int TVL_REFERENCE_FILTER_ROWS = 10;
 

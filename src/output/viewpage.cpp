@@ -1,6 +1,7 @@
 // The HTML page of the result views (and of Preview and Print of those
 // tabs): concordances, indexes, co-occurrences and condensed collocations.
 #include "core/myframecore.h"
+#include "core/atomicfile.h"
 
 #include <wx/xml/xml.h>
 #include <wx/txtstrm.h>
@@ -441,24 +442,18 @@ bool MyFrameCore::DoConcordanceXmlViewSaveHtml(wxXmlDocument* document, wxString
                                                bool frequencies, wxString path, float scale,
                                                int progressMode, wxString keyKind)
 {
-    wxFileOutputStream file(path);
+    // Written beside the target and renamed over it only when whole, so a
+    // failed save leaves the file that was there.
+    AtomicTextFile file(path, wxEOL_NATIVE);
     if (!file.IsOk()) {
         // Nothing can be written; the progress label is still cleared.
         if (static_cast<unsigned>(progressMode) <= 1)
             Host().SetProgressText(ProgressPanel::Concordance, wxString());
         return false;
     }
-    bool ok;
-    {
-        wxBufferedOutputStream buffered(file, 1 << 16);
-        wxTextOutputStream text(buffered, wxEOL_NATIVE, wxConvUTF8);
-        ok = DoConcordanceXmlViewSaveHtmlStream(document, caption, frequencies, &text, scale,
-                                                progressMode, keyKind);
-        text.Flush();
-        ok = buffered.Close() && ok;
-    }
-    ok = file.Close() && ok;
-    return ok;
+    const bool ok = DoConcordanceXmlViewSaveHtmlStream(document, caption, frequencies,
+                                                       &file.Text(), scale, progressMode, keyKind);
+    return ok && file.Commit();
 }
 
 bool MyFrameCore::DoConcordanceXmlViewSaveHtmlStreamTOP(wxXmlDocument* document,

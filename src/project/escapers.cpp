@@ -46,7 +46,9 @@ void EscapeInto(wxString& out, const wxString& text, const EscapeRules& rules)
     const size_t n = text.length();
     size_t index = 0;
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it, ++index) {
-        const unsigned long c = static_cast<unsigned long>(static_cast<wxUniChar>(*it).GetValue()) & 0x1FFFF;
+        // Every code point is written whole: a character above U+1FFFF
+        // (CJK Extension B and beyond) must come back as itself.
+        const unsigned long c = static_cast<unsigned long>(static_cast<wxUniChar>(*it).GetValue());
         if (c == 34 || c == 39) {
             if (rules.quotesAsReferences)
                 AppendDecimal(out, c);
@@ -159,7 +161,7 @@ wxString MyFrameCore::StringToSimpleXML(wxString text)
 
 wxString MyFrameCore::StringToXML(uint32_t code)
 {
-    const unsigned long c = code & 0x1FFFF;
+    const unsigned long c = code;
     if (c == 0)
         return wxString();
     wxString out;

@@ -6,7 +6,10 @@
 #include <wx/platinfo.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "core/tvl5core.h"
@@ -15,6 +18,12 @@
 #include "project/projectxml.h"
 
 namespace {
+
+// The elements of the project file that hold elements only.
+const char* const kContainers[] = {
+    "tvl5", "parameters", "project", "urllist", "scanningrules", "msfont", "wxnative",
+    "fontinfo", "reflist", "row", "distributions", "symbols", "g", "vocabularies",
+    "vocabulary", "e", nullptr};
 
 // Everything one read produces. It replaces the current project and the
 // letter statistics only when the whole file was read.
@@ -43,6 +52,10 @@ public:
         n = n->GetNext();
         return Is(n, "vocabularies") && Vocabularies(n);
     }
+
+    // The elements whose numbers were out of range and were cut to what the
+    // program can use, for one message after the read.
+    const wxArrayString& Clamped() const { return m_clamped; }
 
 private:
     // Exact name test against an ASCII name, without a conversion per call.
@@ -133,11 +146,23 @@ private:
             m_p.urlEncodings.Add(u->GetAttribute("enc", "UTF8"));
         }
         n = n->GetNext();
-        return Take(n, "totallinecount", m_p.totalLineCount) &&
-               Take(n, "totalline", m_p.totalLine) && Take(n, "wordcount", m_p.wordCount) &&
-               Take(n, "vocabcount", m_p.vocabCount) &&
-               Take(n, "maxwordwidth", m_p.maxWordWidth) &&
-               Take(n, "maxdigits", m_p.maxDigits) && Take(n, "rcount", m_p.rCount);
+        if (!(Take(n, "totallinecount", m_p.totalLineCount) &&
+              Take(n, "totalline", m_p.totalLine) && Take(n, "wordcount", m_p.wordCount) &&
+              Take(n, "vocabcount", m_p.vocabCount) &&
+              Take(n, "maxwordwidth", m_p.maxWordWidth) &&
+              Take(n, "maxdigits", m_p.maxDigits) && Take(n, "rcount", m_p.rCount)))
+            return false;
+        const int64_t most = std::numeric_limits<int64_t>::max();
+        m_p.totalLineCount = Bound<int64_t>(m_p.totalLineCount, 0, most, "totallinecount");
+        m_p.totalLine = Bound<int64_t>(m_p.totalLine, 0, most, "totalline");
+        m_p.wordCount = Bound<int64_t>(m_p.wordCount, 0, most, "wordcount");
+        m_p.vocabCount = Bound<int64_t>(m_p.vocabCount, 0, most, "vocabcount");
+        m_p.rCount = Bound<int64_t>(m_p.rCount, 0, most, "rcount");
+        // The line-number width is taken from maxdigits when a project is
+        // written, so it is a width like the rows' maxlength.
+        m_p.maxWordWidth = Bound<int64_t>(m_p.maxWordWidth, 0, TVL_SCANNER_CELLS, "maxwordwidth");
+        m_p.maxDigits = Bound<int64_t>(m_p.maxDigits, 0, TVL_REFERENCE_WIDTH_LIMIT, "maxdigits");
+        return true;
     }
 
     bool ScanningRules(const wxXmlNode* rules)
@@ -247,7 +272,10 @@ private:
                 continue;
             }
             m_p.refsUsed[k] = 1;
-            m_p.refMaxLength[k] = static_cast<int32_t>(maxLength);
+            // A width builds formats and pads: one from a damaged file could
+            // ask for gigabytes.
+            m_p.refMaxLength[k] =
+                Bound<int64_t>(maxLength, 0, TVL_REFERENCE_WIDTH_LIMIT, "maxlength");
             m_p.refValue[k] = value;
             m_p.refMeaning[k] = meaning;
         }
@@ -270,6 +298,11 @@ private:
         m_p.fontName = name;
         double points = 0;
         size.ToCDouble(&points);
+        if (!std::isfinite(points)) {
+            Note("size");
+            points = 0; // the toolkit's default size
+        }
+        points = Bound(points, 0.0, TVL_FONT_POINTS_LIMIT, "size");
         m_p.font = projectfont::PlainFont(m_p.fontName, points, m_p.fontEncoding);
         return true;
     }
@@ -327,6 +360,7 @@ private:
             if (!Take(n, "s", s) || !Take(n, "h", h) || !Take(n, "i", i) || !Take(n, "j", j))
                 return false;
             const int32_t freq = static_cast<int32_t>(j);
+            i = Bound<int64_t>(i, 0, TVL_RANK_LIMIT / 10, "i");
             if (h == 1) {
                 m_r.rankS[s] = 10 * i + 1;
                 m_r.freqS[s] = freq;
@@ -389,9 +423,24 @@ private:
         return true;
     }
 
+    // `value` cut to [low, high], noting `name` when it was outside.
+    template <typename T> T Bound(T value, T low, T high, const char* name)
+    {
+        if (value >= low && value <= high)
+            return value;
+        Note(name);
+        return value < low ? low : high;
+    }
+    void Note(const char* name)
+    {
+        if (m_clamped.Index(name) == wxNOT_FOUND)
+            m_clamped.Add(name);
+    }
+
     MyFrameCore& m_frame;
     ReadResult& m_r;
     project& m_p;
+    wxArrayString m_clamped;
 };
 
 } // namespace
@@ -404,7 +453,7 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     if (size == wxInvalidSize || size == 0)
         return false;
     wxXmlDocument doc;
-    if (!xmlfile::Load(doc, path) || !doc.GetRoot())
+    if (!projectxml::Load(doc, path, kContainers))
         return false;
     const wxString rootName = doc.GetRoot()->GetName();
     if (rootName == "tvl") {
@@ -424,6 +473,10 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     Walk walk(*this, *r);
     if (!walk.Root(doc.GetRoot()) || r->counts.size() != TVL_CODEPOINT_TABLE_SIZE)
         return false;
+    if (!walk.Clamped().empty())
+        Message(wxString::Format(_("Numbers out of range in %s were set to the nearest value "
+                                   "the program can use: %s."),
+                                 path, wxJoin(walk.Clamped(), ',', 0)));
 
     // Every loop over the texts runs to the count, so it is the number of
     // texts actually listed.

@@ -2,6 +2,9 @@
 
 #include "core/tvl5core.h"
 #include "core/tvlcommon.h"
+#include "core/tvllimits.h"
+
+#include <algorithm>
 
 namespace projectfont {
 
@@ -21,7 +24,9 @@ std::shared_ptr<FontDesc> PlainFont(const wxString& face, double size, int32_t e
 {
     auto font = std::make_shared<FontDesc>();
     font->faceName = face;
-    font->pointSize = static_cast<int>(size); // whole points, cut toward zero
+    if (!(size >= 0)) // also not a number
+        size = 0;
+    font->pointSize = static_cast<int>(std::min(size, TVL_FONT_POINTS_LIMIT)); // cut toward zero
     font->family = FontDesc::FamilyTeletype;
     font->style = FontDesc::StyleNormal;
     font->weight = FontDesc::WeightNormal;

@@ -1,8 +1,14 @@
+#include "core/xmlfile.h"
+#include <wx/ffile.h>
+#include <wx/mstream.h>
 #include "project/projectxml.h"
 
+#include <wx/wfstream.h>
 #include <wx/xml/xml.h>
 
 #include "core/myframecore.h"
+
+#include <vector>
 
 namespace projectxml {
 
@@ -24,7 +30,7 @@ uint32_t CodeOf(wxString::const_iterator it)
 wxString Value(const wxString& text)
 {
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
-        if (!CanCarry(CodeOf(it) & 0x1FFFF))
+        if (!CanCarry(CodeOf(it)))
             return CData(text);
     return MyFrameCore::StringToXML(text);
 }
@@ -37,7 +43,9 @@ wxString CData(const wxString& text)
     const size_t n = text.length();
     for (size_t i = 0; i < n; ++i) {
         const uint32_t c = static_cast<uint32_t>(text[i].GetValue());
-        if (!CanCarry(c)) {
+        // A carriage return in a CDATA section comes back as a line feed
+        // (XML normalises line ends), so it goes as an instruction too.
+        if (!CanCarry(c) || c == '\r') {
             if (open)
                 out << "]]>";
             open = false;
@@ -82,6 +90,81 @@ wxString Text(const wxXmlNode* element)
         }
     }
     return out;
+}
+
+namespace {
+
+bool WhiteOnly(const wxString& text)
+{
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const wxUniChar c = *it;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    }
+    return true;
+}
+
+bool Named(const wxString& name, const char* const* names)
+{
+    for (; names && *names; ++names)
+        if (name == *names)
+            return true;
+    return false;
+}
+
+// Removes the layout white space below `element`, depth first without
+// recursion (a file may nest deeply).
+void Prune(wxXmlNode* top, const char* const* containers)
+{
+    std::vector<wxXmlNode*> pending(1, top);
+    while (!pending.empty()) {
+        wxXmlNode* element = pending.back();
+        pending.pop_back();
+        bool holdsElements = Named(element->GetName(), containers);
+        for (wxXmlNode* n = element->GetChildren(); n && !holdsElements; n = n->GetNext())
+            holdsElements = n->GetType() == wxXML_ELEMENT_NODE;
+        wxXmlNode* n = element->GetChildren();
+        while (n) {
+            wxXmlNode* next = n->GetNext();
+            if (n->GetType() == wxXML_ELEMENT_NODE) {
+                pending.push_back(n);
+            } else if (holdsElements && n->GetType() == wxXML_TEXT_NODE &&
+                       WhiteOnly(n->GetContent())) {
+                element->RemoveChild(n);
+                delete n;
+            }
+            n = next;
+        }
+    }
+}
+
+} // namespace
+
+bool Load(wxXmlDocument& doc, wxInputStream& in, const char* const* containers)
+{
+    if (!doc.Load(in, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES) || !doc.GetRoot())
+        return false;
+    Prune(doc.GetRoot(), containers);
+    return true;
+}
+
+bool Load(wxXmlDocument& doc, const wxString& path, const char* const* containers)
+{
+    // Character references become plain UTF-8 before parsing (the toolkit's
+    // reader is quadratic over long runs of them).
+    wxFFile file;
+    if (!file.Open(path, "rb"))
+        return false;
+    std::string bytes;
+    char buf[65536];
+    size_t got;
+    while ((got = file.Read(buf, sizeof buf)) > 0)
+        bytes.append(buf, got);
+    if (file.Error())
+        return false;
+    bytes = xmlfile::WithPlainCharacters(bytes);
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    return Load(doc, in, containers);
 }
 
 } // namespace projectxml

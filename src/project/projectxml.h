@@ -12,6 +12,8 @@
 #include <wx/string.h>
 
 class wxXmlNode;
+class wxXmlDocument;
+class wxInputStream;
 
 namespace projectxml {
 
@@ -19,14 +21,25 @@ namespace projectxml {
 bool CanCarry(uint32_t code);
 
 // The escaped value for element content: StringToXML when every character
-// (as the escaper masks it) can be carried, else the CDATA form above.
+// can be carried, else the CDATA form above.
 wxString Value(const wxString& text);
 
 // `text` unescaped in one or more CDATA sections: split at "]]>", with
-// characters XML cannot carry as tvl-char instructions.
+// characters XML cannot carry, and the carriage return, as tvl-char
+// instructions.
 wxString CData(const wxString& text);
 
 // The text of an element: its text, CDATA and tvl-char children joined.
 wxString Text(const wxXmlNode* element);
+
+// Loads an XML file of ours so that every value reads back exactly: white
+// space inside a value is kept (the toolkit's default drops a value's
+// leading blanks and a value of blanks alone), while the line breaks
+// between elements are removed. Those are the text nodes made of white
+// space only that stand in an element with element children or in one of
+// the `containers` (a null-ended list of names of elements that hold
+// elements only, so that an empty list written over two lines stays empty).
+bool Load(wxXmlDocument& doc, const wxString& path, const char* const* containers);
+bool Load(wxXmlDocument& doc, wxInputStream& in, const char* const* containers);
 
 } // namespace projectxml

@@ -437,6 +437,15 @@ bool MyFrameCore::Create_code_tablesKPM(project& p)
             static_cast<int>(p.codings.length())));
         return false;
     }
+    // A first coding that continues a symbol has no symbol to continue: the
+    // rows of the ranks and of the row tables would then differ by one.
+    if (!p.codings.empty() && IsContinuation(p.codings[0])) {
+        Message(wxString::Format(
+            _("The alphabet cannot be used: its codings begin with \"%s\", which continues "
+              "the symbol before it, and there is none. The scanner was not rebuilt."),
+            wxString(p.codings[0])));
+        return false;
+    }
     auto codingFor = [](wxChar first, size_t length) {
         wxString c(first);
         if (length > 1)
@@ -461,6 +470,15 @@ bool MyFrameCore::Create_code_tablesKPM(project& p)
     if (!p.join.empty()) {
         joinChars = p.join;
         joinCodes = codingFor('+', p.join.length());
+    }
+    // The scanner ends every line with the character 0: a letter or a marker
+    // holding it would match at every line end.
+    const wxString used = p.capital + p.smaller + refChars + comChars + eolChars + joinChars +
+                          (eolTaken ? p.endHyphen : wxString());
+    if (used.Find(wxUniChar(0)) != wxNOT_FOUND) {
+        Message(_("The alphabet cannot be used: a letter or a marker holds the character "
+                  "U+0000. The scanner was not rebuilt."));
+        return false;
     }
     if (!p.endHyphen.empty() && eolTaken) {
         hyChars = p.endHyphen;

@@ -117,6 +117,7 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
                 Message(location + " cannot be opened, it will be ignored");
                 continue;
             }
+            strayMarkerReported = false;
             YieldIfDue();
             scanner.KPMlinein();
             ++lineCount;
@@ -210,8 +211,14 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
                                 int64_t& line, wxString& reference)
 {
     auto read = [&] { kpmGetSymbol0(text, code, rank, file, line); };
+    // The symbol after an end hyphen is held and goes through every rule
+    // below, as the vocabulary reader takes it: a join, comment or
+    // reference there acts as everywhere else.
+    bool held = false;
     for (;;) {
-        read();
+        if (!held)
+            read();
+        held = false;
         if (code == CODE_FINAL_EOF) {
             lineNumberBase = line;
             inComment = false;
@@ -234,8 +241,12 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
             break;
         }
         if (code == CODE_COMMENT_END) {
-            Message("An End Comment Symbol has been found before a Start Comment");
-            code = CODE_FINAL_EOF;
+            // Reported once per text and read past as a blank, as the
+            // vocabulary does; it no longer ends every text after it.
+            if (!strayMarkerReported)
+                Message("An End Comment Symbol has been found before a Start Comment");
+            strayMarkerReported = true;
+            code = CODE_SPACE;
             break;
         }
         if (code == CODE_COMMENT_START) {
@@ -255,11 +266,8 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
                               referenceMatchesFilter, line, file);
                 read();
             }
-            if (code == CODE_REFERENCE_START) {
-                ReadInTextReference(text, code, rank, file, line, reference);
-                continue;
-            }
-            break;
+            held = true;
+            continue;
         }
         if (code == CODE_JOIN) {
             // The rest of the line and its end-of-line symbol go; the

@@ -5,6 +5,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 namespace {
 
 // Appends `value` as "%05d" without formatting machinery. A sort-key number
@@ -129,17 +131,21 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
     project& p = currentProject;
     scanner.KPMsymbol(text, rank, code);
     if (*code == CODE_REFERENCE_END || *code == CODE_COMMENT_END) {
-        const bool reference = *code == CODE_REFERENCE_END;
-        wxString format = reference ? _("Unexpected End Reference symbol")
-                                    : _("Unexpected End Comment symbol");
-        format << " %s " << _("found near line") << " %ld";
-        Message(wxString::Format(format, reference ? p.end : p.endComment,
-                                 static_cast<long>(p.totalLineCount)));
-        scanner.KPMsymbol(text, rank, code);
-        *code = CODE_FINAL_EOF;
+        // Reported once per text and passed over like any sign: the
+        // concordance reads on past it, so the vocabulary does too.
+        if (!strayMarkerReported) {
+            const bool reference = *code == CODE_REFERENCE_END;
+            wxString format = reference ? _("Unexpected End Reference symbol")
+                                        : _("Unexpected End Comment symbol");
+            format << " %s " << _("found near line") << " %ld";
+            Message(wxString::Format(format, reference ? p.end : p.endComment,
+                                     static_cast<long>(p.totalLineCount)));
+            strayMarkerReported = true;
+        }
     }
     while (*code == CODE_REFERENCE_START || *code == CODE_COMMENT_START || *code == CODE_JOIN) {
         if (*code == CODE_REFERENCE_START) {
+            const int64_t startLine = p.totalLineCount;
             scanner.KPMsymbol(text, rank, code);
             wxChar letter = 0;
             if (!text.empty()) {
@@ -149,20 +155,33 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
                 else if (c >= 'a' && c <= 'z')
                     letter = static_cast<wxChar>(c - 'a' + 'A');
             }
+            if (*code == CODE_REFERENCE_END) {
+                // An empty reference: what follows its end is text again,
+                // as in the concordance.
+                scanner.KPMsymbol(text, rank, code);
+                continue;
+            }
             scanner.KPMsymbol(text, rank, code); // the separator
             wxString value;
             int32_t symbols = -1;
             for (;;) {
-                if (*code == CODE_ACTUAL_EOF || *code == CODE_FINAL_EOF)
+                if (*code == CODE_ACTUAL_EOF) {
+                    // The text ended inside the reference, which took the
+                    // rest of it.
+                    wxString format = _("Missing End Reference");
+                    format << " %s " << _("found near line") << " %ld";
+                    Message(wxString::Format(format, p.end, static_cast<long>(startLine)));
+                    return;
+                }
+                if (*code == CODE_FINAL_EOF)
                     return;
                 if (*code == CODE_REFERENCE_END)
                     break;
                 if (*code == CODE_ACTUAL_EOL) {
-                    wxString format = _("Missing End Reference");
-                    format << " %s " << _("found near line") << " %ld";
-                    Message(wxString::Format(format, p.end, static_cast<long>(p.totalLineCount)));
-                    *code = CODE_FINAL_EOF;
-                    return;
+                    // A reference runs on over a line end, as it does in the
+                    // concordance, with the end-of-line marker in its value.
+                    ReadCountedLine();
+                    value += p.eol.empty() ? wxString("/") : p.eol;
                 }
                 scanner.KPMsymbol(text, rank, code);
                 if (*code != CODE_REFERENCE_END)
@@ -177,7 +196,7 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
                     lineReferenceValue = static_cast<int32_t>(number);
                 }
                 if (symbols > p.refMaxLength[letter])
-                    p.refMaxLength[letter] = symbols;
+                    p.refMaxLength[letter] = std::min(symbols, TVL_REFERENCE_WIDTH_LIMIT);
             }
             scanner.KPMsymbol(text, rank, code);
         } else if (*code == CODE_COMMENT_START) {
@@ -187,9 +206,11 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
                 scanner.KPMsymbol(text, rank, code);
                 switch (*code) {
                 case CODE_ACTUAL_EOL:
-                    // A line read at the end of the input is no line.
-                    if (!scanner.KPMlinein())
-                        ++p.totalLineCount;
+                    // Lines inside a comment count as every other line: in
+                    // the total, and among the lines with text when they
+                    // hold any.
+                    if (ReadCountedLine())
+                        --p.totalLine; // the read at the end of the input is no line
                     break;
                 case CODE_FINAL_EOF:
                     return;

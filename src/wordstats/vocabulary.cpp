@@ -44,6 +44,7 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
             Message(location + " cannot be opened, trying the next file");
             continue;
         }
+        strayMarkerReported = false;
         scannedSymbolText = " ";
         wordLookaheadText = " ";
         codetype = CODE_SPACE;

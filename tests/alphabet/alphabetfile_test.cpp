@@ -139,3 +139,54 @@ TEST(AlphabetFile, ShippedFileLoadsSortedWithEnglish)
         EXPECT_EQ(s.capitals[i].length(), s.codings[i].length()) << s.names[i];
     }
 }
+
+// Control characters, leading blanks and values of blanks alone come back;
+// a damaged alphabet does not take the others with it.
+TEST(AlphabetFile, EveryValueComesBackAndOneBadBlockLosesNothingElse)
+{
+    tvltest::TempDir dir;
+    Schemes s;
+    const wxString extB(wxUniChar(0x20041));
+    s.names.Add("Ctl");
+    s.capitals.Add(wxString("A") + wxChar(0x01) + extB);
+    s.smalls.Add(wxString("a") + wxChar(0x01) + extB);
+    s.codings.Add("1.1");
+    s.hints.Add(" ");
+    s.notes.Add("  leading blanks");
+    s.names.Add("Other");
+    s.capitals.Add("B");
+    s.smalls.Add("b");
+    s.codings.Add("1");
+    s.hints.Add("");
+    s.notes.Add("");
+    ASSERT_TRUE(s.Write(dir.File("ctl.dat")));
+    Schemes back;
+    back.Read(dir.File("ctl.dat"), false);
+    ASSERT_EQ(back.names.size(), 2u);
+    EXPECT_EQ(back.capitals[0], s.capitals[0]);
+    EXPECT_EQ(back.smalls[0], s.smalls[0]);
+    EXPECT_EQ(back.hints[0], " ");
+    EXPECT_EQ(back.notes[0], "  leading blanks");
+
+    // A file of the earlier writer, with the control character as "&#1;",
+    // which no XML reader takes: every alphabet comes back, that one whole.
+    tvltest::WriteFile(dir.File("old.dat"),
+        File("<block>\n<alphabet>Ctl</alphabet>\n<capital>A&#1;</capital>\n"
+             "<smaller>a&#x1;</smaller>\n<codings>1.</codings>\n</block>\n"
+             "<block>\n<alphabet>Greek</alphabet>\n<capital>G</capital>\n</block>\n"));
+    Schemes old;
+    old.Read(dir.File("old.dat"), false);
+    ASSERT_EQ(old.names.size(), 2u);
+    EXPECT_EQ(old.capitals[0], wxString("A") + wxChar(0x01));
+    EXPECT_EQ(old.smalls[0], wxString("a") + wxChar(0x01));
+    EXPECT_EQ(old.names[1], "Greek");
+
+    // A block broken beyond repair is left out; the others are read.
+    tvltest::WriteFile(dir.File("bad.dat"),
+        File("<block>\n<alphabet>Bad</alphabet>\n<capital>A<</capital>\n</block>\n"
+             "<block>\n<alphabet>Good</alphabet>\n<capital>G</capital>\n</block>\n"));
+    Schemes bad;
+    bad.Read(dir.File("bad.dat"), false);
+    ASSERT_EQ(bad.names.size(), 1u);
+    EXPECT_EQ(bad.names[0], "Good");
+}

@@ -249,3 +249,54 @@ TEST(KeysFile, TranslatedKindAndMethodLabelsMapBackToEnglish)
     ASSERT_TRUE(f.ExportKeys(path));
     EXPECT_EQ(tvltest::ReadFile(path), "Phrase:prefix\nx y\nKeys:word\nz\n");
 }
+
+// Values beyond U+10FFFF and lone surrogates are read as U+FFFD, so the
+// export writes every key it reports; a key no file can hold fails the export.
+TEST(KeysFile, UnitsThatAreNoCharacterAreReplacedAndNeverDroppedOnExport)
+{
+    tvltest::TempDir dir;
+    auto units = [](std::initializer_list<uint32_t> codes, int width, bool big) {
+        std::string bytes;
+        for (uint32_t c : codes)
+            for (int k = 0; k < width; ++k)
+                bytes.push_back(static_cast<char>(c >> (8 * (big ? width - 1 - k : k))));
+        return bytes;
+    };
+    struct Case {
+        std::string bytes;
+        const char* key;
+    } cases[] = {
+        {units({0xFEFF}, 4, false) + units({'K', 'e', 'y', 's', ':', 'w', 'o', 'r', 'd', '\n',
+                                              'a', 0x110000, '\n', 0x20041, '\n'},
+                                             4, false),
+         "a\xEF\xBF\xBD"},
+        {units({0xFEFF, 'K', 'e', 'y', 's', ':', 'w', 'o', 'r', 'd', '\n', 'a', 0xFFFFFFFF, '\n'},
+               4, true),
+         "a\xEF\xBF\xBD"},
+        {units({0xFEFF, 'K', 'e', 'y', 's', ':', 'w', 'o', 'r', 'd', '\n', 'a', 0xDC00, '\n'}, 2,
+               false),
+         "a\xEF\xBF\xBD"},
+        // Bytes that are no UTF-8, one sequence beyond U+10FFFF among them.
+        {"Keys:word\ra\xF4\xBE\x9A\x9A\r", "a\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        const wxString in = dir.File("in.txt");
+        ASSERT_TRUE(tvltest::WriteFile(in, c.bytes));
+        Frame f;
+        ASSERT_TRUE(f.GetKeys(in));
+        ASSERT_GE(f.Rows().size(), 1u);
+        EXPECT_EQ(f.Rows()[0], std::string("Keys|word|") + c.key);
+        const wxString out = dir.File("out.txt");
+        ASSERT_TRUE(f.ExportKeys(out));
+        Frame back;
+        ASSERT_TRUE(back.GetKeys(out));
+        EXPECT_EQ(back.Rows(), f.Rows());
+    }
+
+    const wxString kept = dir.File("kept.txt");
+    ASSERT_TRUE(tvltest::WriteFile(kept, "Keys:word\nold\n"));
+    Frame bad;
+    bad.AddKey("Keys", "word", wxString("x") + wxUniChar(0x110000));
+    EXPECT_FALSE(bad.ExportKeys(kept));
+    EXPECT_EQ(tvltest::ReadFile(kept), "Keys:word\nold\n");
+}

@@ -283,10 +283,12 @@ TEST(ViewPage, FileFormReportsTheRealOutcome)
     // A folder that does not exist, a missing document, an unknown root.
     EXPECT_FALSE(p.frame.DoConcordanceXmlViewSaveHtml(d.doc.get(), "Line", false,
                                                       dir.File("none/page.htm"), 1.0f, 0, ""));
+    // A failed save leaves the file that was there.
     const wxString nullPage = dir.File("null.htm");
+    ASSERT_TRUE(tvltest::WriteFile(nullPage, "old"));
     EXPECT_FALSE(
         p.frame.DoConcordanceXmlViewSaveHtml(nullptr, "Line", false, nullPage, 1.0f, 0, ""));
-    EXPECT_TRUE(wxFileExists(nullPage));
+    EXPECT_EQ(tvltest::ReadFile(nullPage), "old");
     DocBuilder words("wordlist");
     EXPECT_FALSE(p.frame.DoConcordanceXmlViewSaveHtml(words.doc.get(), "Line", false,
                                                       dir.File("w.htm"), 1.0f, 0, ""));
@@ -318,4 +320,22 @@ TEST(ViewPage, HeadBodyAndTailOnTheirOwn)
     ASSERT_EQ(p.host.messages.size(), 2u);
     EXPECT_EQ(p.host.messages[0], "unknown typeofconcordance KwicCollocationsCondensed");
     EXPECT_EQ(p.host.messages[1], "Unknown typeofconcordance KwicCollocationsCondensed");
+}
+
+// A save of a result page cut short keeps the page that was there.
+TEST(ViewPage, ASaveCutShortKeepsTheOldFile)
+{
+    PageFrame p;
+    tvltest::TempDir dir;
+    DocBuilder d("LineConcordance");
+    for (int k = 0; k < 50; ++k)
+        d.Word(U("\xCE\xB1"), "1").Line(kRef12_3, U("\xCE\xB1\xCE\xB2 <B>&#945;</B>"));
+    const wxString path = dir.File("page.htm");
+    ASSERT_TRUE(tvltest::WriteFile(path, "old page"));
+    {
+        tvltest::FileSizeLimit cap(200);
+        EXPECT_FALSE(p.frame.DoConcordanceXmlViewSaveHtml(d.doc.get(), "Line", false, path,
+                                                          1.0f, 0, "Keys"));
+    }
+    EXPECT_EQ(tvltest::ReadFile(path), "old page");
 }

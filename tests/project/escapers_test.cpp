@@ -21,7 +21,9 @@ TEST(Escapers, StringForms)
         {MyFrameCore::StringToXML, "xml", "\t", "&#9;"},
         {MyFrameCore::StringToXML, "xml", U("\xC3\xA9\xC3\xBF"), "&#233;&#255;"},
         {MyFrameCore::StringToXML, "xml", U("\xC5\xBF\xE2\xB1\xAF"), "&#x17f;&#x2c6f;"},
-        {MyFrameCore::StringToXML, "xml", wxString(wxUniChar(0x20000)), "&#0;"},
+        // Above U+1FFFF every code point is written whole (CJK Extension B).
+        {MyFrameCore::StringToXML, "xml", wxString(wxUniChar(0x20041)), "&#x20041;"},
+        {MyFrameCore::StringToXMLwithNBSP, "nbsp", wxString(wxUniChar(0x20000)), "&#x20000;"},
         {MyFrameCore::StringToXMLwithNBSP, "nbsp", "a b", "a&nbsp;b"},
         {MyFrameCore::StringToXMLwithNBSP, "nbsp", "\t", "&#9;"},
         {MyFrameCore::StringToXMLwithSpace, "space", "a b", "a b"},
@@ -55,6 +57,7 @@ TEST(Escapers, OneCharacterForm)
     EXPECT_EQ(MyFrameCore::StringToXML(uint32_t(0)), "");
     EXPECT_EQ(MyFrameCore::StringToXML(uint32_t(0x2C6F)), "&#x2C6F;");
     EXPECT_EQ(MyFrameCore::StringToXML(uint32_t(0x17F)), "&#x17F;");
+    EXPECT_EQ(MyFrameCore::StringToXML(uint32_t(0x20041)), "&#x20041;");
     EXPECT_EQ(MyFrameCore::StringToXML(uint32_t(233)), "&#233;");
     EXPECT_EQ(MyFrameCore::StringToXML(uint32_t('&')), "&amp;");
     EXPECT_EQ(MyFrameCore::StringToXML(uint32_t('A')), "A");

@@ -306,3 +306,30 @@ TEST(ProjectReader, DamagedFilesAreReadOrRefusedWhole)
         }
     }
 }
+
+// Numbers no project can have are cut to what the program can use, and the
+// user is told; nothing overflows and no width asks for gigabytes.
+TEST(ProjectReader, OutOfRangeNumbersAreBoundedWithAMessage)
+{
+    Loader l;
+    std::string bytes = Replace(Minimal(), "<size>12.900000</size>", "<size>1e300</size>");
+    bytes = Replace(bytes, "<maxlength>1</maxlength>", "<maxlength>2147483647</maxlength>");
+    bytes = Replace(bytes, "<i>1</i>", "<i>922337203685477580</i>");
+    bytes = Replace(bytes, "<i>2</i>", "<i>-9223372036854775808</i>");
+    ASSERT_TRUE(l.Load(bytes));
+    ASSERT_EQ(l.host.messages.size(), 1u);
+    EXPECT_NE(l.host.messages[0].Find("size,maxlength,i"), wxNOT_FOUND) << l.host.messages[0];
+    const project& p = l.frame.currentProject;
+    EXPECT_EQ(p.refMaxLength['L'], TVL_REFERENCE_WIDTH_LIMIT);
+    EXPECT_EQ(p.font->pointSize, static_cast<int>(TVL_FONT_POINTS_LIMIT));
+    EXPECT_EQ(rankhashmapCLet.at("A"), TVL_RANK_LIMIT);
+    EXPECT_EQ(rankhashmapSLet.at("b"), 1);
+
+    ASSERT_TRUE(l.Load(Replace(Minimal(), "<maxlength>1</maxlength>",
+                               "<maxlength>100000000</maxlength>")));
+    EXPECT_EQ(l.frame.currentProject.refMaxLength['L'], TVL_REFERENCE_WIDTH_LIMIT);
+    ASSERT_TRUE(l.Load(Replace(Minimal(), "<size>12.900000</size>", "<size>nan</size>")));
+    EXPECT_EQ(l.host.messages.size(), 1u);
+    ASSERT_TRUE(l.Load(Minimal()));
+    EXPECT_TRUE(l.host.messages.empty());
+}

@@ -363,6 +363,58 @@ TEST(ProjectWriter, CharactersXmlCannotCarryComeBack)
     EXPECT_EQ(freqhashmapOth.count(wxString("\x0c")), 1u);
 }
 
+// Values the reader once changed: characters above U+1FFFF, leading blanks,
+// values of blanks alone, carriage returns in CDATA sections, a value that
+// XML cannot carry.
+TEST(ProjectWriter, ValuesComeBackExactly)
+{
+    Frame f;
+    project p = Sample();
+    ClearStatistics();
+    const wxString extB(wxUniChar(0x20041));
+    p.title = extB + " title";
+    p.capital = extB + U("ΒΓ");
+    p.urlList[0] = " a.txt";
+    p.eol = " ";
+    p.join = "\t";
+    p.hint = "  two blanks first";
+    p.beginComment = "\r\n";
+    p.endComment = wxString("\r") + wxChar(0x01);
+    p.others = " \r\n ,";
+    p.keyWords.Add(extB + "w");
+    p.keyFreqs.push_back(3);
+    rankhashmapOth[" \r"] = 30;
+    freqhashmapOth[" \r"] = 2;
+    const wxString path = f.dir.File("exact.tvl");
+    ASSERT_TRUE(f.frame.Data2XML(p, path, 0));
+    EXPECT_TRUE(XmlLintPasses(path));
+    ASSERT_TRUE(f.frame.GetTvlFile(path));
+    const project& back = f.frame.currentProject;
+    EXPECT_EQ(back.title, p.title);
+    EXPECT_EQ(back.capital, p.capital);
+    EXPECT_EQ(back.urlList[0], " a.txt");
+    EXPECT_EQ(back.eol, " ");
+    EXPECT_EQ(back.join, "\t");
+    EXPECT_EQ(back.hint, p.hint);
+    EXPECT_EQ(back.beginComment, "\r\n");
+    EXPECT_EQ(back.endComment, p.endComment);
+    EXPECT_EQ(back.others, p.others);
+    ASSERT_EQ(back.keyWords.size(), p.keyWords.size());
+    EXPECT_EQ(back.keyWords.Last(), extB + "w");
+    EXPECT_EQ(freqhashmapOth.count(" \r"), 1u);
+
+    // A file written before keeps reading as it did, empty lists included.
+    const std::string old = tvltest::ReadFile(path);
+    std::string edited = old;
+    const std::string list = "<urllist>\r\n";
+    const size_t from = edited.find(list) + list.size();
+    edited.erase(from, edited.find("</urllist>") - from);
+    ASSERT_TRUE(tvltest::WriteFile(path, edited));
+    ASSERT_TRUE(f.frame.GetTvlFile(path));
+    EXPECT_TRUE(f.frame.currentProject.urlList.empty());
+    EXPECT_EQ(f.frame.currentProject.title, p.title);
+}
+
 TEST(ProjectWriter, FontForms)
 {
     Frame f;

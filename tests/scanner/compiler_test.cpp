@@ -382,6 +382,35 @@ TEST(ScannerBuild, RefusedBuildsKeepThePreviousScanner)
     EXPECT_EQ(frame.alphabetRowGroup, groups);
     EXPECT_EQ(SingleRank['Z'], 0);
     EXPECT_EQ(SingleRank['A'], 10);
+
+    // Codings that begin by continuing a symbol, and letters or markers
+    // holding U+0000 (the scanner's line end), are refused.
+    const wxString nul(wxUniChar(0));
+    project marker = Alphabet("AB", "ab", "11");
+    marker.referOptionNone = false;
+    marker.begin = "<" + nul;
+    marker.end = ">";
+    project unused = marker;
+    unused.referOptionNone = true;
+    const struct {
+        project p;
+        const char* message;
+    } refused[] = {
+        {Alphabet("Ab", "ab", "^1"), "begin with \"^\""},
+        {Alphabet("Ab", "ab", "~1"), "begin with \"~\""},
+        {Alphabet("A" + nul, "a" + nul, "11"), "U+0000"},
+        {Alphabet("AB", "a" + nul, "11"), "U+0000"},
+        {marker, "U+0000"},
+    };
+    for (const auto& r : refused) {
+        host.messages.clear();
+        EXPECT_FALSE(Build(frame, r.p)) << r.message;
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_TRUE(host.messages[0].Contains(r.message)) << host.messages[0];
+        EXPECT_EQ(frame.scannerProgram, program);
+    }
+    // A marker that is not in use is not looked at.
+    EXPECT_TRUE(Build(frame, unused));
 }
 
 // Single characters are remembered after their first reading; what the

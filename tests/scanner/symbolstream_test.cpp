@@ -69,6 +69,9 @@ TEST(SymbolStream, MarkersAndCounters)
         // A hyphen at the line end joins the lines: one position more, no line end.
         {"exam-\nple", "example|$#", 3, 2},
         {"exam-|\nple", "example|$#", 3, 2},
+        // The symbol after an end hyphen goes through every rule: a join
+        // there drops the rest of its line, as in the vocabulary.
+        {"exam-\n+ple x\nnext", "exam$next|$#", 3, 2},
         // A hyphen inside a line is no end hyphen.
         {"ab-cd", "ab-cd|$#", 2, 2},
         // A final line break ends the last line; nothing follows it.
@@ -151,12 +154,13 @@ TEST(SymbolStream, TextsFollowEachOtherAndUnreadableOnesAreSkipped)
     // Line numbers keep rising across texts.
     EXPECT_GE(r.frame.lineCount, 3);
 
-    // A stray comment end ends the stream for all texts.
+    // A stray comment end is reported once per text and read past as a
+    // blank, as the vocabulary reads past it.
     ReaderFrame bad;
-    bad.AddText("a}b");
+    bad.AddText("a}b}");
     bad.AddText("c");
     StartStream(bad);
-    EXPECT_EQ(Stream(bad), "a");
+    EXPECT_EQ(Stream(bad), "a~}b~}|$#c|$#");
     ASSERT_EQ(bad.host.messages.size(), 1u);
     EXPECT_EQ(bad.host.messages[0], "An End Comment Symbol has been found before a Start Comment");
 

@@ -89,8 +89,11 @@ TEST(WordReader, MarkersAndLineCounters)
         const char* message; // start of the one message expected, or ""
     };
     const Case cases[] = {
-        // A comment over three lines is skipped; its lines count as read.
-        {"ab {x\ny\nz} cd\nef", "ab;cd;ef;EOF2;", 4, 2, ""},
+        // A comment over three lines is skipped; its lines count like all
+        // others, in the total and (when they hold text) among the lines
+        // with text, empty ones included.
+        {"ab {x\ny\nz} cd\nef", "ab;cd;ef;EOF2;", 4, 4, ""},
+        {"a {one\n\n\n\ntwo}\nb", "a;b;EOF2;", 3, 6, ""},
         // A join marker drops the rest of its line, the line end stays.
         {"ab+cd ef\ngh", "ab;gh;EOF2;", 2, 2, ""},
         // A word broken by the end hyphen is joined; the next line is not counted.
@@ -101,11 +104,19 @@ TEST(WordReader, MarkersAndLineCounters)
         {"a-b", "a;b;EOF2;", 1, 1, ""},
         // References are taken out of the text.
         {"ab <T Act 1> cd", "ab;cd;EOF2;", 1, 1, ""},
-        // Errors end the text.
-        {"ab > cd", "ab;EOFF1;", 1, 1, "Unexpected End Reference symbol > found near line 1"},
-        {"ab } cd", "ab;EOFF1;", 1, 1, "Unexpected End Comment symbol } found near line 1"},
-        {"ab <T cd\nef", "ab;EOFF1;", 1, 1, "Missing End Reference > found near line 1"},
-        {"ab\n{ cd\nef", "ab;EOFF1;", 3, 2,
+        // Stray end markers are reported once and read past, as the
+        // concordance reads past them.
+        {"ab > cd", "ab;cd;EOF2;", 1, 1, "Unexpected End Reference symbol > found near line 1"},
+        {"alpha x > y | gamma alpha | alpha > b", "alpha;x;y;gamma;alpha;alpha;b;EOF2;", 1, 1,
+         "Unexpected End Reference symbol > found near line 1"},
+        {"ab } cd", "ab;cd;EOF2;", 1, 1, "Unexpected End Comment symbol } found near line 1"},
+        // A reference runs on over line ends to its end marker, as in the
+        // concordance; one left open takes the rest of the text.
+        {"ab <T cd\nef> gh\nij", "ab;gh;ij;EOF2;", 3, 3, ""},
+        // An empty reference ends at its end marker.
+        {"ab <> cd <T x> ef", "ab;cd;ef;EOF2;", 1, 1, ""},
+        {"ab <T cd\nef", "ab;EOF2;", 2, 2, "Missing End Reference > found near line 1"},
+        {"ab\n{ cd\nef", "ab;EOFF1;", 3, 3,
          "The Start Comment symbol { near line 2 does not have a matching End Comment symbol }"},
         // The end of the input right after a line gives an empty word first
         // (not listed), then the end of the text.

@@ -1,5 +1,7 @@
 #include "support/testenv.h"
 
+#include <sys/resource.h>
+
 #include <wx/config.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -79,6 +81,25 @@ wxString DataDir()
     wxString d;
     wxGetEnv("TVL_TEST_DATA", &d);
     return d;
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long long bytes)
+{
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    m_soft = old.rlim_cur;
+    m_hard = old.rlim_max;
+    rlimit now = old;
+    now.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &now);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit old{};
+    old.rlim_cur = m_soft;
+    old.rlim_max = m_hard;
+    setrlimit(RLIMIT_FSIZE, &old);
 }
 
 } // namespace tvltest

@@ -44,6 +44,17 @@ private:
     wxFileConfig* m_config;
 };
 
+// Limits the size of every file this process writes (RLIMIT_FSIZE) for the
+// scope: a write past it is cut short, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+
+private:
+    unsigned long long m_soft, m_hard;
+};
+
 // Writes text (UTF-8) to a file; returns false on failure.
 bool WriteFile(const wxString& path, const std::string& bytes);
 // Reads a whole file's bytes.

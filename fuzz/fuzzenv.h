@@ -1,0 +1,62 @@
+// What every fuzz target shares: the toolkit and one application state set
+// up once, a private scratch folder, input helpers and the property check
+// that turns a broken property into a finding.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tvlfuzz {
+
+// Sets up the toolkit, the application state and a scratch folder (in
+// memory when the system has one); called from LLVMFuzzerInitialize.
+void Initialize();
+
+// A path in the scratch folder.
+wxString Scratch(const char* name);
+
+// Writes bytes to a file; false on failure.
+bool WriteBytes(const wxString& path, const uint8_t* data, size_t size);
+bool WriteBytes(const wxString& path, const std::string& bytes);
+std::string ReadBytes(const wxString& path);
+
+// Reads the input front to back: small numbers for choices, then strings.
+class Input {
+public:
+    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    // A number below `n` (0 when the input is used up).
+    unsigned Pick(unsigned n);
+    bool Flag() { return Pick(2) == 1; }
+    // Code points from UTF-8 bytes up to the next byte 0xFF (or the end):
+    // characters of every plane; a byte that starts no well-formed sequence
+    // is taken as itself.
+    wxString Text();
+    // The rest of the input as bytes.
+    std::string Rest();
+    bool Empty() const { return m_pos >= m_size; }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+};
+
+// Ends the run with a finding when `ok` is false.
+void Check(bool ok, const char* what, const wxString& detail = wxString());
+
+} // namespace tvlfuzz
+
+class MyFrameCore;
+
+namespace tvlfuzz {
+
+// Runs a line and a KWIC concordance of `headwords` over the project's
+// texts as they stand (the scanner built), into a scratch document; the
+// number of citations of the line concordance.
+int RunConcordances(MyFrameCore& frame, const wxArrayString& headwords);
+
+} // namespace tvlfuzz
