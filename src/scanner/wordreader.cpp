@@ -16,17 +16,25 @@ namespace {
 // 100000 on (an alphabet of Han characters has tens of thousands of rows):
 // such a number is written as one character above "9" (":" for 100000 to
 // 109999, ";" for the next ten thousand, and so on) and four digits.
+// Each digit is worked out from the value itself, not from the one after
+// it, so the five do not wait on each other.
 inline void WriteNumber(wchar_t* digits, int32_t value)
 {
-    int32_t rest = value;
-    if (value > 99999) {
-        rest = (value - 100000) % 10000;
-        digits[0] = static_cast<wchar_t>(':' + (value - 100000) / 10000);
+    const uint32_t v = static_cast<uint32_t>(value);
+    if (v > 99999) {
+        const uint32_t rest = (v - 100000) % 10000;
+        digits[0] = static_cast<wchar_t>(':' + (v - 100000) / 10000);
+        digits[1] = static_cast<wchar_t>('0' + rest / 1000);
+        digits[2] = static_cast<wchar_t>('0' + rest / 100 % 10);
+        digits[3] = static_cast<wchar_t>('0' + rest / 10 % 10);
+        digits[4] = static_cast<wchar_t>('0' + rest % 10);
+        return;
     }
-    for (int i = 4; i >= (value > 99999 ? 1 : 0); --i) {
-        digits[i] = static_cast<wchar_t>('0' + rest % 10);
-        rest /= 10;
-    }
+    digits[0] = static_cast<wchar_t>('0' + v / 10000);
+    digits[1] = static_cast<wchar_t>('0' + v / 1000 % 10);
+    digits[2] = static_cast<wchar_t>('0' + v / 100 % 10);
+    digits[3] = static_cast<wchar_t>('0' + v / 10 % 10);
+    digits[4] = static_cast<wchar_t>('0' + v % 10);
 }
 
 inline void AppendNumber(wxString& out, int32_t value)
