@@ -31,14 +31,14 @@ void AppendDecimal(wxString& out, unsigned long code)
 {
     out.append(wxS("&#"));
     AppendNumber(out, code, 10, false);
-    out.append(1, L';');
+    out += L';';
 }
 
 void AppendHex(wxString& out, unsigned long code, bool upper)
 {
     out.append(wxS("&#x"));
     AppendNumber(out, code, 16, upper);
-    out.append(1, L';');
+    out += L';';
 }
 
 void EscapeInto(wxString& out, const wxString& text, const EscapeRules& rules)
@@ -51,7 +51,7 @@ void EscapeInto(wxString& out, const wxString& text, const EscapeRules& rules)
             if (rules.quotesAsReferences)
                 AppendDecimal(out, c);
             else
-                out.append(1, static_cast<wxChar>(c));
+                out += static_cast<wxChar>(c);
         } else if (c == '&') {
             out.append(wxS("&amp;"));
         } else if (c == '<') {
@@ -62,25 +62,25 @@ void EscapeInto(wxString& out, const wxString& text, const EscapeRules& rules)
             switch (rules.space) {
             case SpaceAsReference: AppendDecimal(out, c); break;
             case SpaceAsNbsp: out.append(wxS("&nbsp;")); break;
-            case SpaceKept: out.append(1, L' '); break;
+            case SpaceKept: out += L' '; break;
             case SpaceKeptNbspAtEnd:
                 if (index + 1 == n)
                     out.append(wxS("&nbsp;"));
                 else
-                    out.append(1, L' ');
+                    out += L' ';
                 break;
             }
         } else if (c < 32) {
             AppendDecimal(out, c);
         } else if (c <= 127) {
-            out.append(1, static_cast<wxChar>(c));
+            out += static_cast<wxChar>(c);
         } else if (c <= 255) {
             if (c == 173 && rules.softHyphenAsDash)
-                out.append(1, L'-');
+                out += L'-';
             else if (rules.latin1AsReferences)
                 AppendDecimal(out, c);
             else
-                out.append(1, static_cast<wxChar>(c));
+                out += static_cast<wxChar>(c);
         } else {
             AppendHex(out, c, false);
         }
