@@ -18,7 +18,7 @@ namespace {
 // 109999, ";" for the next ten thousand, and so on) and four digits.
 // Each digit is worked out from the value itself, not from the one after
 // it, so the five do not wait on each other.
-inline void WriteNumber(wchar_t* digits, int32_t value)
+[[gnu::always_inline]] inline void WriteNumber(wchar_t* digits, int32_t value)
 {
     const uint32_t v = static_cast<uint32_t>(value);
     if (v > 99999) {
@@ -70,12 +70,19 @@ private:
     size_t m_length = 0;
 };
 
-inline void AppendNumber(KeyLevel& out, int32_t value)
+// A negative number, which no alphabet gives, keeps the format's form.
+void AppendNegativeNumber(KeyLevel& out, int32_t value)
+{
+    const wxString formatted = wxString::Format("%05d", value);
+    std::copy(formatted.wc_str(), formatted.wc_str() + formatted.length(),
+              out.Extend(formatted.length()));
+}
+
+// Called for every symbol at up to three levels: worth having in place.
+[[gnu::always_inline]] inline void AppendNumber(KeyLevel& out, int32_t value)
 {
     if (value < 0) {
-        const wxString formatted = wxString::Format("%05d", value);
-        std::copy(formatted.wc_str(), formatted.wc_str() + formatted.length(),
-                  out.Extend(formatted.length()));
+        AppendNegativeNumber(out, value);
         return;
     }
     WriteNumber(out.Extend(5), value);
@@ -406,12 +413,19 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
                    ? alphabetRowGroup[r] * 10
                    : 0;
     };
+    // A one-character symbol is added as a character, without a call.
+    auto addText = [&word](const wxString& t) {
+        if (t.length() == 1)
+            word += t.wc_str()[0];
+        else
+            word += t;
+    };
     auto addSymbol = [&] {
         AppendNumber(level3, Rounded(symbolRank));
         if (merge) {
-            word += AlphabetForm(symbolRank, false, text);
+            addText(AlphabetForm(symbolRank, false, text));
         } else {
-            word += text;
+            addText(text);
             AppendNumber(level4, static_cast<int32_t>(symbolRank));
         }
     };
