@@ -118,6 +118,15 @@ wxString MyFrameCore::StringToXMLwithSpace(wxString text)
 
 void MyFrameCore::AppendStringToXMLwithSpace(wxString& out, const wxString& text)
 {
+    // The context writers call this for every symbol, most of them one
+    // plain character that stands for itself.
+    if (text.length() == 1) {
+        const wchar_t c = text.wc_str()[0];
+        if (c >= 32 && c <= 126 && c != 34 && c != 39 && c != '&' && c != '<' && c != '>') {
+            out += c;
+            return;
+        }
+    }
     EscapeRules r;
     r.space = SpaceKept;
     EscapeInto(out, text, r);
