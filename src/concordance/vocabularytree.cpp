@@ -115,6 +115,55 @@ void ReleaseSubtree(myNode* node, const myNode* sentinel)
 
 } // namespace
 
+myNode* VocabularyKeyIndex::Find(std::wstring_view key, uint64_t hash) const
+{
+    if (m_slots.empty())
+        return nullptr;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = m_slots[i];
+        if (!s.node)
+            return nullptr;
+        if (s.hash == hash && std::wstring_view(s.node->sortKey.wc_str(), s.node->sortKey.length()) == key)
+            return s.node;
+    }
+}
+
+void VocabularyKeyIndex::Add(myNode* node, uint64_t hash)
+{
+    if ((m_used + 1) * 2 > m_slots.size())
+        Grow();
+    const size_t mask = m_slots.size() - 1;
+    size_t i = hash & mask;
+    while (m_slots[i].node)
+        i = (i + 1) & mask;
+    m_slots[i] = Slot{hash, node};
+    ++m_used;
+}
+
+void VocabularyKeyIndex::Grow()
+{
+    std::vector<Slot> old;
+    old.swap(m_slots);
+    m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot& s : old) {
+        if (!s.node)
+            continue;
+        size_t i = s.hash & mask;
+        while (m_slots[i].node)
+            i = (i + 1) & mask;
+        m_slots[i] = s;
+    }
+}
+
+void VocabularyKeyIndex::Reset(bool usableAfter)
+{
+    std::vector<Slot>().swap(m_slots);
+    m_used = 0;
+    m_usable = usableAfter;
+}
+
 void ReleaseVocabularyTree(myNode*& head, myNode*& sentinel)
 {
     ReleaseSubtree(head, sentinel);
@@ -128,6 +177,7 @@ void MyFrameCore::treeinitialize()
     distinctWords = 0;
     vocabularyTruncated = false;
     ReleaseVocabularyTree(vocabularyRoot, vocabularySentinel);
+    vocabularyKeyIndex.Reset(true);
 
     myNode* sentinel = new myNode;
     sentinel->left = sentinel;
@@ -153,6 +203,18 @@ myNode* MyFrameCore::treeinsert(const Element& element, myNode* start)
         ++start->count;
         return start;
     }
+    // Every node below the head is in the index while it is usable, and a
+    // key is in the tree at most once, so a found node is the one the walk
+    // would reach.
+    const bool indexed = vocabularyKeyIndex.Usable() && start == vocabularyRoot;
+    const std::wstring_view key(element.sortKey.wc_str(), element.sortKey.length());
+    const uint64_t hash = indexed ? VocabularyKeyIndex::HashOf(key) : 0;
+    if (indexed) {
+        if (myNode* found = vocabularyKeyIndex.Find(key, hash)) {
+            ++found->count;
+            return found;
+        }
+    }
     std::vector<myNode**>& path = vocabularyTreePath;
     path.clear();
     myNode** link = first < 0 ? &start->left : &start->right;
@@ -170,12 +232,18 @@ myNode* MyFrameCore::treeinsert(const Element& element, myNode* start)
     myNode* fresh = NewNode(element, 1, sentinel);
     *link = fresh;
     RebalancePath(path);
+    if (indexed)
+        vocabularyKeyIndex.Add(fresh, hash);
+    else
+        vocabularyKeyIndex.Reset(false);
     return fresh;
 }
 
 myNode* MyFrameCore::treeinsert1(const Element& element, int64_t count, myNode* start)
 {
     myNode* const sentinel = vocabularySentinel;
+    // Equal keys now stand apart in the tree.
+    vocabularyKeyIndex.Reset(false);
     std::vector<myNode**>& path = vocabularyTreePath;
     path.clear();
     myNode** link = KeyCompare(element.sortKey, start->sortKey) < 0 ? &start->left : &start->right;
@@ -214,6 +282,8 @@ void MyFrameCore::treeDelete(myNode* node)
 {
     if (!node || node == vocabularySentinel)
         return;
+    // With all of the tree below the head gone, the empty index is whole again.
+    vocabularyKeyIndex.Reset(vocabularyRoot && vocabularyRoot->right == node && vocabularyKeyIndex.Usable());
     if (node == vocabularyRoot) {
         ReleaseSubtree(node, vocabularySentinel);
         vocabularyRoot = nullptr;

@@ -1,6 +1,7 @@
 // Process-wide tables and maps shared by the scanner, the readers and the
 // statistics.
 #include "core/tvlcommon.h"
+#include "core/lettertally.h"
 
 #include <wx/stopwatch.h>
 
@@ -9,9 +10,11 @@
 FreqHashMap freqhashmapCLet, freqhashmapSLet, freqhashmapOth;
 RankHashMap rankhashmapCLet, rankhashmapSLet, rankhashmapOth;
 int64_t CLetCount = 0, SLetCount = 0;
+LetterTally letterTally;
 
 void ClearLetterStatistics()
 {
+    letterTally.Invalidate();
     freqhashmapCLet.clear();
     freqhashmapSLet.clear();
     freqhashmapOth.clear();

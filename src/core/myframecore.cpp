@@ -1,4 +1,5 @@
 #include "core/myframecore.h"
+#include "core/lettertally.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -41,6 +42,8 @@ void MyFrameCore::YieldIfDue()
     if (now - m_lastYieldMs < TVL_YIELD_INTERVAL_MS)
         return;
     m_lastYieldMs = now;
+    // The user's commands may replace the letter statistics meanwhile.
+    letterTally.Invalidate();
     m_host->YieldToUser();
 }
 

@@ -31,14 +31,14 @@ void AppendDecimal(wxString& out, unsigned long code)
 {
     out.append(wxS("&#"));
     AppendNumber(out, code, 10, false);
-    out.append(1, L';');
+    out += L';';
 }
 
 void AppendHex(wxString& out, unsigned long code, bool upper)
 {
     out.append(wxS("&#x"));
     AppendNumber(out, code, 16, upper);
-    out.append(1, L';');
+    out += L';';
 }
 
 void EscapeInto(wxString& out, const wxString& text, const EscapeRules& rules)
@@ -53,7 +53,7 @@ void EscapeInto(wxString& out, const wxString& text, const EscapeRules& rules)
             if (rules.quotesAsReferences)
                 AppendDecimal(out, c);
             else
-                out.append(1, static_cast<wxChar>(c));
+                out += static_cast<wxChar>(c);
         } else if (c == '&') {
             out.append(wxS("&amp;"));
         } else if (c == '<') {
@@ -64,25 +64,25 @@ void EscapeInto(wxString& out, const wxString& text, const EscapeRules& rules)
             switch (rules.space) {
             case SpaceAsReference: AppendDecimal(out, c); break;
             case SpaceAsNbsp: out.append(wxS("&nbsp;")); break;
-            case SpaceKept: out.append(1, L' '); break;
+            case SpaceKept: out += L' '; break;
             case SpaceKeptNbspAtEnd:
                 if (index + 1 == n)
                     out.append(wxS("&nbsp;"));
                 else
-                    out.append(1, L' ');
+                    out += L' ';
                 break;
             }
         } else if (c < 32) {
             AppendDecimal(out, c);
         } else if (c <= 127) {
-            out.append(1, static_cast<wxChar>(c));
+            out += static_cast<wxChar>(c);
         } else if (c <= 255) {
             if (c == 173 && rules.softHyphenAsDash)
-                out.append(1, L'-');
+                out += L'-';
             else if (rules.latin1AsReferences)
                 AppendDecimal(out, c);
             else
-                out.append(1, static_cast<wxChar>(c));
+                out += static_cast<wxChar>(c);
         } else {
             AppendHex(out, c, false);
         }
@@ -125,6 +125,15 @@ void MyFrameCore::AppendStringToXML(wxString& out, const wxString& text)
 
 void MyFrameCore::AppendStringToXMLwithSpace(wxString& out, const wxString& text)
 {
+    // The context writers call this for every symbol, most of them one
+    // plain character that stands for itself.
+    if (text.length() == 1) {
+        const wchar_t c = text.wc_str()[0];
+        if (c >= 32 && c <= 126 && c != 34 && c != 39 && c != '&' && c != '<' && c != '>') {
+            out += c;
+            return;
+        }
+    }
     EscapeRules r;
     r.space = SpaceKept;
     EscapeInto(out, text, r);

@@ -9,6 +9,15 @@ inline void AppendNumber(wxString& out, int64_t value)
     out << MyFrameCore::Numbers(static_cast<int>(value));
 }
 
+// Most symbols are one character: added as a character, without a call.
+inline void AppendText(wxString& word, const wxString& t)
+{
+    if (t.length() == 1)
+        word += t.wc_str()[0];
+    else
+        word += t;
+}
+
 } // namespace
 
 void MyFrameCore::ClearSymbolRing()
@@ -105,7 +114,7 @@ void MyFrameCore::PickoutWord0(int64_t& position, wxString& word)
             return;
         if (c != CODE_IGNORE) {
             const wxString& t = symbolRing.text[position];
-            word += written ? t : AlphabetForm(symbolRing.rank[position], matchPartnerLetters, t);
+            AppendText(word, written ? t : AlphabetForm(symbolRing.rank[position], matchPartnerLetters, t));
         }
         PullSymbol(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
@@ -156,7 +165,7 @@ void MyFrameCore::PickoutWordForward(int64_t& position, wxString& word)
             return;
         if (c != CODE_IGNORE) {
             const wxString& t = symbolRing.text[position];
-            word += written ? t : AlphabetForm(symbolRing.rank[position], matchPartnerLetters, t);
+            AppendText(word, written ? t : AlphabetForm(symbolRing.rank[position], matchPartnerLetters, t));
         }
         position = RingNext(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)

@@ -133,7 +133,12 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
     const LineSymbols& ls = lineSymbols;
     if (lineSymbolIndex >= 0 && static_cast<size_t>(lineSymbolIndex) < ls.count) {
         const size_t i = static_cast<size_t>(lineSymbolIndex++);
-        if (ls.length[i] >= 0)
+        if (ls.length[i] == 1) {
+            // Most symbols are one character: kept in the slot's own buffer
+            // without a call into the string library.
+            text.clear();
+            text += static_cast<wchar_t>(scanner.cells[static_cast<size_t>(ls.from[i])]);
+        } else if (ls.length[i] >= 0)
             text.assign(reinterpret_cast<const wchar_t*>(scanner.cells.data() + ls.from[i]),
                         static_cast<size_t>(ls.length[i]));
         else

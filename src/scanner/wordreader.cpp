@@ -2,10 +2,12 @@
 // in-text references, join markers), letter statistics, words joined over
 // end hyphens, line counters and the four-level sort key.
 #include "core/myframecore.h"
+#include "core/lettertally.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,23 +16,76 @@ namespace {
 // 100000 on (an alphabet of Han characters has tens of thousands of rows):
 // such a number is written as one character above "9" (":" for 100000 to
 // 109999, ";" for the next ten thousand, and so on) and four digits.
+// Each digit is worked out from the value itself, not from the one after
+// it, so the five do not wait on each other.
+[[gnu::always_inline]] inline void WriteNumber(wchar_t* digits, int32_t value)
+{
+    const uint32_t v = static_cast<uint32_t>(value);
+    if (v > 99999) {
+        const uint32_t rest = (v - 100000) % 10000;
+        digits[0] = static_cast<wchar_t>(':' + (v - 100000) / 10000);
+        digits[1] = static_cast<wchar_t>('0' + rest / 1000);
+        digits[2] = static_cast<wchar_t>('0' + rest / 100 % 10);
+        digits[3] = static_cast<wchar_t>('0' + rest / 10 % 10);
+        digits[4] = static_cast<wchar_t>('0' + rest % 10);
+        return;
+    }
+    digits[0] = static_cast<wchar_t>('0' + v / 10000);
+    digits[1] = static_cast<wchar_t>('0' + v / 1000 % 10);
+    digits[2] = static_cast<wchar_t>('0' + v / 100 % 10);
+    digits[3] = static_cast<wchar_t>('0' + v / 10 % 10);
+    digits[4] = static_cast<wchar_t>('0' + v % 10);
+}
+
 inline void AppendNumber(wxString& out, int32_t value)
 {
     if (value < 0) {
         out << wxString::Format("%05d", value);
         return;
     }
-    wxChar digits[5];
-    int32_t rest = value;
-    if (value > 99999) {
-        rest = (value - 100000) % 10000;
-        digits[0] = static_cast<wxChar>(':' + (value - 100000) / 10000);
-    }
-    for (int i = 4; i >= (value > 99999 ? 1 : 0); --i) {
-        digits[i] = static_cast<wxChar>('0' + rest % 10);
-        rest /= 10;
-    }
+    wchar_t digits[5];
+    WriteNumber(digits, value);
     out.append(digits, 5);
+}
+
+// One level of a sort key while a word is read: a plain growing buffer, so
+// that a symbol's five characters are written in place.
+class KeyLevel {
+public:
+    void clear() { m_length = 0; }
+    size_t length() const { return m_length; }
+    const wchar_t* data() const { return m_buffer.data(); }
+    // Room for n more characters at the end, to be written by the caller.
+    wchar_t* Extend(size_t n)
+    {
+        if (m_length + n > m_buffer.size())
+            m_buffer.resize(std::max(m_buffer.size() * 2, m_length + n + 64));
+        wchar_t* at = m_buffer.data() + m_length;
+        m_length += n;
+        return at;
+    }
+
+private:
+    std::vector<wchar_t> m_buffer;
+    size_t m_length = 0;
+};
+
+// A negative number, which no alphabet gives, keeps the format's form.
+void AppendNegativeNumber(KeyLevel& out, int32_t value)
+{
+    const wxString formatted = wxString::Format("%05d", value);
+    std::copy(formatted.wc_str(), formatted.wc_str() + formatted.length(),
+              out.Extend(formatted.length()));
+}
+
+// Called for every symbol at up to three levels: worth having in place.
+[[gnu::always_inline]] inline void AppendNumber(KeyLevel& out, int32_t value)
+{
+    if (value < 0) {
+        AppendNegativeNumber(out, value);
+        return;
+    }
+    WriteNumber(out.Extend(5), value);
 }
 
 inline int32_t Rounded(int64_t rank)
@@ -243,19 +298,41 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
         return;
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
         ++symbolCounts[TableIndex(static_cast<uint32_t>(*it))];
+    // The two map entries of the symbol: a single character's from its slot
+    // once it has been entered.
+    auto entries = [&](int kind, FreqHashMap& freq, RankHashMap& ranks, int32_t*& n, int64_t*& r) {
+        LetterTally::Slot* slot =
+            text.length() == 1 ? letterTally.Find(kind, static_cast<uint32_t>(text[0])) : nullptr;
+        if (slot && slot->epoch == letterTally.Epoch()) {
+            n = slot->freq;
+            r = slot->rank;
+            return;
+        }
+        n = &freq[text];
+        r = &ranks[text];
+        if (slot) {
+            slot->freq = n;
+            slot->rank = r;
+            slot->epoch = letterTally.Epoch();
+        }
+    };
+    int32_t* n = nullptr;
+    int64_t* r = nullptr;
     if (IsWordCode(*code)) {
         symbolTypes[TableIndex(static_cast<uint32_t>(text[0]))] = 1;
         const bool small = *rank % 10 != 0;
-        FreqHashMap& freq = small ? freqhashmapSLet : freqhashmapCLet;
-        RankHashMap& ranks = small ? rankhashmapSLet : rankhashmapCLet;
-        int32_t& n = freq[text];
-        if (n == 0)
+        if (small)
+            entries(LetterTally::Small, freqhashmapSLet, rankhashmapSLet, n, r);
+        else
+            entries(LetterTally::Capital, freqhashmapCLet, rankhashmapCLet, n, r);
+        if (*n == 0)
             ++(small ? SLetCount : CLetCount);
-        ++n;
-        ranks[text] = *rank;
+        ++*n;
+        *r = *rank;
     } else if (text[0] != 0) {
-        ++freqhashmapOth[text];
-        rankhashmapOth[text] = *rank;
+        entries(LetterTally::Other, freqhashmapOth, rankhashmapOth, n, r);
+        ++*n;
+        *r = *rank;
     }
 }
 
@@ -298,7 +375,7 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
     };
 
     // Thread-confined scratch levels, reused so that a word costs no allocation.
-    static wxString level1, level2, level3, level4;
+    static KeyLevel level1, level2, level3, level4;
 
     for (;;) {
         if (codetype == CODE_ACTUAL_EOF) {
@@ -355,12 +432,19 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
                    ? alphabetRowGroup[r] * 10
                    : 0;
     };
+    // A one-character symbol is added as a character, without a call.
+    auto addText = [&word](const wxString& t) {
+        if (t.length() == 1)
+            word += t.wc_str()[0];
+        else
+            word += t;
+    };
     auto addSymbol = [&] {
         AppendNumber(level3, Rounded(symbolRank));
         if (merge) {
-            word += AlphabetForm(symbolRank, false, text);
+            addText(AlphabetForm(symbolRank, false, text));
         } else {
-            word += text;
+            addText(text);
             AppendNumber(level4, static_cast<int32_t>(symbolRank));
         }
     };
@@ -445,6 +529,16 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
         p.maxWordWidth = static_cast<int64_t>(word.length());
     key.clear();
     key.reserve(level1.length() + level2.length() + level3.length() + level4.length() + 15);
-    static const wxString separator("00000");
-    key << level1 << separator << level2 << separator << level3 << separator << level4;
+    static const wchar_t separator[] = L"00000";
+    auto add = [&key](const KeyLevel& level) {
+        if (level.length() > 0)
+            key.append(level.data(), level.length());
+    };
+    add(level1);
+    key.append(separator, 5);
+    add(level2);
+    key.append(separator, 5);
+    add(level3);
+    key.append(separator, 5);
+    add(level4);
 }

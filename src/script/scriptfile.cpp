@@ -7,6 +7,7 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <string>
 
 namespace script {
 
@@ -53,8 +54,20 @@ LoadResult Load(const wxString& path, wxXmlDocument& doc, wxString& error)
         reason = capture.text;
     }
     if (!loaded) {
-        if (reason.empty())
-            reason = "the file is not well-formed XML";
+        if (reason.empty()) {
+            // The reader says nothing when the file ends inside an element:
+            // the fault is then at the file's last line.
+            wxFile f(path);
+            std::string bytes(static_cast<size_t>(std::max<wxFileOffset>(f.Length(), 0)), '\0');
+            const ssize_t got = bytes.empty() ? 0 : f.Read(&bytes[0], bytes.size());
+            long lines = 1;
+            for (ssize_t i = 0; i < got; ++i)
+                lines += bytes[static_cast<size_t>(i)] == '\n';
+            if (got > 0 && bytes[static_cast<size_t>(got) - 1] == '\n')
+                --lines;
+            reason = wxString::Format("the file ends before its elements are closed at line %ld",
+                                      lines);
+        }
         error = wxString::Format("Script file '%s' not run: %s.", path, reason);
         return LoadResult::SyntaxError;
     }

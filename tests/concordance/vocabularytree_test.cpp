@@ -177,6 +177,35 @@ TEST(VocabularyTree, InsertionWithCountKeepsEqualKeysInInsertionOrder)
     EXPECT_EQ(CheckBalanced(f, f.vocabularyRoot->right, false), 300u);
 }
 
+// The counting insertion finds words seen before without walking the tree;
+// what it finds must be the node the walk reaches, also after the tree was
+// released or holds equal keys apart.
+TEST(VocabularyTree, CountingAfterReleaseOrKeptApartKeysReachesTheWalkedNode)
+{
+    MyFrameCore f;
+    f.treeinitialize();
+    for (const char* w : {"cat", "dog", "cat"})
+        f.treeinsert(E(w), f.vocabularyRoot);
+    f.treeDelete(f.vocabularyRoot->right);
+    myNode* cat = f.treeinsert(E("cat"), f.vocabularyRoot);
+    EXPECT_EQ(cat->count, 1);
+    EXPECT_EQ(f.treeinsert(E("cat"), f.vocabularyRoot), cat);
+    EXPECT_EQ(cat->count, 2);
+
+    // Equal keys kept apart: a counted word goes to the first of them on
+    // the way down, as the walk finds it.
+    f.treeinitialize();
+    myNode* first = f.treeinsert1(E("cow"), 5, f.vocabularyRoot);
+    f.treeinsert1(E("cow"), 7, f.vocabularyRoot);
+    f.treeinsert1(E("ant"), 1, f.vocabularyRoot);
+    myNode* counted = f.treeinsert(E("cow"), f.vocabularyRoot);
+    EXPECT_EQ(counted, f.treesearch(E("cow"), f.vocabularyRoot->right));
+    EXPECT_EQ(counted, first);
+    EXPECT_EQ(first->count, 6);
+    EXPECT_EQ(f.treeinsert(E("cow"), f.vocabularyRoot), first);
+    EXPECT_EQ(first->count, 7);
+}
+
 TEST(VocabularyTree, SearchFindsTheNodeOrGivesTheSentinelHoldingTheKey)
 {
     MyFrameCore f;

@@ -55,6 +55,12 @@ TEST(ScriptReader, FilesThatAreNoScriptDoNothingAndASyntaxErrorNamesItsLine)
     EXPECT_TRUE(f.Messages()[0].StartsWith("Script file '" + bad + "' not run: "))
         << f.Messages()[0];
     EXPECT_TRUE(f.Messages()[0].EndsWith(" at line 3.")) << f.Messages()[0];
+    // A file that ends inside an element: the reader names no line, the
+    // message names the last one.
+    const wxString open = f.Script("open.tvx", "<tvx>\n<echo>a\n<b>\n</tvx>\n");
+    f.frame.Evaluate(open, false, true);
+    ASSERT_FALSE(f.Messages().empty());
+    EXPECT_TRUE(f.Messages().back().EndsWith(" at line 4.")) << f.Messages().back();
     // Nothing of a file that does not load is run, and no box was shown.
     EXPECT_TRUE(f.host.messages.empty());
 }
