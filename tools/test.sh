@@ -15,8 +15,8 @@ cmake --build build-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan -L engine --output-on-failure -j"$(nproc)"
 # The fuzz targets: built with clang, every regression corpus replayed, and
 # each target fuzzed for a bounded time (any finding fails the run). The
-# text target is replayed only: its open finding (a NUL character between
-# an apostrophe and a word is read apart by the vocabulary and together by
+# text target is replayed only: its open finding (a control character after
+# an apostrophe is a word break to the vocabulary reader but is dropped by
 # the concordance stream) is not mended yet; run it by hand with
 # tools/fuzz.sh SECONDS text.
 sh tools/fuzz.sh 0
