@@ -193,14 +193,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f.symbolCode = 0;
         f.MakeReference(1, f.currentReferences, f.symbolReference, f.referenceMatchesFilter,
                         f.symbolLine, f.symbolFileIndex);
+        // A run of word symbols without a letter, a unique symbol or a
+        // ligature (an apostrophe alone) is no word, as in the vocabulary.
+        wxString run;
+        bool runHasLetter = false;
+        auto endRun = [&] {
+            if (runHasLetter)
+                stream << run;
+            run.clear();
+            runHasLetter = false;
+        };
         for (int guard = 0; guard < 4000000; ++guard) {
             f.GetSymbolConc(f.symbolText, f.symbolCode, f.symbolRank, f.symbolFileIndex,
                             f.symbolLine, f.symbolReference);
             if (f.symbolCode == CODE_ACTUAL_EOF || f.symbolCode == CODE_FINAL_EOF)
                 break;
-            if (InWord(f.symbolCode))
-                stream << f.symbolText;
+            if (InWord(f.symbolCode)) {
+                run << f.symbolText;
+                runHasLetter = runHasLetter || f.symbolCode == CODE_ALPHA ||
+                               f.symbolCode == CODE_UNIQUE || f.symbolCode == CODE_LIGATURE;
+            } else {
+                endRun();
+            }
         }
+        endRun();
         f.scanner.CloseInput();
     }
     Check(vocabulary == stream, "the vocabulary and the concordance read the same words",
