@@ -15,9 +15,8 @@ cmake --build build-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan -L engine --output-on-failure -j"$(nproc)"
 # The fuzz targets: built with clang, every regression corpus replayed, and
 # each target fuzzed for a bounded time (any finding fails the run). The
-# text target is replayed only: its open finding (a NUL character in a text
-# separates words for the vocabulary reader but is dropped by the
-# concordance stream) is not mended yet; run it by hand with
-# tools/fuzz.sh SECONDS text.
+# text target is replayed only: it still finds apostrophes that the
+# vocabulary reader and the concordance stream attach to different words
+# (an open finding); run it by hand with tools/fuzz.sh SECONDS text.
 sh tools/fuzz.sh 0
 sh tools/fuzz.sh 20 project alphabet keys escapers filters compiler keywordlist script tvl4 webpage

@@ -578,6 +578,10 @@ bool KPM::KPMlinein()
                 textReader.Next();
             break;
         }
+        // A NUL in a text would read as the end of the input: it stands for
+        // a character that cannot be shown, as in any reader.
+        if (ch == 0)
+            ch = 0xFFFD;
         if (le < TVL_SCANNER_CELLS)
             c[le++] = ch;
         else

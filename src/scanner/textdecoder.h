@@ -58,7 +58,7 @@ public:
         return NextSlow();
     }
 
-    // Copies the run of plain ASCII characters other than CR and LF that
+    // Copies the run of plain ASCII characters other than CR, LF and NUL that
     // follows (in UTF-8 input) into `out`, at most `max` of them; returns
     // how many were taken (0 when the next character is not such a one or
     // another decoding is in use). A fast path for the line reader.
@@ -71,7 +71,7 @@ public:
         const size_t end = std::min(m_len, m_pos + max);
         while (i < end) {
             const unsigned char ch = b[i];
-            if (ch >= 0x80 || ch == '\n' || ch == '\r')
+            if (ch >= 0x80 || ch == '\n' || ch == '\r' || ch == 0)
                 break;
             *out++ = ch;
             ++i;
