@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "benchtexts.h"
 #include "benchutil.h"
 
 int main(int argc, char** argv)
@@ -30,36 +31,11 @@ int main(int argc, char** argv)
 
     MyFrameCore frame;
     project& p = frame.currentProject;
-    p.capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    p.smaller = "abcdefghijklmnopqrstuvwxyz";
-    p.codings = wxString('1', 26);
-    p.eol = "/";
-    if (!frame.Create_code_tablesKPM(p) || !frame.LoadScannerProgram()) {
+    if (!benchtexts::UseLetters(frame)) {
         std::fprintf(stderr, "no scanner\n");
         return 1;
     }
-    std::mt19937 rng(11);
-    std::uniform_int_distribution<int> len(2, 9), letter(0, 25);
-    std::string files;
-    for (int t = 0; t < texts; ++t) {
-        const wxString path = core.TempFolder() + wxString::Format("/textview_bench%d.txt", t);
-        std::ofstream out(path.utf8_string(), std::ios::binary);
-        std::string line;
-        for (int64_t n = 0; n < words / texts; ++n) {
-            for (int k = len(rng); k > 0; --k)
-                line.push_back(static_cast<char>('a' + letter(rng)));
-            line += n % 10 == 9 ? '\n' : ' ';
-            if (line.size() > 65536) {
-                out << line;
-                line.clear();
-            }
-        }
-        out << line;
-        p.urlList.Add(path);
-        p.urlEncodings.Add("UTF8");
-        files += " '" + path.utf8_string() + "'";
-    }
-    p.urlCount = texts;
+    const std::string files = benchtexts::WriteTexts(p, core.TempFolder(), "textview_bench", words, texts);
     p.refMaxLength[static_cast<unsigned char>('L')] = 8;
 
     const auto t0 = std::chrono::steady_clock::now();
