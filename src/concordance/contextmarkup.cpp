@@ -29,8 +29,13 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
     if (!bold && !kdot) {
         // Escaping goes code point by code point: each symbol's text is
         // escaped on its own, straight into the result.
-        for (int64_t x = from, n = 0; x != to && n < step.count; x = step.Next(x), ++n)
-            AppendStringToXMLwithSpace(out, ring.SlotText(x));
+        for (int64_t x = from, n = 0; x != to && n < step.count; x = step.Next(x), ++n) {
+            const int32_t c = ring.SlotChar(x);
+            if (StandsForItselfInXml(c))
+                out += static_cast<wchar_t>(c);
+            else
+                AppendStringToXMLwithSpace(out, ring.SlotText(x));
+        }
         return;
     }
 
@@ -45,7 +50,7 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
     };
     for (int64_t x = from, n = 0; x != to && n < step.count; ++n) {
         if (!IsWordCode(ring.SlotCode(x))) {
-            plain << ring.SlotText(x);
+            ring.AppendSlotText(x, plain);
             x = step.Next(x);
             continue;
         }

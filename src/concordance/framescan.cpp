@@ -5,7 +5,21 @@
 int64_t FrameConcordanceScan::SlotCount() const { return MyFrameCore::kSymbolRingSize; }
 const wxString& FrameConcordanceScan::SlotText(int64_t x) const
 {
-    return m_frame->symbolRing.text[static_cast<size_t>(x)];
+    return m_frame->symbolRing.Text(x);
+}
+size_t FrameConcordanceScan::SlotLength(int64_t x) const { return m_frame->symbolRing.Length(x); }
+int32_t FrameConcordanceScan::SlotChar(int64_t x) const
+{
+    const MyFrameCore::SymbolRing& r = m_frame->symbolRing;
+    const int32_t c = r.ch[static_cast<size_t>(x)];
+    if (c != MyFrameCore::SymbolRing::kLong)
+        return c;
+    const wxString& t = r.text[static_cast<size_t>(x)];
+    return t.length() == 1 ? static_cast<int32_t>(t[0].GetValue()) : -1;
+}
+void FrameConcordanceScan::AppendSlotText(int64_t x, wxString& out) const
+{
+    m_frame->symbolRing.AppendText(x, out);
 }
 int64_t FrameConcordanceScan::SlotCode(int64_t x) const
 {

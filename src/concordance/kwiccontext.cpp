@@ -212,7 +212,7 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
         return IsWordCode(a) && IsWordCode(b) &&
                (a == CODE_UNIQUE || a == CODE_DLEFT || b == CODE_UNIQUE || b == CODE_DRIGHT);
     };
-    auto len = [&](int64_t x) { return static_cast<int64_t>(ring.SlotText(x).length()); };
+    auto len = [&](int64_t x) { return static_cast<int64_t>(ring.SlotLength(x)); };
     const bool partner = ring.MatchPartnerLetters();
     auto row = [&](int64_t x) {
         int64_t r = ring.SlotRank(x) / 10 - 1;

@@ -59,6 +59,16 @@ public:
     virtual ~ConcordanceRing() = default;
     virtual int64_t SlotCount() const = 0;
     virtual const wxString& SlotText(int64_t slot) const = 0;
+    // The text's length, and the text appended to `out`: the same as
+    // through SlotText, without making a string of a one-character slot.
+    virtual size_t SlotLength(int64_t slot) const { return SlotText(slot).length(); }
+    virtual void AppendSlotText(int64_t slot, wxString& out) const { out += SlotText(slot); }
+    // The slot's one character, or -1 when its text has another length.
+    virtual int32_t SlotChar(int64_t slot) const
+    {
+        const wxString& t = SlotText(slot);
+        return t.length() == 1 ? static_cast<int32_t>(t[0].GetValue()) : -1;
+    }
     virtual int64_t SlotCode(int64_t slot) const = 0;
     virtual int64_t SlotRank(int64_t slot) const = 0;
     virtual int64_t SlotFileNumber(int64_t slot) const = 0;
@@ -182,6 +192,9 @@ public:
     explicit FrameConcordanceScan(MyFrameCore* frame) : m_frame(frame) {}
     int64_t SlotCount() const override;
     const wxString& SlotText(int64_t slot) const override;
+    size_t SlotLength(int64_t slot) const override;
+    void AppendSlotText(int64_t slot, wxString& out) const override;
+    int32_t SlotChar(int64_t slot) const override;
     int64_t SlotCode(int64_t slot) const override;
     int64_t SlotRank(int64_t slot) const override;
     int64_t SlotFileNumber(int64_t slot) const override;

@@ -75,7 +75,7 @@ ProcessedTextWalkEnd MyFrameCore::WalkProcessedTexts(
                   symbolFileIndex);
     FillSymbolRingAhead();
 
-    const SymbolRing& r = symbolRing;
+    SymbolRing& r = symbolRing;
     int64_t p = symbolRingCursors[0];
     // The yield looks at the clock; every symbol would make that a fifth of
     // the walk, and a few hundred symbols take well under a millisecond.
@@ -84,7 +84,7 @@ ProcessedTextWalkEnd MyFrameCore::WalkProcessedTexts(
         const size_t s = static_cast<size_t>(p);
         if (r.code[s] == CODE_FINAL_EOF)
             return ProcessedTextWalkEnd::FinalEnd;
-        const ProcessedSymbol symbol{r.text[s], r.code[s], r.rank[s],
+        const ProcessedSymbol symbol{r.Text(p), r.code[s], r.rank[s],
                                      r.file[s], r.line[s], r.Reference(p)};
         if (!visit(symbol))
             return ProcessedTextWalkEnd::Stopped;

@@ -129,7 +129,7 @@ void MyFrameCore::AppendStringToXMLwithSpace(wxString& out, const wxString& text
     // plain character that stands for itself.
     if (text.length() == 1) {
         const wchar_t c = text.wc_str()[0];
-        if (c >= 32 && c <= 126 && c != 34 && c != 39 && c != '&' && c != '<' && c != '>') {
+        if (StandsForItselfInXml(static_cast<int32_t>(c))) {
             out += c;
             return;
         }

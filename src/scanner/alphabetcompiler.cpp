@@ -297,6 +297,7 @@ void MyFrameCore::Process(wxString capitals, wxString smalls, wxString codings)
 {
     BuildRowTables(capitals, smalls, codings, alphabetRowStrings, alphabetRowGroup,
                    alphabetRowPartner);
+    ++alphabetRowsBuild;
 }
 
 int32_t MyFrameCore::Code2Base(int32_t coding)
@@ -497,6 +498,7 @@ bool MyFrameCore::Create_code_tablesKPM(project& p)
     alphabetRowStrings = rowStrings;
     alphabetRowGroup = groups;
     alphabetRowPartner = partners;
+    ++alphabetRowsBuild;
     return true;
 }
 

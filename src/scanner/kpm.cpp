@@ -237,6 +237,31 @@ void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code)
     Interpret(text, rank, code, none, none, none, true);
 }
 
+size_t KPM::TakeRememberedRun(int32_t* ranks, int32_t* codes, size_t room, uint32_t codeMask)
+{
+    if (endOfInput || m_loadedCellCount < 25 || m_rememberedGeneration != g_singleTablesGeneration)
+        return 0;
+    const int32_t* const c = cells.data();
+    const Remembered* const table = m_remembered.data();
+    int32_t at = readPos;
+    const int32_t end = lineEnd;
+    size_t n = 0;
+    while (n < room && at < end) {
+        const uint32_t ch = static_cast<uint32_t>(c[at]);
+        if (ch == 0 || ch >= kRememberedCharacters)
+            break;
+        const Remembered& r = table[ch];
+        if (r.state != 1 || r.code < 0 || r.code > 31 || !(codeMask >> r.code & 1u))
+            break;
+        ranks[n] = static_cast<int32_t>(r.rank);
+        codes[n] = r.code;
+        ++n;
+        ++at;
+    }
+    readPos = at;
+    return n;
+}
+
 void KPM::KPMsymbolInLine(int64_t* rank, int64_t* code, bool& other, wxString& otherText)
 {
     other = false;

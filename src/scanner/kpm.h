@@ -84,6 +84,14 @@ public:
     // readPos) with `start` the read position before the call, unless
     // `other` is set, when it is `otherText` (a forced space).
     void KPMsymbolInLine(int64_t* rank, int64_t* code, bool& other, wxString& otherText);
+    // The per-character table at work: from readPos on, as long as each
+    // character is a symbol of its own that the table already knows, with a
+    // code whose bit is set in `codeMask` (bit 1 << code), its rank and code
+    // are written and readPos moves past it. At most `room` characters; a 0,
+    // the line's end, a character the table does not know yet (or that needs
+    // the program, or reads as another text) ends the run, and the caller
+    // reads it with KPMsymbolInLine. Returns the number taken.
+    size_t TakeRememberedRun(int32_t* ranks, int32_t* codes, size_t room, uint32_t codeMask);
     // To be called whenever SingleRank or SingleSymbolType change: the
     // remembered single-character symbols of every scanner are dropped.
     static void SingleTablesChanged();

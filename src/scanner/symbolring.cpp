@@ -9,22 +9,49 @@ inline void AppendNumber(wxString& out, int64_t value)
     out << MyFrameCore::Numbers(static_cast<int>(value));
 }
 
-// Most symbols are one character: added as a character, without a call.
-inline void AppendText(wxString& word, const wxString& t)
-{
-    if (t.length() == 1)
-        word += t.wc_str()[0];
-    else
-        word += t;
-}
-
 } // namespace
+
+void MyFrameCore::AppendRingForm(wxString& word, int64_t slot, bool written, bool partner)
+{
+    const SymbolRing& r = symbolRing;
+    if (written) {
+        r.AppendText(slot, word);
+        return;
+    }
+    RingForms& f = ringForms;
+    if (f.build != alphabetRowsBuild) {
+        const size_t rows = alphabetRowStrings.size();
+        for (int p = 0; p < 2; ++p) {
+            f.single[p].assign(rows, SymbolRing::kLong);
+            for (size_t row = 0; row < rows; ++row) {
+                const wxString& form =
+                    AlphabetForm(static_cast<int64_t>(row + 1) * 10, p == 1, wxString());
+                if (form.length() == 1)
+                    f.single[p][row] = static_cast<int32_t>(form[0].GetValue());
+            }
+        }
+        f.build = alphabetRowsBuild;
+    }
+    const int64_t rank = r.rank[static_cast<size_t>(slot)];
+    const int64_t row = rank / 10 - 1;
+    const std::vector<int32_t>& single = f.single[partner ? 1 : 0];
+    if (row < 0 || row >= static_cast<int64_t>(single.size())) {
+        r.AppendText(slot, word);
+        return;
+    }
+    const int32_t c = single[static_cast<size_t>(row)];
+    if (c != SymbolRing::kLong)
+        word += static_cast<wchar_t>(c);
+    else
+        word += AlphabetForm(rank, partner, wxString());
+}
 
 void MyFrameCore::ClearSymbolRing()
 {
     SymbolRing& r = symbolRing;
     const size_t n = static_cast<size_t>(kSymbolRingSize);
     r.text.assign(n, wxString(" "));
+    r.ch.assign(n, ' ');
     r.code.assign(n, CODE_ACTUAL_EOL);
     r.rank.assign(n, 0);
     r.file.assign(n, 0);
@@ -40,9 +67,34 @@ void MyFrameCore::ReadSymbolIntoRing()
 {
     SymbolRing& r = symbolRing;
     const size_t w = static_cast<size_t>(symbolRingCursors[1]);
-    // The symbol's text goes straight into its slot.
-    GetSymbolConc(r.text[w], symbolCode, symbolRank, symbolFileIndex, symbolLine,
+    // Most symbols are one character of the line with a plain code, outside
+    // a comment: the stream's rules pass them as they stand (a word the
+    // reference filter drops aside), so they go straight into the slot with
+    // the pooled reference, once that is the current one (only the rules
+    // below make a new one; a caller may have made one before the first).
+    const LineSymbols& ls = lineSymbols;
+    if (!inComment && static_cast<size_t>(lineSymbolIndex) < ls.count &&
+        r.pooledReferenceBuild == referenceBuilds) {
+        const size_t i = static_cast<size_t>(lineSymbolIndex);
+        const int32_t code = ls.code[i];
+        if (ls.length[i] == 1 && code >= 0 && code < 32 && (kStreamPlainCodes >> code & 1u) &&
+            (referenceMatchesFilter || !IsWordCode(code))) {
+            ++lineSymbolIndex;
+            const int32_t c = scanner.cells[static_cast<size_t>(ls.from[i])];
+            r.ch[w] = c;
+            r.code[w] = symbolCode = code;
+            r.rank[w] = symbolRank = ls.rank[i];
+            r.file[w] = symbolFileIndex = ls.file;
+            r.line[w] = symbolLine = ls.line;
+            r.referenceId[w] = r.currentReferenceId;
+            if (c != ' ')
+                logicalLineHasWord = true;
+            return;
+        }
+    }
+    GetSymbolConc(symbolText, symbolCode, symbolRank, symbolFileIndex, symbolLine,
                   symbolReference);
+    r.SetText(static_cast<int64_t>(w), symbolText);
     r.code[w] = symbolCode;
     r.rank[w] = symbolRank;
     r.file[w] = symbolFileIndex;
@@ -112,10 +164,8 @@ void MyFrameCore::PickoutWord0(int64_t& position, wxString& word)
         const int64_t c = symbolRing.code[position];
         if (!IsWordCode(c) || position == symbolRingCursors[1])
             return;
-        if (c != CODE_IGNORE) {
-            const wxString& t = symbolRing.text[position];
-            AppendText(word, written ? t : AlphabetForm(symbolRing.rank[position], matchPartnerLetters, t));
-        }
+        if (c != CODE_IGNORE)
+            AppendRingForm(word, position, written, matchPartnerLetters);
         PullSymbol(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
             return;
@@ -136,9 +186,8 @@ void MyFrameCore::PickoutWordSortkey(int64_t& position, wxString& word, wxString
         if (!IsWordCode(c) || position == symbolRingCursors[1])
             break;
         if (c != CODE_IGNORE) {
-            const wxString& t = symbolRing.text[position];
             const int64_t rank = symbolRing.rank[position];
-            word += merge ? AlphabetForm(rank, matchPartnerLetters, t) : t;
+            AppendRingForm(word, position, !merge, matchPartnerLetters);
             AppendNumber(ranks, merge ? rank / 10 * 10 : rank);
             if (c == CODE_ALPHA || c == CODE_UNIQUE || c == CODE_LIGATURE)
                 first << "00000";
@@ -163,10 +212,8 @@ void MyFrameCore::PickoutWordForward(int64_t& position, wxString& word)
         const int64_t c = symbolRing.code[position];
         if (!IsWordCode(c))
             return;
-        if (c != CODE_IGNORE) {
-            const wxString& t = symbolRing.text[position];
-            AppendText(word, written ? t : AlphabetForm(symbolRing.rank[position], matchPartnerLetters, t));
-        }
+        if (c != CODE_IGNORE)
+            AppendRingForm(word, position, written, matchPartnerLetters);
         position = RingNext(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
             return;
@@ -188,10 +235,9 @@ void MyFrameCore::PickoutWordForward2(int64_t& position, int64_t end, wxString& 
         const int64_t c = symbolRing.code[position];
         if (!IsWordCode(c))
             return;
-        const wxString& t = symbolRing.text[position];
         if (c != CODE_IGNORE)
-            word += exact ? t : AlphabetForm(symbolRing.rank[position], matchPartnerLetters, t);
-        written += t;
+            AppendRingForm(word, position, exact, matchPartnerLetters);
+        symbolRing.AppendText(position, written);
         position = RingNext(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
             return;

@@ -4,6 +4,7 @@
 #include "core/myframecore.h"
 
 #include <wx/filename.h>
+#include <algorithm>
 #include <wx/uri.h>
 
 wxString MyFrameCore::ResolveTextLocation(const wxString& stored) const
@@ -29,22 +30,28 @@ bool MyFrameCore::KPMscan()
     LineSymbols& ls = lineSymbols;
     ls.count = 0;
     ls.extraCount = 0;
+    ls.line = lineCount;
+    ls.file = fileIndex;
     logicalLineHasWord = false;
-    const wxString eolText = currentProject.eol.empty() ? wxString("/") : currentProject.eol;
+    // At most one symbol a character and the two of the line's end: room
+    // for the whole line, so the table's runs are written without a check.
+    const size_t room = static_cast<size_t>(std::max(0, scanner.lineEnd - scanner.readPos)) + 4;
+    if (ls.from.size() < room) {
+        ls.from.resize(room);
+        ls.length.resize(room);
+        ls.rank.resize(room);
+        ls.code.resize(room);
+    }
     auto slot = [&](int64_t rank, int64_t code) {
         if (ls.count == ls.from.size()) {
             ls.from.push_back(0);
             ls.length.push_back(0);
             ls.rank.push_back(0);
             ls.code.push_back(0);
-            ls.line.push_back(0);
-            ls.file.push_back(0);
         }
         const size_t i = ls.count++;
         ls.rank[i] = static_cast<int32_t>(rank);
         ls.code[i] = static_cast<int32_t>(code);
-        ls.line[i] = lineCount;
-        ls.file[i] = fileIndex;
         return i;
     };
     auto extra = [&](size_t i, const wxString& text) {
@@ -54,10 +61,28 @@ bool MyFrameCore::KPMscan()
         ls.from[i] = static_cast<int32_t>(ls.extraCount++);
         ls.length[i] = -1;
     };
+    auto eolText = [&]() -> wxString {
+        return currentProject.eol.empty() ? wxString("/") : currentProject.eol;
+    };
     static wxString other;
     int64_t rank = 0;
     const int32_t* const cells = scanner.cells.data();
     for (;;) {
+        // Most characters are symbols of their own with a plain code: a
+        // run of them straight from the per-character table.
+        if (ls.count < ls.from.size()) {
+            const int32_t runStart = scanner.readPos;
+            const size_t n = scanner.TakeRememberedRun(ls.rank.data() + ls.count,
+                                                       ls.code.data() + ls.count,
+                                                       ls.from.size() - ls.count, kStreamPlainCodes);
+            int32_t* const from = ls.from.data() + ls.count;
+            int32_t* const length = ls.length.data() + ls.count;
+            for (size_t k = 0; k < n; ++k) {
+                from[k] = runStart + static_cast<int32_t>(k);
+                length[k] = 1;
+            }
+            ls.count += n;
+        }
         const int32_t at = scanner.readPos;
         bool isOther = false;
         scanner.KPMsymbolInLine(&rank, &codetype, isOther, other);
@@ -68,7 +93,7 @@ bool MyFrameCore::KPMscan()
         if (codetype == CODE_JUNK)
             continue;
         if (codetype == CODE_ACTUAL_EOL)
-            extra(slot(0, CODE_EOL), eolText);
+            extra(slot(0, CODE_EOL), eolText());
         const size_t i = slot(rank, codetype);
         // The text stands in the line unless the scanner gave another (a
         // forced space reads as a blank).
@@ -145,8 +170,8 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
             text = ls.extra[static_cast<size_t>(ls.from[i])];
         code = ls.code[i];
         rank = ls.rank[i];
-        line = ls.line[i];
-        file = ls.file[i];
+        line = ls.line;
+        file = ls.file;
     }
 }
 

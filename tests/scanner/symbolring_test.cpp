@@ -62,7 +62,7 @@ TEST(SymbolRing, WrapsAndFillsAhead)
     EXPECT_EQ(f.symbolRingCursors[1], 12502 + 6);
     EXPECT_EQ(f.symbolRing.code[12502 + 5], CODE_FINAL_EOF);
     EXPECT_EQ(f.symbolRing.code[12501], CODE_ACTUAL_EOL);
-    EXPECT_EQ(f.symbolRing.text[12501], " ");
+    EXPECT_EQ(f.symbolRing.Text(12501), " ");
 
     // The unpulled walk stops after one turn of a ring without words.
     f.ClearSymbolRing();
