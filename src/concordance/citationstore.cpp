@@ -17,30 +17,36 @@ namespace {
 // went in.
 void Encode(const wxString& s, std::string& out)
 {
-    out.clear();
-    for (wxString::const_iterator it = s.begin(); it != s.end(); ++it) {
-        const uint32_t c = static_cast<uint32_t>(static_cast<wxChar>(*it));
+    const wchar_t* const text = s.wc_str();
+    const size_t n = s.length();
+    // Seven bytes at most a character.
+    out.resize(n * 7);
+    char* const start = &out[0];
+    char* o = start;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = static_cast<uint32_t>(text[i]);
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *o++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *o++ = static_cast<char>(0xC0 | (c >> 6));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *o++ = static_cast<char>(0xE0 | (c >> 12));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x200000) {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *o++ = static_cast<char>(0xF0 | (c >> 18));
+            *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
             // Beyond Unicode: a lead byte of its own and six bits a byte.
-            out.push_back(static_cast<char>(0xFE));
+            *o++ = static_cast<char>(0xFE);
             for (int shift = 30; shift >= 0; shift -= 6)
-                out.push_back(static_cast<char>(0x80 | ((c >> shift) & 0x3F)));
+                *o++ = static_cast<char>(0x80 | ((c >> shift) & 0x3F));
         }
     }
+    out.resize(static_cast<size_t>(o - start));
 }
 
 wxString Decode(std::string_view b)

@@ -2,6 +2,7 @@
 // the words that answer the headwords marked, and the line context record.
 #include "core/myframecore.h"
 
+#include "concordance/ringreader.h"
 #include "concordance/ringsteps.h"
 
 namespace {
@@ -28,14 +29,13 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
 
     if (!bold && !kdot) {
         // Escaping goes code point by code point: each symbol's text is
-        // escaped on its own, straight into the result.
-        for (int64_t x = from, n = 0; x != to && n < step.count; x = step.Next(x), ++n) {
-            const int32_t c = ring.SlotChar(x);
-            if (StandsForItselfInXml(c))
-                out += static_cast<wchar_t>(c);
-            else
-                AppendStringToXMLwithSpace(out, ring.SlotText(x));
-        }
+        // escaped on its own into a buffer, handed over once.
+        const RingReader reader(ring);
+        std::wstring& buffer = contextBuffer;
+        buffer.clear();
+        for (int64_t x = from, n = 0; x != to && n < step.count; x = step.Next(x), ++n)
+            reader.AppendEscaped(x, buffer);
+        out.assign(buffer.data(), buffer.size());
         return;
     }
 

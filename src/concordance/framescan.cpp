@@ -12,10 +12,21 @@ int32_t FrameConcordanceScan::SlotChar(int64_t x) const
 {
     const MyFrameCore::SymbolRing& r = m_frame->symbolRing;
     const int32_t c = r.ch[static_cast<size_t>(x)];
-    if (c != MyFrameCore::SymbolRing::kLong)
+    if (c >= 0)
         return c;
+    if (c == MyFrameCore::SymbolRing::kEmpty)
+        return -1;
     const wxString& t = r.text[static_cast<size_t>(x)];
     return t.length() == 1 ? static_cast<int32_t>(t[0].GetValue()) : -1;
+}
+bool FrameConcordanceScan::Arrays(SlotArrays& out) const
+{
+    const MyFrameCore::SymbolRing& r = m_frame->symbolRing;
+    out.ch = r.ch.data();
+    out.text = r.text.data();
+    out.code = r.code.data();
+    out.rank = r.rank.data();
+    return true;
 }
 void FrameConcordanceScan::AppendSlotText(int64_t x, wxString& out) const
 {

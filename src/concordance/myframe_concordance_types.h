@@ -63,6 +63,23 @@ public:
     // through SlotText, without making a string of a one-character slot.
     virtual size_t SlotLength(int64_t slot) const { return SlotText(slot).length(); }
     virtual void AppendSlotText(int64_t slot, wxString& out) const { out += SlotText(slot); }
+    // The slots in place, for readers that walk many of them (see
+    // concordance/ringreader.h): false when the ring has no such arrays.
+    struct SlotArrays {
+        // One character a slot, or kLongText (the text is in `text`) or
+        // kNoText (the slot's text is empty).
+        static constexpr int32_t kLongText = -1;
+        static constexpr int32_t kNoText = -2;
+        const int32_t* ch = nullptr;
+        const wxString* text = nullptr;
+        const int64_t* code = nullptr;
+        const int64_t* rank = nullptr;
+    };
+    virtual bool Arrays(SlotArrays& out) const
+    {
+        (void)out;
+        return false;
+    }
     // The slot's one character, or -1 when its text has another length.
     virtual int32_t SlotChar(int64_t slot) const
     {
@@ -195,6 +212,7 @@ public:
     size_t SlotLength(int64_t slot) const override;
     void AppendSlotText(int64_t slot, wxString& out) const override;
     int32_t SlotChar(int64_t slot) const override;
+    bool Arrays(SlotArrays& out) const override;
     int64_t SlotCode(int64_t slot) const override;
     int64_t SlotRank(int64_t slot) const override;
     int64_t SlotFileNumber(int64_t slot) const override;

@@ -11,7 +11,7 @@ inline void AppendNumber(wxString& out, int64_t value)
 
 } // namespace
 
-void MyFrameCore::AppendRingForm(wxString& word, int64_t slot, bool written, bool partner)
+void MyFrameCore::AppendRingForm(std::wstring& word, int64_t slot, bool written, bool partner)
 {
     const SymbolRing& r = symbolRing;
     if (written) {
@@ -43,7 +43,7 @@ void MyFrameCore::AppendRingForm(wxString& word, int64_t slot, bool written, boo
     if (c != SymbolRing::kLong)
         word += static_cast<wchar_t>(c);
     else
-        word += AlphabetForm(rank, partner, wxString());
+        word += AlphabetForm(rank, partner, wxString()).ToStdWstring();
 }
 
 void MyFrameCore::ClearSymbolRing()
@@ -159,20 +159,44 @@ void MyFrameCore::IgnoreSeparatorsForward(int64_t& position)
 void MyFrameCore::PickoutWord0(int64_t& position, wxString& word)
 {
     const bool written = exactLetters;
-    word.clear();
+    const bool partner = matchPartnerLetters;
+    // The word is gathered in a buffer of plain characters and handed over
+    // once; a letter whose alphabet form is one character is looked up in
+    // place, anything else goes through AppendRingForm.
+    std::wstring& w = ringWordBuffer;
+    w.clear();
+    if (ringForms.build != alphabetRowsBuild)
+        AppendRingForm(w, position, false, partner); // builds the table; w is cleared below
+    w.clear();
+    const std::vector<int32_t>& single = ringForms.single[partner ? 1 : 0];
+    const int32_t* const forms = single.data();
+    const int64_t rows = static_cast<int64_t>(single.size());
+    const SymbolRing& r = symbolRing;
     for (;;) {
-        const int64_t c = symbolRing.code[position];
+        const int64_t c = r.code[static_cast<size_t>(position)];
         if (!IsWordCode(c) || position == symbolRingCursors[1])
-            return;
-        if (c != CODE_IGNORE)
-            AppendRingForm(word, position, written, matchPartnerLetters);
+            break;
+        if (c != CODE_IGNORE) {
+            const size_t x = static_cast<size_t>(position);
+            const int64_t row = r.rank[x] / 10 - 1;
+            int32_t one = r.ch[x];
+            if (!written && one >= 0 && row >= 0 && row < rows)
+                one = forms[row];
+            else if (!written)
+                one = SymbolRing::kLong;
+            if (one >= 0)
+                w += static_cast<wchar_t>(one);
+            else
+                AppendRingForm(w, position, written, partner);
+        }
         PullSymbol(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
-            return;
-        const int64_t n = symbolRing.code[position];
+            break;
+        const int64_t n = r.code[static_cast<size_t>(position)];
         if (n == CODE_UNIQUE || n == CODE_DRIGHT)
-            return;
+            break;
     }
+    word.assign(w.data(), w.size());
 }
 
 void MyFrameCore::PickoutWordSortkey(int64_t& position, wxString& word, wxString& sortKey)
@@ -187,7 +211,10 @@ void MyFrameCore::PickoutWordSortkey(int64_t& position, wxString& word, wxString
             break;
         if (c != CODE_IGNORE) {
             const int64_t rank = symbolRing.rank[position];
-            AppendRingForm(word, position, !merge, matchPartnerLetters);
+            std::wstring& w = ringWordBuffer;
+            w.clear();
+            AppendRingForm(w, position, !merge, matchPartnerLetters);
+            word.append(w.data(), w.size());
             AppendNumber(ranks, merge ? rank / 10 * 10 : rank);
             if (c == CODE_ALPHA || c == CODE_UNIQUE || c == CODE_LIGATURE)
                 first << "00000";
@@ -207,46 +234,52 @@ void MyFrameCore::PickoutWordSortkey(int64_t& position, wxString& word, wxString
 void MyFrameCore::PickoutWordForward(int64_t& position, wxString& word)
 {
     const bool written = exactLetters;
-    word.clear();
+    std::wstring& w = ringWordBuffer;
+    w.clear();
     for (;;) {
         const int64_t c = symbolRing.code[position];
         if (!IsWordCode(c))
-            return;
+            break;
         if (c != CODE_IGNORE)
-            AppendRingForm(word, position, written, matchPartnerLetters);
+            AppendRingForm(w, position, written, matchPartnerLetters);
         position = RingNext(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
-            return;
+            break;
         const int64_t n = symbolRing.code[position];
         if (n == CODE_UNIQUE || n == CODE_DRIGHT)
-            return;
+            break;
     }
+    word.assign(w.data(), w.size());
 }
 
 void MyFrameCore::PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
                                       wxString& written)
 {
     const bool exact = exactLetters;
-    word.clear();
-    written.clear();
+    std::wstring& w = ringWordBuffer;
+    std::wstring& shown = ringWrittenBuffer;
+    w.clear();
+    shown.clear();
     for (;;) {
         if (position == end)
-            return;
+            break;
         const int64_t c = symbolRing.code[position];
         if (!IsWordCode(c))
-            return;
+            break;
         if (c != CODE_IGNORE)
-            AppendRingForm(word, position, exact, matchPartnerLetters);
-        symbolRing.AppendText(position, written);
+            AppendRingForm(w, position, exact, matchPartnerLetters);
+        symbolRing.AppendText(position, shown);
         position = RingNext(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
-            return;
+            break;
         if (position == end)
-            return;
+            break;
         const int64_t n = symbolRing.code[position];
         if (n == CODE_UNIQUE || n == CODE_DRIGHT)
-            return;
+            break;
     }
+    word.assign(w.data(), w.size());
+    written.assign(shown.data(), shown.size());
 }
 
 void MyFrameCore::GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
