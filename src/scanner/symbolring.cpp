@@ -63,35 +63,39 @@ void MyFrameCore::ClearSymbolRing()
     symbolRingCursors[0] = symbolRingCursors[1] = 12502;
 }
 
-void MyFrameCore::ReadSymbolIntoRing()
+inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
 {
-    SymbolRing& r = symbolRing;
-    const size_t w = static_cast<size_t>(symbolRingCursors[1]);
     // Most symbols are one character of the line with a plain code, outside
     // a comment: the stream's rules pass them as they stand (a word the
     // reference filter drops aside), so they go straight into the slot with
     // the pooled reference, once that is the current one (only the rules
-    // below make a new one; a caller may have made one before the first).
+    // make a new one; a caller may have made one before the first symbol).
     const LineSymbols& ls = lineSymbols;
-    if (!inComment && static_cast<size_t>(lineSymbolIndex) < ls.count &&
-        r.pooledReferenceBuild == referenceBuilds) {
-        const size_t i = static_cast<size_t>(lineSymbolIndex);
-        const int32_t code = ls.code[i];
-        if (ls.length[i] == 1 && code >= 0 && code < 32 && (kStreamPlainCodes >> code & 1u) &&
-            (referenceMatchesFilter || !IsWordCode(code))) {
-            ++lineSymbolIndex;
-            const int32_t c = scanner.cells[static_cast<size_t>(ls.from[i])];
-            r.ch[w] = c;
-            r.code[w] = symbolCode = code;
-            r.rank[w] = symbolRank = ls.rank[i];
-            r.file[w] = symbolFileIndex = ls.file;
-            r.line[w] = symbolLine = ls.line;
-            r.referenceId[w] = r.currentReferenceId;
-            if (c != ' ')
-                logicalLineHasWord = true;
-            return;
-        }
-    }
+    const size_t i = static_cast<size_t>(lineSymbolIndex);
+    if (inComment || i >= ls.count)
+        return false;
+    const int32_t c = ls.ch[i];
+    const int32_t code = ls.code[i];
+    SymbolRing& r = symbolRing;
+    if (c < 0 || code < 0 || code >= 32 || !(kStreamPlainCodes >> code & 1u) ||
+        r.pooledReferenceBuild != referenceBuilds ||
+        (!referenceMatchesFilter && IsWordCode(code)))
+        return false;
+    ++lineSymbolIndex;
+    r.ch[w] = c;
+    r.code[w] = symbolCode = code;
+    r.rank[w] = symbolRank = ls.rank[i];
+    r.file[w] = symbolFileIndex = ls.file;
+    r.line[w] = symbolLine = ls.line;
+    r.referenceId[w] = r.currentReferenceId;
+    if (c != ' ')
+        logicalLineHasWord = true;
+    return true;
+}
+
+void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
+{
+    SymbolRing& r = symbolRing;
     GetSymbolConc(symbolText, symbolCode, symbolRank, symbolFileIndex, symbolLine,
                   symbolReference);
     r.SetText(static_cast<int64_t>(w), symbolText);
@@ -109,9 +113,18 @@ void MyFrameCore::ReadSymbolIntoRing()
     r.referenceId[w] = r.currentReferenceId;
 }
 
+void MyFrameCore::ReadSymbolIntoRing()
+{
+    const size_t w = static_cast<size_t>(symbolRingCursors[1]);
+    if (!ReadPlainSymbolIntoRing(w))
+        ReadRuledSymbolIntoRing(w);
+}
+
 void MyFrameCore::PullSymbol(int64_t& position)
 {
-    ReadSymbolIntoRing();
+    const size_t w = static_cast<size_t>(symbolRingCursors[1]);
+    if (!ReadPlainSymbolIntoRing(w))
+        ReadRuledSymbolIntoRing(w);
     symbolRingCursors[0] = static_cast<int32_t>(RingNext(symbolRingCursors[0]));
     symbolRingCursors[1] = static_cast<int32_t>(RingNext(symbolRingCursors[1]));
     position = RingNext(position);
