@@ -28,7 +28,7 @@ struct MyFrameCore::ConcordanceBuild {
     // The KWIC order of the run (0 as it occurs, 1 left, 2 right context).
     int order = 0;
     KwicCut cut;
-    wxString line;
+    std::wstring line;
 
     const ContextKeys& KeysOf(int64_t number)
     {
@@ -163,18 +163,19 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
         const ContextKeys& keys = b.KeysOf(number);
         const int32_t n = static_cast<int32_t>(number);
         uint64_t handle;
+        auto view = [](const wxString& t) { return std::wstring_view(t.wc_str(), t.length()); };
         if (b.index) {
             const wxString* fields[1] = {&ring.SlotReference(slot)};
             handle = records.Append(fields, 1);
         } else if (b.kwic) {
             CutKwicCitation(n, slot, keys, method, b.cut,
                             b.order != 0 ? &citationOrderKeys : nullptr);
-            const wxString* fields[3] = {b.cut.reference, &b.cut.left, &b.cut.right};
+            const std::wstring_view fields[3] = {view(*b.cut.reference), b.cut.left, b.cut.right};
             handle = records.Append(fields, 3);
         } else {
             const wxString* reference = nullptr;
             CutLineCitation(slot, keys, method, reference, b.line);
-            const wxString* fields[2] = {reference, &b.line};
+            const std::wstring_view fields[2] = {view(*reference), b.line};
             handle = records.Append(fields, 2);
         }
         citationHeadwords.push_back(number);

@@ -15,14 +15,20 @@ namespace {
 
 // UTF-8, extended to every 32-bit value so that any text comes back as it
 // went in.
-void Encode(const wxString& s, std::string& out)
+// Bytes of the UTF-8 form of text[0, n).
+size_t EncodedLength(const wchar_t* text, size_t n)
 {
-    const wchar_t* const text = s.wc_str();
-    const size_t n = s.length();
-    // Seven bytes at most a character.
-    out.resize(n * 7);
-    char* const start = &out[0];
-    char* o = start;
+    size_t bytes = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = static_cast<uint32_t>(text[i]);
+        bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : c < 0x200000 ? 4 : 7;
+    }
+    return bytes;
+}
+
+// Writes the UTF-8 form of text[0, n) at o; returns its end.
+char* EncodeAt(const wchar_t* text, size_t n, char* o)
+{
     for (size_t i = 0; i < n; ++i) {
         const uint32_t c = static_cast<uint32_t>(text[i]);
         if (c < 0x80) {
@@ -46,7 +52,17 @@ void Encode(const wxString& s, std::string& out)
                 *o++ = static_cast<char>(0x80 | ((c >> shift) & 0x3F));
         }
     }
-    out.resize(static_cast<size_t>(o - start));
+    return o;
+}
+
+void Encode(const wxString& s, std::string& out)
+{
+    const wchar_t* const text = s.wc_str();
+    const size_t n = s.length();
+    // Seven bytes at most a character.
+    out.resize(n * 7);
+    char* const start = &out[0];
+    out.resize(static_cast<size_t>(EncodeAt(text, n, start) - start));
 }
 
 wxString Decode(std::string_view b)
@@ -139,6 +155,24 @@ uint64_t CitationRecords::Append(const wxString* const* fields, int count)
         PutLength(p, m_scratch.size());
         m_buffer.append(head, static_cast<size_t>(p - head));
         m_buffer += m_scratch;
+    }
+    if (m_buffer.size() >= kFlushAt)
+        Flush();
+    return handle;
+}
+
+uint64_t CitationRecords::Append(const std::wstring_view* fields, int count)
+{
+    const uint64_t handle = m_written + m_buffer.size();
+    for (int k = 0; k < count; ++k) {
+        const std::wstring_view f = fields[k];
+        const size_t bytes = EncodedLength(f.data(), f.size());
+        const size_t at = m_buffer.size();
+        m_buffer.resize(at + 10 + bytes);
+        char* p = &m_buffer[at];
+        PutLength(p, bytes);
+        p = EncodeAt(f.data(), f.size(), p);
+        m_buffer.resize(static_cast<size_t>(p - m_buffer.data()));
     }
     if (m_buffer.size() >= kFlushAt)
         Flush();

@@ -197,6 +197,20 @@ bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t
     return WriteContextXML(number, file, slot, ContextKeys(headwords), method);
 }
 
+void MyFrameCore::NoteReferenceWidth(const ConcordanceRing& ring, const wxString& reference)
+{
+    // The citations of one line share its reference: measured once.
+    if (measuredReferenceRing != &ring || reference != measuredReference) {
+        int32_t valueLength = 0, items = 0;
+        ring.LengthOfReferences(reference, valueLength, items);
+        measuredReference = reference;
+        measuredReferenceRing = &ring;
+        measuredReferenceWidth = valueLength + items;
+    }
+    if (measuredReferenceWidth > maxReferenceWidth)
+        maxReferenceWidth = measuredReferenceWidth;
+}
+
 void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& keys,
                                   int32_t method, KwicCut& cut, ContextOrderKeys* orderKeys)
 {
@@ -232,10 +246,7 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
 
     // Reference width.
     cut.reference = &ring.SlotReference(s);
-    int32_t valueLength = 0, items = 0;
-    ring.LengthOfReferences(*cut.reference, valueLength, items);
-    if (valueLength + items > maxReferenceWidth)
-        maxReferenceWidth = valueLength + items;
+    NoteReferenceWidth(ring, *cut.reference);
 
     // Right end r: the first slot after the right context.
     int64_t r = s;
@@ -295,7 +306,8 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
             gap = false;
         }
     }
-    ConstructXMLContextWithSpace(s, r, cut.right, keys, method);
+    cut.right.clear();
+    AppendXMLContext(s, r, cut.right, keys, method);
 
     // Left start l: the first slot of the left context.
     const int64_t p = step.Prev(s);
@@ -348,7 +360,8 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
             gap = false;
         }
     }
-    ConstructXMLContextWithSpace(l, s, cut.left, keys, method);
+    cut.left.clear();
+    AppendXMLContext(l, s, cut.left, keys, method);
     cut.key.fileNumber = ring.SlotFileNumber(s);
     cut.key.line = ring.SlotLine(s);
 }
@@ -365,8 +378,8 @@ bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t
     citationHeadwords.push_back(number);
     citationOffsets.push_back(file.Offset());
     bool ok = file.WriteLine(*cut.reference);
-    ok = file.WriteLine(cut.left) && ok;
-    ok = file.WriteLine(cut.right) && ok;
+    ok = file.WriteLine(wxString(cut.left)) && ok;
+    ok = file.WriteLine(wxString(cut.right)) && ok;
     switch (order) {
     case 1:
     case 2:
