@@ -405,28 +405,37 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
     int bits = 1;
     while ((uint64_t{1} << bits) <= used.size())
         ++bits;
+    // Two words of letters: the first letters of a right context are often
+    // the key itself, the same in every citation of it.
     const int letters = bits <= 32 ? 64 / bits : 0;
     struct Entry {
         int64_t head;
-        uint64_t prefix;
+        uint64_t prefix[2];
         uint32_t index;
     };
     std::vector<Entry> entries(order.size());
     for (size_t k = 0; k < order.size(); ++k) {
         const uint32_t c = order[k];
-        uint64_t p = 0;
         const size_t n = end(c) - m_start[c];
-        for (int i = 0; i < letters; ++i) {
-            const uint64_t g = static_cast<size_t>(i) < n ? dense[ranks[m_start[c] + i]] : 0;
-            p = (p << bits) | g;
+        Entry e{headwords[c], {0, 0}, c};
+        for (int w = 0; w < 2; ++w) {
+            uint64_t p = 0;
+            for (int i = 0; i < letters; ++i) {
+                const size_t at = static_cast<size_t>(w * letters + i);
+                const uint64_t g = at < n ? dense[ranks[m_start[c] + at]] : 0;
+                p = (p << bits) | g;
+            }
+            e.prefix[w] = p;
         }
-        entries[k] = Entry{headwords[c], p, c};
+        entries[k] = e;
     }
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         if (a.head != b.head)
             return a.head < b.head;
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
+        if (a.prefix[0] != b.prefix[0])
+            return a.prefix[0] < b.prefix[0];
+        if (a.prefix[1] != b.prefix[1])
+            return a.prefix[1] < b.prefix[1];
         return compare(a.index, b.index) < 0;
     });
     for (size_t k = 0; k < order.size(); ++k)
