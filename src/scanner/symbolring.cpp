@@ -83,7 +83,8 @@ inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
         return false;
     ++lineSymbolIndex;
     r.ch[w] = c;
-    r.code[w] = symbolCode = code;
+    r.code[w] = static_cast<int8_t>(code);
+    symbolCode = code;
     r.rank[w] = symbolRank = ls.rank[i];
     r.file[w] = symbolFileIndex = ls.file;
     r.line[w] = symbolLine = ls.line;
@@ -99,8 +100,8 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
     GetSymbolConc(symbolText, symbolCode, symbolRank, symbolFileIndex, symbolLine,
                   symbolReference);
     r.SetText(static_cast<int64_t>(w), symbolText);
-    r.code[w] = symbolCode;
-    r.rank[w] = symbolRank;
+    r.code[w] = static_cast<int8_t>(symbolCode);
+    r.rank[w] = static_cast<int32_t>(symbolRank);
     r.file[w] = symbolFileIndex;
     r.line[w] = symbolLine;
     if (r.pooledReferenceBuild != referenceBuilds) {
@@ -120,7 +121,7 @@ void MyFrameCore::ReadSymbolIntoRing()
         ReadRuledSymbolIntoRing(w);
 }
 
-void MyFrameCore::PullSymbol(int64_t& position)
+[[gnu::always_inline]] inline void MyFrameCore::PullSymbolHere(int64_t& position)
 {
     const size_t w = static_cast<size_t>(symbolRingCursors[1]);
     if (!ReadPlainSymbolIntoRing(w))
@@ -128,6 +129,11 @@ void MyFrameCore::PullSymbol(int64_t& position)
     symbolRingCursors[0] = static_cast<int32_t>(RingNext(symbolRingCursors[0]));
     symbolRingCursors[1] = static_cast<int32_t>(RingNext(symbolRingCursors[1]));
     position = RingNext(position);
+}
+
+void MyFrameCore::PullSymbol(int64_t& position)
+{
+    PullSymbolHere(position);
 }
 
 void MyFrameCore::FillSymbolRingAhead()
@@ -144,7 +150,7 @@ void MyFrameCore::IgnoreSeparators(int64_t& position)
 {
     while (!IsWordCode(symbolRing.code[position]) &&
            symbolRing.code[position] != CODE_FINAL_EOF)
-        PullSymbol(position);
+        PullSymbolHere(position);
 }
 
 void MyFrameCore::IgnoreSeparatorsToEndOfLine(int64_t& position)
@@ -153,7 +159,7 @@ void MyFrameCore::IgnoreSeparatorsToEndOfLine(int64_t& position)
         const int64_t c = symbolRing.code[position];
         if (IsWordCode(c) || c == CODE_ACTUAL_EOL || c == CODE_FINAL_EOF)
             return;
-        PullSymbol(position);
+        PullSymbolHere(position);
     }
 }
 
@@ -202,7 +208,7 @@ void MyFrameCore::PickoutWord0(int64_t& position, wxString& word)
             else
                 AppendRingForm(w, position, written, partner);
         }
-        PullSymbol(position);
+        PullSymbolHere(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
             break;
         const int64_t n = r.code[static_cast<size_t>(position)];
@@ -234,7 +240,7 @@ void MyFrameCore::PickoutWordSortkey(int64_t& position, wxString& word, wxString
             else
                 second << "00000";
         }
-        PullSymbol(position);
+        PullSymbolHere(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
             break;
         const int64_t n = symbolRing.code[position];
