@@ -119,6 +119,8 @@ void MyFrameCore::AppendXMLContext(int64_t from, int64_t to, std::wstring& out,
     const ConcordanceRing& ring = *concordanceRing;
     const tvlring::Steps step(ring.SlotCount());
     const RingReader reader(ring);
+    const size_t slots = static_cast<size_t>(step.Distance(from, to));
+    out.reserve(out.size() + slots + 16);
     for (int64_t x = from, n = 0; x != to && n < step.count; x = step.Next(x), ++n)
         reader.AppendEscaped(x, out);
 }
