@@ -244,16 +244,22 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
         if (ring.SlotCode(p) == CODE_FINAL_EOF)
             return ConcordanceScanEnd::Complete;
         const int64_t start = p;
-        ring.PickoutWord0(p, word);
         bool ok = true;
-        switch (b.kind) {
-        case 1:
-        case 2: {
+        if (b.kind == 1 || b.kind == 2) {
+            // The key lists look the word up as the picker left it.
+            const std::wstring_view picked = ring.PickoutWordView(p);
             int value = -1;
-            if (LookupTable(word, method, &value))
+            if (LookupTable(picked, method, &value))
                 ok = cite(b.kind == 1 ? value : -1, start, word);
-            break;
+            if (!ok)
+                return ConcordanceScanEnd::Failed;
+            ShowConcordanceProgress(b, p);
+            if (stopRequested)
+                return ConcordanceScanEnd::Stopped;
+            continue;
         }
+        ring.PickoutWord0(p, word);
+        switch (b.kind) {
         case 3: {
             if (hw.empty() || !Matches(hw[0], word, method))
                 break;

@@ -129,6 +129,10 @@ void FrameConcordanceScan::PickoutWord0(int64_t& position, wxString& word)
 {
     m_frame->PickoutWord0(position, word);
 }
+std::wstring_view FrameConcordanceScan::PickoutWordView(int64_t& position)
+{
+    return m_frame->PickoutWordInBuffer(position);
+}
 void FrameConcordanceScan::GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                                     Int64Array& positions)
 {

@@ -196,10 +196,19 @@ public:
     // The pulling pickers.
     virtual void IgnoreSeparators(int64_t& position) = 0;
     virtual void PickoutWord0(int64_t& position, wxString& word) = 0;
+    // The same word as plain characters, valid until the next pick.
+    virtual std::wstring_view PickoutWordView(int64_t& position)
+    {
+        PickoutWord0(position, m_viewWord);
+        return std::wstring_view(m_viewWord.wc_str(), m_viewWord.length());
+    }
     virtual void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                           Int64Array& positions) = 0;
     // The picker that reads ahead without pulling.
     virtual void PickoutWordForward(int64_t& position, wxString& word) = 0;
+
+private:
+    wxString m_viewWord;
 };
 // The main window's concordance symbol stream and symbol ring behind the
 // builders' interface.
@@ -233,6 +242,7 @@ public:
     void Pull() override;
     void IgnoreSeparators(int64_t& position) override;
     void PickoutWord0(int64_t& position, wxString& word) override;
+    std::wstring_view PickoutWordView(int64_t& position) override;
     void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                   Int64Array& positions) override;
     void PickoutWordForward(int64_t& position, wxString& word) override;

@@ -177,6 +177,12 @@ void MyFrameCore::IgnoreSeparatorsForward(int64_t& position)
 
 void MyFrameCore::PickoutWord0(int64_t& position, wxString& word)
 {
+    const std::wstring_view w = PickoutWordInBuffer(position);
+    word.assign(w.data(), w.size());
+}
+
+std::wstring_view MyFrameCore::PickoutWordInBuffer(int64_t& position)
+{
     const bool written = exactLetters;
     const bool partner = matchPartnerLetters;
     // The word is gathered in a buffer of plain characters and handed over
@@ -215,7 +221,7 @@ void MyFrameCore::PickoutWord0(int64_t& position, wxString& word)
         if (n == CODE_UNIQUE || n == CODE_DRIGHT)
             break;
     }
-    word.assign(w.data(), w.size());
+    return w;
 }
 
 void MyFrameCore::PickoutWordSortkey(int64_t& position, wxString& word, wxString& sortKey)
