@@ -121,8 +121,7 @@ void MyFrameCore::AppendXMLContext(int64_t from, int64_t to, std::wstring& out,
     const RingReader reader(ring);
     const size_t slots = static_cast<size_t>(step.Distance(from, to));
     out.reserve(out.size() + slots + 16);
-    for (int64_t x = from, n = 0; x != to && n < step.count; x = step.Next(x), ++n)
-        reader.AppendEscaped(x, out);
+    reader.AppendEscapedRun(from, slots, out, [&step](int64_t x) { return step.Next(x); });
 }
 
 bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,

@@ -42,6 +42,38 @@ public:
         AppendAllEscaped(m_ring.SlotText(x), out);
     }
 
+    // Every slot from `from` on, `count` of them, escaped and appended to
+    // `out`; `next` steps through the ring.
+    template <class Next>
+    void AppendEscapedRun(int64_t from, size_t count, std::wstring& out, Next next) const
+    {
+        if (!m_direct) {
+            for (int64_t x = from; count > 0; --count, x = next(x))
+                AppendEscaped(x, out);
+            return;
+        }
+        // Plain characters gather in a small buffer, appended a block at a
+        // time.
+        wchar_t block[256];
+        size_t n = 0;
+        const int32_t* const ch = m_a.ch;
+        for (int64_t x = from; count > 0; --count, x = next(x)) {
+            const int32_t c = ch[x];
+            if (MyFrameCore::StandsForItselfInXml(c)) {
+                block[n++] = static_cast<wchar_t>(c);
+                if (n == sizeof block / sizeof block[0]) {
+                    out.append(block, n);
+                    n = 0;
+                }
+                continue;
+            }
+            out.append(block, n);
+            n = 0;
+            AppendEscaped(x, out);
+        }
+        out.append(block, n);
+    }
+
 private:
     using Arrays = ConcordanceRing::SlotArrays;
     static void AppendAllEscaped(const wxString& t, std::wstring& out)
