@@ -140,6 +140,39 @@ TEST(WordReader, MarkersAndLineCounters)
     }
 }
 
+// Words are cut where the concordance's pickers cut them (SymbolRing
+// WordPickersByCode): an ignored symbol joins, a unique or left-bound one
+// closes its word, a unique or right-bound one opens the next. Only a word
+// without a letter (an apostrophe alone) is no word here.
+TEST(WordReader, BoundAndIgnoredSymbolsCutWordsAsThePickersDo)
+{
+    // "*" ignored (0), "@" unique (6), "'" left-bound (4), "~" right-bound (5).
+    const struct {
+        const char* text;
+        const char* words;
+    } cases[] = {
+        {"'n", "n;"},
+        {"l'homme", "l';homme;"},
+        {"qz\x01 'yuarum", "qz;yuarum;"},
+        {"a*b * c", "ab;c;"},
+        {"ab@cd", "ab;@;cd;"},
+        {"ab~cd", "ab;~cd;"},
+        {"~'x", "x;"},
+        {"x*'y*z", "x';yz;"},
+        {"Ab*cD~Ef'gH", "AbcD;~Ef';gH;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ReaderFrame r(false, "*@'~", "*@'~", "0645");
+        r.OpenForWords(c.text);
+        std::vector<wxString> words = ReadWords(r.frame, true).words;
+        ASSERT_FALSE(words.empty());
+        EXPECT_EQ(words.back(), "EOF2");
+        words.pop_back();
+        EXPECT_EQ(Joined(words), c.words);
+    }
+}
+
 TEST(WordReader, InTextReferencesSetLettersWidthsAndLineNumber)
 {
     struct Case {
