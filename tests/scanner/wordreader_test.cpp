@@ -236,6 +236,47 @@ TEST(WordReader, LetterStatisticsWhenCounting)
     EXPECT_EQ(symbolCounts['b'], 0);
 }
 
+// The vocabulary builder reads keys in the tree's packed form, letters
+// straight from the scanner's table: the same words, and keys that are the
+// packed strings.
+TEST(WordReader, PackedKeysAreTheStringKeysPacked)
+{
+    const std::string text =
+        "Ab ab AB x*y* *z \xC3\x86sop \xC3\xA6sop aesop @b@ l'x ~ab~c hyph-\nenation "
+        "\xC3\xA9t\xC3\xA9 Et\xC3\xA9 <T x> a+gone\n  zz, q. " + std::string(300, 'k');
+    for (bool merge : {false, true}) {
+        SCOPED_TRACE(merge);
+        // "*" ignored, "@" unique, "'" left-bound, "~" right-bound, the
+        // ligature of A and E, and a row coded "2" after e.
+        const wxString caps = wxString("*@'~") + wxChar(0xC6) + wxChar(0xC9);
+        const wxString smalls = wxString("*@'~") + wxChar(0xE6) + wxChar(0xE9);
+        // One reader at a time: the look-ahead code is the process's.
+        ReaderFrame s(merge, caps, smalls, "0645!2");
+        s.OpenForWords(text);
+        const Read strings = ReadWords(s.frame);
+        ReaderFrame q(merge, caps, smalls, "0645!2");
+        q.OpenForWords(text);
+        wxString word;
+        PackedSortKey packed;
+        int64_t code = 0;
+        size_t words = 0;
+        for (int guard = 0; guard < 100; ++guard) {
+            q.frame.tvlGetWordPacked(word, code, packed, false);
+            if (code == CODE_ACTUAL_EOF || code == CODE_FINAL_EOF)
+                break;
+            if (word.empty())
+                continue;
+            ASSERT_LT(words, strings.keys.size());
+            EXPECT_EQ(word, strings.words[words]);
+            EXPECT_EQ(packed, PackedSortKey(strings.keys[words])) << word;
+            ++words;
+        }
+        EXPECT_EQ(code, CODE_ACTUAL_EOF);
+        EXPECT_EQ(words, strings.keys.size());
+        EXPECT_EQ(words, 22u);
+    }
+}
+
 TEST(WordReader, WordCodesHelpersAndLigatures)
 {
     for (int64_t c = -1; c < 23; ++c) {
