@@ -193,14 +193,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         f.symbolCode = 0;
         f.MakeReference(1, f.currentReferences, f.symbolReference, f.referenceMatchesFilter,
                         f.symbolLine, f.symbolFileIndex);
-        // A run of word symbols without a letter, a unique symbol or a
-        // ligature (an apostrophe alone) is no word, as in the vocabulary.
+        // The stream's words as the pickers cut them: an ignored symbol
+        // joins the parts around it and adds no text; a unique or
+        // left-bound symbol ends its word after itself; a unique or
+        // right-bound one begins a new word. A word without a letter, a
+        // unique symbol or a ligature (an apostrophe alone) is no word, as
+        // in the vocabulary.
         wxString run;
+        bool inRun = false;
         bool runHasLetter = false;
         auto endRun = [&] {
             if (runHasLetter)
                 stream << run;
             run.clear();
+            inRun = false;
             runHasLetter = false;
         };
         for (int guard = 0; guard < 4000000; ++guard) {
@@ -208,13 +214,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             f.symbolLine, f.symbolReference);
             if (f.symbolCode == CODE_ACTUAL_EOF || f.symbolCode == CODE_FINAL_EOF)
                 break;
-            if (InWord(f.symbolCode)) {
-                run << f.symbolText;
-                runHasLetter = runHasLetter || f.symbolCode == CODE_ALPHA ||
-                               f.symbolCode == CODE_UNIQUE || f.symbolCode == CODE_LIGATURE;
-            } else {
+            const int64_t c = f.symbolCode;
+            if (!InWord(c) && c != CODE_IGNORE) {
                 endRun();
+                continue;
             }
+            if (inRun && (c == CODE_UNIQUE || c == CODE_DRIGHT))
+                endRun();
+            inRun = true;
+            if (c != CODE_IGNORE)
+                run << f.symbolText;
+            runHasLetter = runHasLetter || c == CODE_ALPHA || c == CODE_UNIQUE ||
+                           c == CODE_LIGATURE;
+            if (c == CODE_UNIQUE || c == CODE_DLEFT)
+                endRun();
         }
         endRun();
         f.scanner.CloseInput();

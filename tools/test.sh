@@ -14,9 +14,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTVL_BUILD_BENCH=OFF \
 cmake --build build-asan -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan -L engine --output-on-failure -j"$(nproc)"
 # The fuzz targets: built with clang, every regression corpus replayed, and
-# each target fuzzed for a bounded time (any finding fails the run). The
-# text target is replayed only: it still finds apostrophes that the
-# vocabulary reader and the concordance stream attach to different words
-# (an open finding); run it by hand with tools/fuzz.sh SECONDS text.
+# each target fuzzed for a bounded time (any finding fails the run).
 sh tools/fuzz.sh 0
-sh tools/fuzz.sh 20 project alphabet keys escapers filters compiler keywordlist script tvl4 webpage
+sh tools/fuzz.sh 20 project alphabet keys text escapers filters compiler keywordlist script tvl4 webpage

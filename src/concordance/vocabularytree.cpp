@@ -8,15 +8,61 @@
 #include "core/myframecore.h"
 
 #include <algorithm>
-#include <string_view>
+#include <cstring>
 
 namespace {
 
-// Sort keys compared code point by code point, inline (the keys are long and
-// share long prefixes, so the comparison is the tree's inner loop).
-inline int KeyCompare(const wxString& a, const wxString& b)
+inline int KeyCompare(const PackedSortKey& a, const PackedSortKey& b)
 {
-    return std::wstring_view(a.wc_str(), a.length()).compare(std::wstring_view(b.wc_str(), b.length()));
+    return PackedSortKey::Compare(a, b);
+}
+
+inline uint64_t Mix(uint64_t a, uint64_t b)
+{
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+}
+
+// Writes the five characters of a code.
+void AppendCode(std::wstring& out, uint32_t code)
+{
+    wchar_t d[5];
+    uint32_t v;
+    if (code < 10000) {
+        d[0] = '-';
+        v = code;
+    } else if (code < 110000) {
+        v = code - 10000;
+        d[0] = static_cast<wchar_t>('0' + v / 10000);
+    } else {
+        v = code - 110000;
+        d[0] = static_cast<wchar_t>(':' + v / 10000);
+    }
+    d[1] = static_cast<wchar_t>('0' + v / 1000 % 10);
+    d[2] = static_cast<wchar_t>('0' + v / 100 % 10);
+    d[3] = static_cast<wchar_t>('0' + v / 10 % 10);
+    d[4] = static_cast<wchar_t>('0' + v % 10);
+    out.append(d, 5);
+}
+
+// The code of five characters, or -1 when they are not a number's.
+int32_t CodeOfCharacters(const wchar_t* f)
+{
+    int32_t rest = 0;
+    for (int k = 1; k < 5; ++k) {
+        if (f[k] < '0' || f[k] > '9')
+            return -1;
+        rest = rest * 10 + (f[k] - '0');
+    }
+    if (f[0] == '-')
+        return rest;
+    if (f[0] >= '0' && f[0] <= '9')
+        return (f[0] - '0') * 10000 + rest + 10000;
+    if (f[0] >= ':') {
+        const int64_t code = 110000 + (static_cast<int64_t>(f[0]) - ':') * 10000 + rest;
+        return code < (1 << 23) ? static_cast<int32_t>(code) : -1;
+    }
+    return -1;
 }
 
 inline int32_t Height(const myNode* n)
@@ -83,11 +129,11 @@ void RebalancePath(std::vector<myNode**>& path)
     }
 }
 
-myNode* NewNode(const Element& e, int64_t count, myNode* sentinel)
+myNode* NewNode(const wxString& word, const PackedSortKey& key, int64_t count, myNode* sentinel)
 {
     myNode* n = new myNode;
-    n->word = e.word;
-    n->sortKey = e.sortKey;
+    n->word = word;
+    n->key = key;
     n->count = count;
     n->left = sentinel;
     n->right = sentinel;
@@ -115,7 +161,139 @@ void ReleaseSubtree(myNode* node, const myNode* sentinel)
 
 } // namespace
 
-myNode* VocabularyKeyIndex::Find(std::wstring_view key, uint64_t hash) const
+namespace {
+
+// Writes a code in its two or three bytes; returns the end.
+inline unsigned char* PutCode(unsigned char* out, uint32_t code)
+{
+    if (code < 0x8000) {
+        out[0] = static_cast<unsigned char>(code >> 8);
+        out[1] = static_cast<unsigned char>(code);
+        return out + 2;
+    }
+    out[0] = static_cast<unsigned char>(0x80 | code >> 16);
+    out[1] = static_cast<unsigned char>(code >> 8);
+    out[2] = static_cast<unsigned char>(code);
+    return out + 3;
+}
+
+} // namespace
+
+void PackedSortKey::Assign(const wchar_t* key, size_t length)
+{
+    if (length % 5 == 0) {
+        unsigned char* const start = Reset(1 + length / 5 * 3);
+        start[0] = kPacked;
+        unsigned char* out = start + 1;
+        size_t i = 0;
+        for (; i < length; i += 5) {
+            const int32_t code = CodeOfCharacters(key + i);
+            if (code < 0)
+                break;
+            out = PutCode(out, static_cast<uint32_t>(code));
+        }
+        if (i == length) {
+            m_size = static_cast<uint32_t>(out - start);
+            return;
+        }
+    }
+    // Not a string of numbers: its characters, four bytes each.
+    unsigned char* const out = Reset(1 + length * 4);
+    out[0] = kString;
+    for (size_t i = 0; i < length; ++i) {
+        const uint32_t c = static_cast<uint32_t>(key[i]);
+        for (int k = 0; k < 4; ++k)
+            out[1 + i * 4 + k] = static_cast<unsigned char>(c >> (24 - 8 * k));
+    }
+}
+
+bool PackedSortKey::AssignLevels(const int32_t* const* levels, const size_t* counts,
+                                 size_t levelCount)
+{
+    size_t fields = levelCount > 0 ? levelCount - 1 : 0;
+    for (size_t l = 0; l < levelCount; ++l)
+        fields += counts[l];
+    unsigned char* const start = Reset(1 + fields * 3);
+    start[0] = kPacked;
+    unsigned char* out = start + 1;
+    bool ok = true;
+    for (size_t l = 0; l < levelCount; ++l) {
+        if (l > 0)
+            out = PutCode(out, 10000); // the separator "00000"
+        const int32_t* v = levels[l];
+        for (size_t i = 0; i < counts[l]; ++i) {
+            const int32_t code = CodeOf(v[i]);
+            ok = ok && code >= 0;
+            out = PutCode(out, static_cast<uint32_t>(code) & 0x7FFFFF);
+        }
+    }
+    m_size = static_cast<uint32_t>(out - start);
+    return ok;
+}
+
+void PackedSortKey::AppendTo(std::wstring& out) const
+{
+    const unsigned char* b = data();
+    const size_t n = m_size;
+    if (IsPacked()) {
+        out.reserve(out.size() + (n - 1) / 2 * 5);
+        for (size_t i = 1; i < n;) {
+            if (b[i] < 0x80) {
+                AppendCode(out, static_cast<uint32_t>(b[i]) << 8 | b[i + 1]);
+                i += 2;
+            } else {
+                AppendCode(out, static_cast<uint32_t>(b[i] & 0x7F) << 16 |
+                                    static_cast<uint32_t>(b[i + 1]) << 8 | b[i + 2]);
+                i += 3;
+            }
+        }
+        return;
+    }
+    for (size_t i = 1; i + 4 <= n; i += 4)
+        out.push_back(static_cast<wchar_t>(static_cast<uint32_t>(b[i]) << 24 |
+                                           static_cast<uint32_t>(b[i + 1]) << 16 |
+                                           static_cast<uint32_t>(b[i + 2]) << 8 | b[i + 3]));
+}
+
+wxString PackedSortKey::ToString() const
+{
+    std::wstring s;
+    AppendTo(s);
+    return wxString(s);
+}
+
+int PackedSortKey::Compare(const PackedSortKey& a, const PackedSortKey& b)
+{
+    if (a.IsPacked() && b.IsPacked()) {
+        const size_t na = a.m_size, nb = b.m_size;
+        const int c = std::memcmp(a.data(), b.data(), std::min(na, nb));
+        if (c != 0)
+            return c;
+        return na < nb ? -1 : na > nb ? 1 : 0;
+    }
+    // A key that is not a string of numbers: compared as the strings are.
+    std::wstring sa, sb;
+    a.AppendTo(sa);
+    b.AppendTo(sb);
+    return sa.compare(sb);
+}
+
+uint64_t PackedSortKey::Hash() const
+{
+    const unsigned char* p = data();
+    size_t n = m_size;
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    for (; n >= 8; n -= 8, p += 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = Mix(h ^ w, 0xBF58476D1CE4E5B9ull);
+    }
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    return Mix(h ^ w, 0x94D049BB133111EBull);
+}
+
+myNode* VocabularyKeyIndex::Find(const PackedSortKey& key, uint64_t hash) const
 {
     if (m_slots.empty())
         return nullptr;
@@ -124,7 +302,7 @@ myNode* VocabularyKeyIndex::Find(std::wstring_view key, uint64_t hash) const
         const Slot& s = m_slots[i];
         if (!s.node)
             return nullptr;
-        if (s.hash == hash && std::wstring_view(s.node->sortKey.wc_str(), s.node->sortKey.length()) == key)
+        if (s.hash == hash && s.node->key == key)
             return s.node;
     }
 }
@@ -186,7 +364,7 @@ void MyFrameCore::treeinitialize()
 
     myNode* head = new myNode;
     head->word = "00000000";
-    head->sortKey = "00000000";
+    head->SetSortKey("00000000");
     head->left = sentinel;
     head->right = sentinel;
     head->height = 1;
@@ -197,30 +375,36 @@ void MyFrameCore::treeinitialize()
 
 myNode* MyFrameCore::treeinsert(const Element& element, myNode* start)
 {
+    return treeinsertPacked(element.word, PackedSortKey(element.sortKey), start);
+}
+
+myNode* MyFrameCore::treeinsertPacked(const wxString& word, const PackedSortKey& key,
+                                      myNode* start)
+{
     myNode* const sentinel = vocabularySentinel;
-    const int first = KeyCompare(element.sortKey, start->sortKey);
-    if (first == 0) {
-        ++start->count;
-        return start;
-    }
     // Every node below the head is in the index while it is usable, and a
     // key is in the tree at most once, so a found node is the one the walk
-    // would reach.
+    // would reach (a key equal to the head's is counted at the head, never
+    // entered below it).
     const bool indexed = vocabularyKeyIndex.Usable() && start == vocabularyRoot;
-    const std::wstring_view key(element.sortKey.wc_str(), element.sortKey.length());
-    const uint64_t hash = indexed ? VocabularyKeyIndex::HashOf(key) : 0;
+    const uint64_t hash = indexed ? key.Hash() : 0;
     if (indexed) {
         if (myNode* found = vocabularyKeyIndex.Find(key, hash)) {
             ++found->count;
             return found;
         }
     }
+    const int first = KeyCompare(key, start->key);
+    if (first == 0) {
+        ++start->count;
+        return start;
+    }
     std::vector<myNode**>& path = vocabularyTreePath;
     path.clear();
     myNode** link = first < 0 ? &start->left : &start->right;
     while (*link != sentinel) {
         myNode* n = *link;
-        const int c = KeyCompare(element.sortKey, n->sortKey);
+        const int c = KeyCompare(key, n->key);
         if (c == 0) {
             ++n->count;
             return n;
@@ -229,7 +413,7 @@ myNode* MyFrameCore::treeinsert(const Element& element, myNode* start)
         link = c < 0 ? &n->left : &n->right;
     }
     ++distinctWords;
-    myNode* fresh = NewNode(element, 1, sentinel);
+    myNode* fresh = NewNode(word, key, 1, sentinel);
     *link = fresh;
     RebalancePath(path);
     if (indexed)
@@ -244,15 +428,16 @@ myNode* MyFrameCore::treeinsert1(const Element& element, int64_t count, myNode* 
     myNode* const sentinel = vocabularySentinel;
     // Equal keys now stand apart in the tree.
     vocabularyKeyIndex.Reset(false);
+    const PackedSortKey key(element.sortKey);
     std::vector<myNode**>& path = vocabularyTreePath;
     path.clear();
-    myNode** link = KeyCompare(element.sortKey, start->sortKey) < 0 ? &start->left : &start->right;
+    myNode** link = KeyCompare(key, start->key) < 0 ? &start->left : &start->right;
     while (*link != sentinel) {
         myNode* n = *link;
         path.push_back(link);
-        link = KeyCompare(element.sortKey, n->sortKey) < 0 ? &n->left : &n->right;
+        link = KeyCompare(key, n->key) < 0 ? &n->left : &n->right;
     }
-    myNode* fresh = NewNode(element, count, sentinel);
+    myNode* fresh = NewNode(element.word, key, count, sentinel);
     *link = fresh;
     RebalancePath(path);
     return fresh;
@@ -302,10 +487,11 @@ myNode* MyFrameCore::treesearch(const Element& element, myNode* start)
 {
     myNode* const sentinel = vocabularySentinel;
     sentinel->word = element.word;
-    sentinel->sortKey = element.sortKey;
+    sentinel->SetSortKey(element.sortKey);
+    const PackedSortKey& key = sentinel->key;
     myNode* n = start;
     while (true) {
-        const int c = KeyCompare(element.sortKey, n->sortKey);
+        const int c = KeyCompare(key, n->key);
         if (c == 0)
             return n;
         n = c < 0 ? n->left : n->right;

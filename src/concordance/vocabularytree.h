@@ -3,9 +3,101 @@
 #pragma once
 
 #include <wx/string.h>
+#include <algorithm>
 #include <cstdint>
-#include <string_view>
+#include <cstring>
+#include <string>
 #include <vector>
+
+// A sort key in the compact form the tree compares and hashes. A sort key
+// is a string of five-character numbers ("%05d", and from 100000 on one
+// character above "9" and four digits, see MyFrameCore::Numbers); such a
+// string is held as one code per number, in an order that is the string's
+// own: "-0000" to "-9999" take the codes 0 to 9999, "00000" to "99999" the
+// codes 10000 to 109999, ":0000" on the codes from 110000 on. A code below
+// 32768 (every number below 22768: the ranks and groups of alphabets up to
+// two thousand rows) is two bytes, big-endian; a larger one is three, the
+// first with its top bit set. So two packed keys compare byte by byte
+// exactly as their strings compare code point by code point (a key that is
+// the start of another sorts first), and are equal exactly when the strings
+// are. A string that is not made of such numbers (the tree head's
+// "00000000") is held as its characters, and compared through its string.
+// Short keys are held in place, without an allocation.
+class PackedSortKey {
+public:
+    PackedSortKey() { Reset(1)[0] = kPacked; }
+    explicit PackedSortKey(const wxString& key) { Assign(key); }
+    PackedSortKey(const PackedSortKey& o) { std::memcpy(Reset(o.m_size), o.data(), o.m_size); }
+    PackedSortKey& operator=(const PackedSortKey& o)
+    {
+        if (this != &o)
+            std::memcpy(Reset(o.m_size), o.data(), o.m_size);
+        return *this;
+    }
+    ~PackedSortKey()
+    {
+        if (m_capacity > kInline)
+            delete[] m_heap;
+    }
+
+    void Assign(const wchar_t* key, size_t length);
+    void Assign(const wxString& key) { Assign(key.wc_str(), key.length()); }
+    // The key made of `counts[i]` numbers from `levels[i]` for each level,
+    // with the separator 0 between two levels, without the string. False
+    // (the key left undefined) when a number has no code: a number below
+    // -9999 or above 8378607, whose string does not keep five characters;
+    // the caller then assigns the string.
+    bool AssignLevels(const int32_t* const* levels, const size_t* counts, size_t levelCount);
+    // The key as its string.
+    wxString ToString() const;
+    void AppendTo(std::wstring& out) const;
+
+    // <0, 0, >0 as the strings compare.
+    static int Compare(const PackedSortKey& a, const PackedSortKey& b);
+    bool operator==(const PackedSortKey& o) const
+    {
+        return m_size == o.m_size && std::memcmp(data(), o.data(), m_size) == 0;
+    }
+    uint64_t Hash() const;
+    bool IsPacked() const { return data()[0] == kPacked; }
+    const unsigned char* data() const { return m_capacity > kInline ? m_heap : m_inline; }
+    size_t size() const { return m_size; }
+
+    // The code of one number, or -1 when it has none.
+    static int32_t CodeOf(int32_t value)
+    {
+        if (value >= 0)
+            return value <= kMaxNumber ? value + 10000 : -1;
+        return value >= -9999 ? -value : -1;
+    }
+
+private:
+    static constexpr unsigned char kPacked = 'P';
+    static constexpr unsigned char kString = 'S';
+    static constexpr int32_t kMaxNumber = (1 << 23) - 1 - 10000;
+    static constexpr uint32_t kInline = 48;
+
+    // Room for n bytes (the old ones not kept); m_size := n.
+    unsigned char* Reset(size_t n)
+    {
+        if (n > m_capacity) {
+            if (m_capacity > kInline)
+                delete[] m_heap;
+            m_capacity = static_cast<uint32_t>(std::max<size_t>(n, 2 * m_capacity));
+            m_heap = new unsigned char[m_capacity];
+        }
+        m_size = static_cast<uint32_t>(n);
+        return m_capacity > kInline ? m_heap : m_inline;
+    }
+
+    uint32_t m_size = 0;
+    uint32_t m_capacity = kInline;
+    // The form's letter, then the codes or the characters.
+    union {
+        unsigned char m_inline[kInline];
+        unsigned char* m_heap;
+    };
+};
 
 // The value handed to the tree: a word as written and the key it sorts by.
 struct Element {
@@ -17,26 +109,26 @@ struct Element {
 // sentinel. The tree keeps itself balanced (AVL): `height` is the height of
 // the subtree at the node, 0 for the sentinel.
 struct myNode {
-    wxString word;
-    wxString sortKey;
+    PackedSortKey key;
     int64_t count = 0;
+    wxString word;
     myNode* left = nullptr;
     myNode* right = nullptr;
     int32_t height = 0;
+
+    wxString SortKey() const { return key.ToString(); }
+    void SetSortKey(const wxString& sortKey) { key.Assign(sortKey); }
 };
 
 // The nodes of a counting tree by their sort keys, so that a word seen before
-// is counted without a walk down the tree (the keys are long digit strings
-// sharing long prefixes, so every step of a walk is a long comparison and a
-// likely cache miss). An open table of key hashes and nodes; a found key is
-// still compared in full with the node's own. `usable` is false once the
-// tree holds nodes the index does not know (equal keys kept apart, a
-// subtree released).
+// is counted without a walk down the tree. An open table of key hashes and
+// nodes; a found key is still compared in full with the node's own.
+// `usable` is false once the tree holds nodes the index does not know
+// (equal keys kept apart, a subtree released).
 class VocabularyKeyIndex {
 public:
-    static uint64_t HashOf(std::wstring_view key) { return std::hash<std::wstring_view>()(key); }
     // The node holding `key` (whose hash is `hash`), or null.
-    myNode* Find(std::wstring_view key, uint64_t hash) const;
+    myNode* Find(const PackedSortKey& key, uint64_t hash) const;
     // Enters a node not yet in the index.
     void Add(myNode* node, uint64_t hash);
     void Reset(bool usableAfter);

@@ -48,44 +48,63 @@ inline void AppendNumber(wxString& out, int32_t value)
     out.append(digits, 5);
 }
 
-// One level of a sort key while a word is read: a plain growing buffer, so
-// that a symbol's five characters are written in place.
+// One level of a sort key while a word is read: its numbers in a plain
+// growing buffer, turned into the key's string or its packed form when the
+// word is complete.
 class KeyLevel {
 public:
     void clear() { m_length = 0; }
-    size_t length() const { return m_length; }
-    const wchar_t* data() const { return m_buffer.data(); }
-    // Room for n more characters at the end, to be written by the caller.
-    wchar_t* Extend(size_t n)
+    size_t size() const { return m_length; }
+    const int32_t* data() const { return m_values.data(); }
+    [[gnu::always_inline]] void push(int32_t value)
     {
-        if (m_length + n > m_buffer.size())
-            m_buffer.resize(std::max(m_buffer.size() * 2, m_length + n + 64));
-        wchar_t* at = m_buffer.data() + m_length;
-        m_length += n;
-        return at;
+        if (m_length == m_values.size())
+            m_values.resize(std::max<size_t>(64, m_values.size() * 2));
+        m_values[m_length++] = value;
     }
 
 private:
-    std::vector<wchar_t> m_buffer;
+    std::vector<int32_t> m_values;
     size_t m_length = 0;
 };
 
-// A negative number, which no alphabet gives, keeps the format's form.
-void AppendNegativeNumber(KeyLevel& out, int32_t value)
+// The four levels of the word being read, and whether it has a key at all
+// (the end of a text has none). Thread-confined, like the reader, and
+// reused so that a word costs no allocation.
+struct WordLevels {
+    KeyLevel level[4];
+    bool hasKey = false;
+    void clear()
+    {
+        for (KeyLevel& l : level)
+            l.clear();
+    }
+};
+
+WordLevels& Levels()
 {
-    const wxString formatted = wxString::Format("%05d", value);
-    std::copy(formatted.wc_str(), formatted.wc_str() + formatted.length(),
-              out.Extend(formatted.length()));
+    static WordLevels levels;
+    return levels;
 }
 
-// Called for every symbol at up to three levels: worth having in place.
-[[gnu::always_inline]] inline void AppendNumber(KeyLevel& out, int32_t value)
+// The key's string: level 1, "00000", level 2, "00000", level 3, "00000",
+// level 4.
+void KeyString(const WordLevels& w, wxString& key)
 {
-    if (value < 0) {
-        AppendNegativeNumber(out, value);
+    key.clear();
+    if (!w.hasKey)
         return;
+    size_t numbers = 3;
+    for (const KeyLevel& l : w.level)
+        numbers += l.size();
+    key.reserve(numbers * 5);
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0)
+            key.append(L"00000", 5);
+        const KeyLevel& l = w.level[k];
+        for (size_t i = 0; i < l.size(); ++i)
+            AppendNumber(key, l.data()[i]);
     }
-    WriteNumber(out.Extend(5), value);
 }
 
 inline int32_t Rounded(int64_t rank)
@@ -365,6 +384,64 @@ bool MyFrameCore::ReadCountedLine()
 
 void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool count)
 {
+    ReadWordLevels(word, code, count);
+    KeyString(Levels(), key);
+}
+
+void MyFrameCore::tvlGetWordPacked(wxString& word, int64_t& code, PackedSortKey& key, bool count)
+{
+    ReadWordLevels(word, code, count);
+    const WordLevels& w = Levels();
+    if (!w.hasKey) {
+        key.Assign(L"", 0);
+        return;
+    }
+    const int32_t* const levels[4] = {w.level[0].data(), w.level[1].data(), w.level[2].data(),
+                                      w.level[3].data()};
+    const size_t counts[4] = {w.level[0].size(), w.level[1].size(), w.level[2].size(),
+                              w.level[3].size()};
+    if (!key.AssignLevels(levels, counts, 4)) {
+        // A number whose string is longer than five characters.
+        wxString text;
+        KeyString(w, text);
+        key.Assign(text);
+    }
+}
+
+void MyFrameCore::CountRememberedSymbols(const int32_t* chars, const int32_t* ranks, size_t n,
+                                         bool word)
+{
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t ch = static_cast<uint32_t>(chars[k]);
+        const int64_t rank = ranks[k];
+        ++symbolCounts[TableIndex(ch)];
+        int kind = LetterTally::Other;
+        if (word) {
+            symbolTypes[TableIndex(ch)] = 1;
+            kind = rank % 10 != 0 ? LetterTally::Small : LetterTally::Capital;
+        }
+        LetterTally::Slot* slot = letterTally.Find(kind, ch);
+        if (slot->epoch != letterTally.Epoch()) {
+            const wxString text(static_cast<wchar_t>(ch));
+            FreqHashMap& freq = kind == LetterTally::Small     ? freqhashmapSLet
+                                : kind == LetterTally::Capital ? freqhashmapCLet
+                                                               : freqhashmapOth;
+            RankHashMap& ranksMap = kind == LetterTally::Small     ? rankhashmapSLet
+                                    : kind == LetterTally::Capital ? rankhashmapCLet
+                                                                   : rankhashmapOth;
+            slot->freq = &freq[text];
+            slot->rank = &ranksMap[text];
+            slot->epoch = letterTally.Epoch();
+        }
+        if (word && *slot->freq == 0)
+            ++(kind == LetterTally::Small ? SLetCount : CLetCount);
+        ++*slot->freq;
+        *slot->rank = rank;
+    }
+}
+
+void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
+{
     project& p = currentProject;
     const bool merge = p.capitalOptionMerge;
     wxString& text = wordLookaheadText;
@@ -373,22 +450,74 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
         ReadCountedLine();
         next();
     };
+    WordLevels& levels = Levels();
+    KeyLevel& level1 = levels.level[0];
+    KeyLevel& level2 = levels.level[1];
+    KeyLevel& level3 = levels.level[2];
+    KeyLevel& level4 = levels.level[3];
+    levels.hasKey = false;
 
-    // Thread-confined scratch levels, reused so that a word costs no allocation.
-    static KeyLevel level1, level2, level3, level4;
+    // Most symbols are single characters that the scanner's per-character
+    // table knows: runs of them are taken from the line as they stand, with
+    // the statistics and key numbers tvlGetSymbol and the steps below would
+    // give each (the markers, which need the rules, are never among them).
+    static constexpr size_t kRun = 64;
+    int32_t runRanks[kRun], runCodes[kRun];
+    const int32_t* const cells = scanner.cells.data();
+    const int64_t groups = static_cast<int64_t>(alphabetRowGroup.size());
+    const int64_t rows = static_cast<int64_t>(alphabetRowStrings.size());
+    // Blanks and word breaks between words.
+    auto takeSeparators = [&] {
+        for (;;) {
+            const int32_t from = scanner.readPos;
+            const size_t n = scanner.TakeRememberedRun(
+                runRanks, runCodes, kRun, 1u << CODE_BREAKWORD | 1u << CODE_SPACE);
+            if (count)
+                CountRememberedSymbols(cells + from, runRanks, n, false);
+            if (n < kRun)
+                return;
+        }
+    };
+    // Letters inside a word, each as the code-2 step below adds it.
+    auto takeLetters = [&] {
+        size_t taken = 0;
+        for (;;) {
+            const int32_t from = scanner.readPos;
+            const size_t n = scanner.TakeRememberedRun(runRanks, runCodes, kRun, 1u << CODE_ALPHA);
+            if (count)
+                CountRememberedSymbols(cells + from, runRanks, n, true);
+            for (size_t k = 0; k < n; ++k) {
+                const int32_t rank = runRanks[k];
+                const int64_t row = rank / 10 - 1;
+                level3.push(Rounded(rank));
+                if (merge) {
+                    if (row >= 0 && row < rows)
+                        word += alphabetRowStrings[static_cast<size_t>(row)];
+                    else
+                        word += static_cast<wchar_t>(cells[from + static_cast<int32_t>(k)]);
+                } else {
+                    word += static_cast<wchar_t>(cells[from + static_cast<int32_t>(k)]);
+                    level4.push(rank);
+                }
+                level1.push(row >= 0 && row < groups ? alphabetRowGroup[static_cast<size_t>(row)] * 10
+                                                     : 0);
+            }
+            taken += n;
+            if (n < kRun)
+                return taken;
+        }
+    };
 
     for (;;) {
         if (codetype == CODE_ACTUAL_EOF) {
             word = "EOF2";
             code = CODE_ACTUAL_EOF;
-            key.clear();
             --p.totalLine;
             return;
         }
         if (codetype == CODE_FINAL_EOF) {
             word = "EOFF1";
             code = CODE_FINAL_EOF;
-            key.clear();
             return;
         }
         if (codetype == CODE_ACTUAL_EOL) {
@@ -397,12 +526,10 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
                 continue;
         }
         word.clear();
-        level1.clear();
-        level2.clear();
-        level3.clear();
-        level4.clear();
+        levels.clear();
         bool atEnd = false;
         while (!IsWordCode(codetype) && codetype != CODE_ACTUAL_EOF) {
+            takeSeparators();
             next();
             if (codetype == CODE_ACTUAL_EOL) {
                 readLine();
@@ -419,18 +546,17 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
             continue;
         break;
     }
+    levels.hasKey = true;
     if (codetype == CODE_ACTUAL_EOF) {
+        // The key of three empty levels.
         word.clear();
-        key = "000000000000000";
         return;
     }
 
     auto row = [&]() -> int64_t { return symbolRank / 10 - 1; };
     auto group10 = [&]() -> int32_t {
         const int64_t r = row();
-        return r >= 0 && r < static_cast<int64_t>(alphabetRowGroup.size())
-                   ? alphabetRowGroup[r] * 10
-                   : 0;
+        return r >= 0 && r < groups ? alphabetRowGroup[r] * 10 : 0;
     };
     // A one-character symbol is added as a character, without a call.
     auto addText = [&word](const wxString& t) {
@@ -440,12 +566,12 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
             word += t;
     };
     auto addSymbol = [&] {
-        AppendNumber(level3, Rounded(symbolRank));
+        level3.push(Rounded(symbolRank));
         if (merge) {
             addText(AlphabetForm(symbolRank, false, text));
         } else {
             addText(text);
-            AppendNumber(level4, static_cast<int32_t>(symbolRank));
+            level4.push(static_cast<int32_t>(symbolRank));
         }
     };
 
@@ -454,7 +580,7 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
     bool hasLetter = codetype == CODE_UNIQUE;
     if (codetype == CODE_UNIQUE) {
         addSymbol();
-        AppendNumber(level1, group10());
+        level1.push(group10());
         next();
     } else {
         if (codetype == CODE_DRIGHT)
@@ -467,7 +593,7 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
             case CODE_DLEFT:
                 hasLetter = hasLetter || codetype == CODE_ALPHA;
                 addSymbol();
-                AppendNumber(codetype == CODE_ALPHA ? level1 : level2, group10());
+                (codetype == CODE_ALPHA ? level1 : level2).push(group10());
                 if (codetype == CODE_DLEFT) {
                     next();
                     done = true;
@@ -476,6 +602,8 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
                 [[fallthrough]];
             case CODE_IGNORE:
             ignored:
+                if (takeLetters() > 0)
+                    hasLetter = true;
                 next();
                 while (codetype == CODE_ENDHYPHEN) {
                     next();
@@ -493,24 +621,22 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
                 // never a rank's ending), so the word stays apart from its
                 // spelled-out twin, just after it, also with capitals merged.
                 hasLetter = true;
-                std::vector<int32_t> ligatureRanks;
+                static std::vector<int32_t> ligatureRanks;
                 LigatureRanks(text, ligatureRanks);
                 for (size_t k = 0; k < ligatureRanks.size(); ++k) {
                     const int32_t rank = ligatureRanks[k];
                     const int64_t r = rank / 10 - 1;
-                    AppendNumber(level1, r >= 0 && r < static_cast<int64_t>(alphabetRowGroup.size())
-                                             ? alphabetRowGroup[r] * 10
-                                             : 0);
-                    AppendNumber(level3, Rounded(rank) + (k + 1 == ligatureRanks.size() ? 5 : 0));
+                    level1.push(r >= 0 && r < groups ? alphabetRowGroup[r] * 10 : 0);
+                    level3.push(Rounded(rank) + (k + 1 == ligatureRanks.size() ? 5 : 0));
                 }
                 if (ligatureRanks.empty())
-                    AppendNumber(level3, 5);
+                    level3.push(5);
                 if (merge) {
                     word += AlphabetForm(symbolRank, false, text);
                 } else {
                     word += text;
                     for (const int32_t rank : ligatureRanks)
-                        AppendNumber(level4, rank);
+                        level4.push(rank);
                 }
                 codetype = CODE_ALPHA;
                 goto ignored;
@@ -527,18 +653,4 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
     code = CODE_ALPHA;
     if (static_cast<int64_t>(word.length()) > p.maxWordWidth)
         p.maxWordWidth = static_cast<int64_t>(word.length());
-    key.clear();
-    key.reserve(level1.length() + level2.length() + level3.length() + level4.length() + 15);
-    static const wchar_t separator[] = L"00000";
-    auto add = [&key](const KeyLevel& level) {
-        if (level.length() > 0)
-            key.append(level.data(), level.length());
-    };
-    add(level1);
-    key.append(separator, 5);
-    add(level2);
-    key.append(separator, 5);
-    add(level3);
-    key.append(separator, 5);
-    add(level4);
 }

@@ -25,9 +25,10 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
 
     const int64_t texts = std::min<int64_t>(p.urlCount, static_cast<int64_t>(p.urlList.size()));
     host.SetProgress(panel, 0, static_cast<int>(texts));
-    // The word and key are read straight into the element handed to the
-    // tree, so a word costs no copies beyond the node the tree makes.
-    Element element;
+    // The word and its key in the tree's compact form, reused from word to
+    // word: a word costs no copies beyond the node the tree makes.
+    wxString word;
+    PackedSortKey key;
     int64_t code = 0;
     for (int64_t t = 0; t < texts; ++t) {
         host.SetProgressText(panel, wxString::Format("File %d/%ld  %3.2f%% %s",
@@ -57,11 +58,11 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
             YieldIfDue();
             if (++pass % 200 == 0)
                 YieldIfDue();
-            tvlGetWord(element.word, code, element.sortKey, true);
-            if (IsWordCode(code) && !element.word.empty()) {
+            tvlGetWordPacked(word, code, key, true);
+            if (IsWordCode(code) && !word.empty()) {
                 ++p.wordCount;
                 if (distinctWords < TVL_VOCABULARY_LIMIT)
-                    treeinsert(element, vocabularyRoot);
+                    treeinsertPacked(word, key, vocabularyRoot);
                 else
                     vocabularyTruncated = true;
             }

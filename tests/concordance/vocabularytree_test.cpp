@@ -58,11 +58,11 @@ size_t CheckBalanced(const MyFrameCore& f, const myNode* top, bool strictOrder)
         ok = ok && n->height == 1 + std::max(n->left->height, n->right->height) &&
              std::abs(n->left->height - n->right->height) <= 1;
         if (n->left != s) {
-            ok = ok && n->left->sortKey.compare(n->sortKey) <= (strictOrder ? -1 : 0);
+            ok = ok && n->left->SortKey().compare(n->SortKey()) <= (strictOrder ? -1 : 0);
             stack.push_back(n->left);
         }
         if (n->right != s) {
-            ok = ok && n->right->sortKey.compare(n->sortKey) >= (strictOrder ? 1 : 0);
+            ok = ok && n->right->SortKey().compare(n->SortKey()) >= (strictOrder ? 1 : 0);
             stack.push_back(n->right);
         }
     }
@@ -81,7 +81,7 @@ TEST(VocabularyTree, CountingInsertionGivesSortKeyOrderWithFrequencies)
     MyFrameCore f;
     f.treeinitialize();
     EXPECT_EQ(f.vocabularyRoot->word, "00000000");
-    EXPECT_EQ(f.vocabularyRoot->sortKey, "00000000");
+    EXPECT_EQ(f.vocabularyRoot->SortKey(), "00000000");
     EXPECT_EQ(f.vocabularyRoot->right, f.vocabularySentinel);
     EXPECT_EQ(f.vocabularySentinel->left, f.vocabularySentinel);
     EXPECT_EQ(f.vocabularySentinel->right, f.vocabularySentinel);
@@ -146,6 +146,68 @@ TEST(VocabularyTree, KeysCompareCodePointByCodePointPrefixFirst)
     EXPECT_EQ(words[2], "0001000020");
     EXPECT_EQ(words[3], "00010000200");
     EXPECT_EQ(words[4], "000100002000000");
+}
+
+// The tree compares keys in a packed form: it must order, and tell apart,
+// exactly as the key strings do.
+TEST(VocabularyTree, PackedKeysOrderAndEqualAsTheirStrings)
+{
+    const wxString sep = "00000";
+    const std::vector<wxString> keys = {
+        "", "00000", sep + sep + sep, "00000000", "0000900099", "00010", "0001000020",
+        "00010000200", "000100002000000",
+        // Ranks with more digits keep five characters: 99999, 100000 on.
+        "99999", ":0000", ":0001", ";0000", "<3456", "00010" + wxString(":0000"),
+        // Codes of two bytes and of three: 22767 and 22768 on either side.
+        "22767", "22768", "22769", "2276700010", "2276800010",
+        // The format's negative numbers, and characters of no number.
+        "-0001", "-0002", "-9999", "-999900010", "0001-", "a0001", "0001a", "00010x",
+        wxString(wxChar(0x10FFFF)) + "0001", wxString::FromUTF8("\xC3\xA9") + "0000",
+        // A ligature's mark (+5), merged capitals (no level 4), an ignored
+        // symbol (nothing), groups shared by a row coded "2".
+        "0002000030" + sep + sep + "0001000025" + sep + "0001000021",
+        "0002000030" + sep + sep + "0001000020" + sep + "0001000021",
+        "0002000030" + sep + sep + "0001000020" + sep,
+        "0002000030" + sep + sep + "0001000020" + sep + "0001000020",
+        "00030" + sep + sep + "00020" + sep, "00030" + sep + sep + "00030" + sep,
+        "00020" + wxString("00040") + sep + "00030" + sep + "0001000030" + sep,
+    };
+    auto sign = [](int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; };
+    for (const wxString& a : keys) {
+        const PackedSortKey pa(a);
+        EXPECT_EQ(pa.ToString(), a);
+        for (const wxString& b : keys) {
+            SCOPED_TRACE(a + " / " + b);
+            const PackedSortKey pb(b);
+            EXPECT_EQ(sign(PackedSortKey::Compare(pa, pb)), sign(a.compare(b)));
+            EXPECT_EQ(pa == pb, a == b);
+            if (a == b)
+                EXPECT_EQ(pa.Hash(), pb.Hash());
+        }
+    }
+
+    // A key made from its numbers is the packed form of its string; a
+    // number whose string is longer than five characters has no code.
+    const std::vector<std::vector<int32_t>> numbers = {
+        {}, {0}, {9, 10, 99999}, {100000, 109999, 110000, 123456}, {22767, 22768},
+        {8378607}, {-1, -9999, 0}, {20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120},
+    };
+    for (const auto& v : numbers) {
+        wxString text;
+        for (int32_t n : v)
+            text << MyFrameCore::Numbers(n);
+        const int32_t* levels[2] = {v.data(), v.data()};
+        const size_t counts[2] = {v.size(), v.size()};
+        PackedSortKey packed;
+        ASSERT_TRUE(packed.AssignLevels(levels, counts, 2)) << text;
+        EXPECT_EQ(packed, PackedSortKey(text + "00000" + text)) << text;
+    }
+    for (int32_t n : {-10000, 8378608}) {
+        const int32_t* levels[1] = {&n};
+        const size_t counts[1] = {1};
+        PackedSortKey packed;
+        EXPECT_FALSE(packed.AssignLevels(levels, counts, 1)) << n;
+    }
 }
 
 TEST(VocabularyTree, InsertionWithCountKeepsEqualKeysInInsertionOrder)
@@ -216,7 +278,7 @@ TEST(VocabularyTree, SearchFindsTheNodeOrGivesTheSentinelHoldingTheKey)
     myNode* none = f.treesearch(E("cow"), f.vocabularyRoot);
     EXPECT_EQ(none, f.vocabularySentinel);
     EXPECT_EQ(none->word, "cow");
-    EXPECT_EQ(none->sortKey, TestSortKey("cow"));
+    EXPECT_EQ(none->SortKey(), TestSortKey("cow"));
     EXPECT_EQ(f.treesearch(Element{"", "00000000"}, f.vocabularyRoot), f.vocabularyRoot);
 }
 
@@ -287,7 +349,7 @@ TEST(VocabularyTree, WalkAndReleaseOfAHundredThousandNodeChainNeedNoDeepNesting)
     for (int i = 0; i < n; ++i) {
         myNode* node = new myNode;
         node->word = N5(i);
-        node->sortKey = "1" + N5(i);
+        node->SetSortKey("1" + N5(i));
         node->count = i;
         node->left = node->right = f.vocabularySentinel;
         node->height = 1;

@@ -140,6 +140,39 @@ TEST(WordReader, MarkersAndLineCounters)
     }
 }
 
+// Words are cut where the concordance's pickers cut them (SymbolRing
+// WordPickersByCode): an ignored symbol joins, a unique or left-bound one
+// closes its word, a unique or right-bound one opens the next. Only a word
+// without a letter (an apostrophe alone) is no word here.
+TEST(WordReader, BoundAndIgnoredSymbolsCutWordsAsThePickersDo)
+{
+    // "*" ignored (0), "@" unique (6), "'" left-bound (4), "~" right-bound (5).
+    const struct {
+        const char* text;
+        const char* words;
+    } cases[] = {
+        {"'n", "n;"},
+        {"l'homme", "l';homme;"},
+        {"qz\x01 'yuarum", "qz;yuarum;"},
+        {"a*b * c", "ab;c;"},
+        {"ab@cd", "ab;@;cd;"},
+        {"ab~cd", "ab;~cd;"},
+        {"~'x", "x;"},
+        {"x*'y*z", "x';yz;"},
+        {"Ab*cD~Ef'gH", "AbcD;~Ef';gH;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ReaderFrame r(false, "*@'~", "*@'~", "0645");
+        r.OpenForWords(c.text);
+        std::vector<wxString> words = ReadWords(r.frame, true).words;
+        ASSERT_FALSE(words.empty());
+        EXPECT_EQ(words.back(), "EOF2");
+        words.pop_back();
+        EXPECT_EQ(Joined(words), c.words);
+    }
+}
+
 TEST(WordReader, InTextReferencesSetLettersWidthsAndLineNumber)
 {
     struct Case {
@@ -201,6 +234,47 @@ TEST(WordReader, LetterStatisticsWhenCounting)
     quiet.OpenForWords("b");
     ReadWords(quiet.frame, false);
     EXPECT_EQ(symbolCounts['b'], 0);
+}
+
+// The vocabulary builder reads keys in the tree's packed form, letters
+// straight from the scanner's table: the same words, and keys that are the
+// packed strings.
+TEST(WordReader, PackedKeysAreTheStringKeysPacked)
+{
+    const std::string text =
+        "Ab ab AB x*y* *z \xC3\x86sop \xC3\xA6sop aesop @b@ l'x ~ab~c hyph-\nenation "
+        "\xC3\xA9t\xC3\xA9 Et\xC3\xA9 <T x> a+gone\n  zz, q. " + std::string(300, 'k');
+    for (bool merge : {false, true}) {
+        SCOPED_TRACE(merge);
+        // "*" ignored, "@" unique, "'" left-bound, "~" right-bound, the
+        // ligature of A and E, and a row coded "2" after e.
+        const wxString caps = wxString("*@'~") + wxChar(0xC6) + wxChar(0xC9);
+        const wxString smalls = wxString("*@'~") + wxChar(0xE6) + wxChar(0xE9);
+        // One reader at a time: the look-ahead code is the process's.
+        ReaderFrame s(merge, caps, smalls, "0645!2");
+        s.OpenForWords(text);
+        const Read strings = ReadWords(s.frame);
+        ReaderFrame q(merge, caps, smalls, "0645!2");
+        q.OpenForWords(text);
+        wxString word;
+        PackedSortKey packed;
+        int64_t code = 0;
+        size_t words = 0;
+        for (int guard = 0; guard < 100; ++guard) {
+            q.frame.tvlGetWordPacked(word, code, packed, false);
+            if (code == CODE_ACTUAL_EOF || code == CODE_FINAL_EOF)
+                break;
+            if (word.empty())
+                continue;
+            ASSERT_LT(words, strings.keys.size());
+            EXPECT_EQ(word, strings.words[words]);
+            EXPECT_EQ(packed, PackedSortKey(strings.keys[words])) << word;
+            ++words;
+        }
+        EXPECT_EQ(code, CODE_ACTUAL_EOF);
+        EXPECT_EQ(words, strings.keys.size());
+        EXPECT_EQ(words, 22u);
+    }
 }
 
 TEST(WordReader, WordCodesHelpersAndLigatures)
