@@ -462,7 +462,7 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
     // the statistics and key numbers tvlGetSymbol and the steps below would
     // give each (the markers, which need the rules, are never among them).
     static constexpr size_t kRun = 64;
-    int32_t runRanks[kRun], runCodes[kRun];
+    int32_t runRanks[kRun], runCodes[kRun], runChars[kRun];
     const int32_t* const cells = scanner.cells.data();
     const int64_t groups = static_cast<int64_t>(alphabetRowGroup.size());
     const int64_t rows = static_cast<int64_t>(alphabetRowStrings.size());
@@ -471,7 +471,7 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
         for (;;) {
             const int32_t from = scanner.readPos;
             const size_t n = scanner.TakeRememberedRun(
-                runRanks, runCodes, kRun, 1u << CODE_BREAKWORD | 1u << CODE_SPACE);
+                runRanks, runCodes, runChars, kRun, 1u << CODE_BREAKWORD | 1u << CODE_SPACE);
             if (count)
                 CountRememberedSymbols(cells + from, runRanks, n, false);
             if (n < kRun)
@@ -483,7 +483,8 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
         size_t taken = 0;
         for (;;) {
             const int32_t from = scanner.readPos;
-            const size_t n = scanner.TakeRememberedRun(runRanks, runCodes, kRun, 1u << CODE_ALPHA);
+            const size_t n =
+                scanner.TakeRememberedRun(runRanks, runCodes, runChars, kRun, 1u << CODE_ALPHA);
             if (count)
                 CountRememberedSymbols(cells + from, runRanks, n, true);
             for (size_t k = 0; k < n; ++k) {
