@@ -8,17 +8,6 @@ const wxString& FrameConcordanceScan::SlotText(int64_t x) const
     return m_frame->symbolRing.Text(x);
 }
 size_t FrameConcordanceScan::SlotLength(int64_t x) const { return m_frame->symbolRing.Length(x); }
-int32_t FrameConcordanceScan::SlotChar(int64_t x) const
-{
-    const MyFrameCore::SymbolRing& r = m_frame->symbolRing;
-    const int32_t c = r.ch[static_cast<size_t>(x)];
-    if (c >= 0)
-        return c;
-    if (c == MyFrameCore::SymbolRing::kEmpty)
-        return -1;
-    const wxString& t = r.text[static_cast<size_t>(x)];
-    return t.length() == 1 ? static_cast<int32_t>(t[0].GetValue()) : -1;
-}
 bool FrameConcordanceScan::Arrays(SlotArrays& out) const
 {
     const MyFrameCore::SymbolRing& r = m_frame->symbolRing;

@@ -80,12 +80,6 @@ public:
         (void)out;
         return false;
     }
-    // The slot's one character, or -1 when its text has another length.
-    virtual int32_t SlotChar(int64_t slot) const
-    {
-        const wxString& t = SlotText(slot);
-        return t.length() == 1 ? static_cast<int32_t>(t[0].GetValue()) : -1;
-    }
     virtual int64_t SlotCode(int64_t slot) const = 0;
     virtual int64_t SlotRank(int64_t slot) const = 0;
     virtual int64_t SlotFileNumber(int64_t slot) const = 0;
@@ -220,7 +214,6 @@ public:
     const wxString& SlotText(int64_t slot) const override;
     size_t SlotLength(int64_t slot) const override;
     void AppendSlotText(int64_t slot, wxString& out) const override;
-    int32_t SlotChar(int64_t slot) const override;
     bool Arrays(SlotArrays& out) const override;
     int64_t SlotCode(int64_t slot) const override;
     int64_t SlotRank(int64_t slot) const override;
