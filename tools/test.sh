@@ -19,4 +19,4 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan -L engine --output-on-fa
 # vocabulary reader and the concordance stream attach to different words
 # (an open finding); run it by hand with tools/fuzz.sh SECONDS text.
 sh tools/fuzz.sh 0
-sh tools/fuzz.sh 20 project alphabet keys escapers filters compiler keywordlist script tvl4 webpage
+sh tools/fuzz.sh 20 project alphabet keys escapers filters compiler keywordlist script tvl4 webpage scanner
