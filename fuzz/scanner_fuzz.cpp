@@ -11,7 +11,9 @@
 //
 // Properties:
 //  - the bytes decode into the same characters whole and a few at a time,
-//    every one a Unicode scalar value;
+//    every one a Unicode scalar value; a single-byte encoding gives one
+//    character a byte, and ASCII reads as itself in UTF-8 and in a
+//    single-byte encoding;
 //  - the line reader gives those characters back line by line: LF, CR LF
 //    and a lone CR end a line, a NUL reads as U+FFFD, and the line in which
 //    the input ends carries a 0 as its last character;
@@ -275,6 +277,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Decode(decoder, &pieces, encoding, inPieces);
     }
     EXPECT(chars == inPieces, "a text decodes the same whole and in pieces", encoding);
+    // A single-byte encoding gives a character a byte; a text of ASCII
+    // bytes alone reads as itself in UTF-8 and in a single-byte encoding.
+    const wxString form = decoder.FormName();
+    EXPECT(form != "table" || chars.size() == bytes.size(),
+           "a single-byte encoding gives one character a byte",
+           encoding + wxString::Format(": %zu bytes, %zu characters", bytes.size(),
+                                       chars.size()));
+    if (form == "table" || form == "UTF-8") {
+        bool ascii = true;
+        for (char b : bytes)
+            ascii = ascii && static_cast<unsigned char>(b) < 0x80;
+        EXPECT(!ascii || std::equal(chars.begin(), chars.end(), bytes.begin(), bytes.end(),
+                                    [](int32_t c, char b) { return c == b; }),
+               "ASCII reads as itself", encoding);
+    }
     for (int32_t c : chars)
         EXPECT(c >= 0 && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF),
                "a text decodes into characters only", wxString::Format("%X", c));
