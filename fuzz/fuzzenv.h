@@ -4,10 +4,13 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/stream.h>
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace tvlfuzz {
@@ -42,6 +45,33 @@ public:
 private:
     const uint8_t* m_data;
     size_t m_size;
+    size_t m_pos = 0;
+};
+
+// Hands out its bytes a few at a time (1 to 7, chosen by `seed`), as a slow
+// file or a network would.
+class PieceStream : public wxInputStream {
+public:
+    PieceStream(const std::string& bytes, unsigned seed) : m_bytes(bytes), m_seed(seed | 1) {}
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
+    {
+        if (m_pos >= m_bytes.size()) {
+            m_lasterror = wxSTREAM_EOF;
+            return 0;
+        }
+        m_seed = m_seed * 1103515245u + 12345u;
+        size_t n = 1 + (m_seed >> 16) % 7;
+        n = std::min(n, std::min(size, m_bytes.size() - m_pos));
+        std::memcpy(buffer, m_bytes.data() + m_pos, n);
+        m_pos += n;
+        return n;
+    }
+
+private:
+    const std::string& m_bytes;
+    unsigned m_seed;
     size_t m_pos = 0;
 };
 

@@ -68,32 +68,6 @@ constexpr size_t kMaxText = 1024;
 const char* const kName = "scanner-fuzz.txt";
 const char* const kLocation = "memory:scanner-fuzz.txt";
 
-// Hands out its bytes a few at a time, as a slow file or a network would.
-class PieceStream : public wxInputStream {
-public:
-    PieceStream(const std::string& bytes, unsigned seed) : m_bytes(bytes), m_seed(seed | 1) {}
-
-protected:
-    size_t OnSysRead(void* buffer, size_t size) override
-    {
-        if (m_pos >= m_bytes.size()) {
-            m_lasterror = wxSTREAM_EOF;
-            return 0;
-        }
-        m_seed = m_seed * 1103515245u + 12345u;
-        size_t n = 1 + (m_seed >> 16) % 7;
-        n = std::min(n, std::min(size, m_bytes.size() - m_pos));
-        std::memcpy(buffer, m_bytes.data() + m_pos, n);
-        m_pos += n;
-        return n;
-    }
-
-private:
-    const std::string& m_bytes;
-    unsigned m_seed;
-    size_t m_pos = 0;
-};
-
 void Decode(TextDecoder& d, wxInputStream* in, const wxString& encoding,
             std::vector<int32_t>& out)
 {
