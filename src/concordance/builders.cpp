@@ -3,6 +3,7 @@
 // and read back into `word` elements of the result document.
 #include "core/myframecore.h"
 
+#include "concordance/ringreader.h"
 #include "concordance/ringsteps.h"
 #include "core/tvl5core.h"
 
@@ -235,13 +236,14 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
     WordNumberWindow window;
     if (b.kind == 8 && (hw.size() < 3 || !window.Parse(hw[1], step.reach)))
         window = WordNumberWindow();
+    const RingReader slots(ring);
     for (;;) {
         if (stopRequested)
             return ConcordanceScanEnd::Stopped;
-        if (ring.SlotCode(p) == CODE_ACTUAL_EOF)
+        if (slots.Code(p) == CODE_ACTUAL_EOF)
             ShowConcordanceProgress(b, p);
         ring.IgnoreSeparators(p);
-        if (ring.SlotCode(p) == CODE_FINAL_EOF)
+        if (slots.Code(p) == CODE_FINAL_EOF)
             return ConcordanceScanEnd::Complete;
         const int64_t start = p;
         bool ok = true;

@@ -139,8 +139,9 @@ void MyFrameCore::CutLineCitation(int64_t slot, const ContextKeys& keys, int32_t
     reference = &ring.SlotReference(slot);
     NoteReferenceWidth(ring, *reference);
 
+    const RingReader slots(ring);
     auto lineEnd = [&](int64_t x) {
-        const int64_t c = ring.SlotCode(x);
+        const int64_t c = slots.Code(x);
         return c == CODE_EOL || c == CODE_ACTUAL_EOL;
     };
     // The line's end ahead and its start behind, each looked for no further
