@@ -72,7 +72,7 @@ public:
         static constexpr int32_t kNoText = -2;
         const int32_t* ch = nullptr;
         const wxString* text = nullptr;
-        const int8_t* code = nullptr;
+        const int16_t* code = nullptr;
         const int32_t* rank = nullptr;
     };
     virtual bool Arrays(SlotArrays& out) const

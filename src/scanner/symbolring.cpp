@@ -83,7 +83,7 @@ inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
         return false;
     ++lineSymbolIndex;
     r.ch[w] = c;
-    r.code[w] = static_cast<int8_t>(code);
+    r.code[w] = static_cast<int16_t>(code);
     symbolCode = code;
     r.rank[w] = symbolRank = ls.rank[i];
     r.file[w] = symbolFileIndex = ls.file;
@@ -100,7 +100,7 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
     GetSymbolConc(symbolText, symbolCode, symbolRank, symbolFileIndex, symbolLine,
                   symbolReference);
     r.SetText(static_cast<int64_t>(w), symbolText);
-    r.code[w] = static_cast<int8_t>(symbolCode);
+    r.code[w] = static_cast<int16_t>(symbolCode);
     r.rank[w] = static_cast<int32_t>(symbolRank);
     r.file[w] = symbolFileIndex;
     r.line[w] = symbolLine;
