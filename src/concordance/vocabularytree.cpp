@@ -260,17 +260,27 @@ int PackedSortKey::Compare(const PackedSortKey& a, const PackedSortKey& b)
 
 uint64_t PackedSortKey::Hash() const
 {
+    // Two lanes of eight bytes, so that the multiplications overlap.
     const unsigned char* p = data();
     size_t n = m_size;
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    for (; n >= 8; n -= 8, p += 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = Mix(h ^ w, 0xBF58476D1CE4E5B9ull);
+    uint64_t a = 0x9E3779B97F4A7C15ull ^ n, b = 0xD6E8FEB86659FD93ull;
+    for (; n >= 16; n -= 16, p += 16) {
+        uint64_t w0, w1;
+        std::memcpy(&w0, p, 8);
+        std::memcpy(&w1, p + 8, 8);
+        a = Mix(a ^ w0, 0xBF58476D1CE4E5B9ull);
+        b = Mix(b ^ w1, 0x94D049BB133111EBull);
     }
-    uint64_t w = 0;
-    std::memcpy(&w, p, n);
-    return Mix(h ^ w, 0x94D049BB133111EBull);
+    uint64_t w0 = 0, w1 = 0;
+    if (n > 8) {
+        std::memcpy(&w0, p, 8);
+        std::memcpy(&w1, p + 8, n - 8);
+    } else {
+        std::memcpy(&w0, p, n);
+    }
+    a = Mix(a ^ w0, 0xBF58476D1CE4E5B9ull);
+    b = Mix(b ^ w1, 0x94D049BB133111EBull);
+    return Mix(a ^ (b >> 7), 0x9E3779B97F4A7C15ull) ^ b;
 }
 
 VocabularyKeyIndex::SlotTable::SlotTable(size_t n) : size(n)

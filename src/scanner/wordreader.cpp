@@ -65,24 +65,32 @@ public:
     bool Unpacked() const { return m_unpacked; }
     [[gnu::always_inline]] void push(int32_t value)
     {
-        if (m_length + 5 > m_bytes.size())
-            m_bytes.resize(std::max<size_t>(256, m_bytes.size() * 2));
-        unsigned char* out = m_bytes.data() + m_length;
+        unsigned char* out = Reserve(1);
+        Commit(Put(out, value));
+    }
+    // Room for `numbers` more numbers: where they are written, with Put,
+    // before the end is handed to Commit.
+    [[gnu::always_inline]] unsigned char* Reserve(size_t numbers)
+    {
+        if (m_length + numbers * 5 > m_bytes.size())
+            m_bytes.resize(std::max(m_bytes.size() * 2, m_length + numbers * 5 + 256));
+        return m_bytes.data() + m_length;
+    }
+    [[gnu::always_inline]] unsigned char* Put(unsigned char* out, int32_t value)
+    {
         const int32_t code = PackedSortKey::CodeOf(value);
-        if (code >= 0) {
-            m_length = static_cast<size_t>(PackedSortKey::PutCode(out, static_cast<uint32_t>(code)) -
-                                           m_bytes.data());
-            return;
-        }
+        if (code >= 0)
+            return PackedSortKey::PutCode(out, static_cast<uint32_t>(code));
         const uint32_t v = static_cast<uint32_t>(value);
         out[0] = 0xFF;
         out[1] = static_cast<unsigned char>(v >> 24);
         out[2] = static_cast<unsigned char>(v >> 16);
         out[3] = static_cast<unsigned char>(v >> 8);
         out[4] = static_cast<unsigned char>(v);
-        m_length += 5;
         m_unpacked = true;
+        return out + 5;
     }
+    void Commit(const unsigned char* end) { m_length = static_cast<size_t>(end - m_bytes.data()); }
     // Appends the level's numbers as the key's string has them.
     void AppendTo(wxString& out) const
     {
@@ -173,6 +181,45 @@ void ReadLineReference(wxString value, int64_t& number, wxString& rest)
     }
     number = n == 0 ? 1 : n;
     rest = value.Mid(digits);
+}
+
+// The statistics tvlGetSymbol counts for each of `n` single-character
+// symbols (characters and ranks) taken from the scanner's per-character
+// table: word symbols when `Word` is set, else blanks and word breaks.
+template <bool Word>
+[[gnu::always_inline]] inline void CountRemembered(const int32_t* chars, const int32_t* ranks,
+                                                   size_t n)
+{
+    const uint32_t epoch = letterTally.Epoch();
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t ch = static_cast<uint32_t>(chars[k]);
+        const int32_t rank = ranks[k];
+        const size_t at = TableIndex(ch);
+        ++symbolCounts[at];
+        int kind = LetterTally::Other;
+        if (Word) {
+            symbolTypes[at] = 1;
+            kind = rank % 10 != 0 ? LetterTally::Small : LetterTally::Capital;
+        }
+        LetterTally::Slot* slot = letterTally.Find(kind, ch);
+        if (slot->epoch != epoch) {
+            const wxString text(static_cast<wchar_t>(ch));
+            FreqHashMap& freq = !Word ? freqhashmapOth
+                                : kind == LetterTally::Small ? freqhashmapSLet
+                                                             : freqhashmapCLet;
+            RankHashMap& rankMap = !Word ? rankhashmapOth
+                                   : kind == LetterTally::Small ? rankhashmapSLet
+                                                                : rankhashmapCLet;
+            slot->freq = &freq[text];
+            slot->rank = &rankMap[text];
+            slot->epoch = epoch;
+        }
+        int32_t& f = *slot->freq;
+        if (Word && f == 0)
+            ++(kind == LetterTally::Small ? SLetCount : CLetCount);
+        ++f;
+        *slot->rank = rank;
+    }
 }
 
 } // namespace
@@ -454,38 +501,6 @@ void MyFrameCore::tvlGetWordPacked(wxString& word, int64_t& code, PackedSortKey&
     key.AssignCodes(levels, sizes, 4);
 }
 
-void MyFrameCore::CountRememberedSymbols(const int32_t* chars, const int32_t* ranks, size_t n,
-                                         bool word)
-{
-    for (size_t k = 0; k < n; ++k) {
-        const uint32_t ch = static_cast<uint32_t>(chars[k]);
-        const int64_t rank = ranks[k];
-        ++symbolCounts[TableIndex(ch)];
-        int kind = LetterTally::Other;
-        if (word) {
-            symbolTypes[TableIndex(ch)] = 1;
-            kind = rank % 10 != 0 ? LetterTally::Small : LetterTally::Capital;
-        }
-        LetterTally::Slot* slot = letterTally.Find(kind, ch);
-        if (slot->epoch != letterTally.Epoch()) {
-            const wxString text(static_cast<wchar_t>(ch));
-            FreqHashMap& freq = kind == LetterTally::Small     ? freqhashmapSLet
-                                : kind == LetterTally::Capital ? freqhashmapCLet
-                                                               : freqhashmapOth;
-            RankHashMap& ranksMap = kind == LetterTally::Small     ? rankhashmapSLet
-                                    : kind == LetterTally::Capital ? rankhashmapCLet
-                                                                   : rankhashmapOth;
-            slot->freq = &freq[text];
-            slot->rank = &ranksMap[text];
-            slot->epoch = letterTally.Epoch();
-        }
-        if (word && *slot->freq == 0)
-            ++(kind == LetterTally::Small ? SLetCount : CLetCount);
-        ++*slot->freq;
-        *slot->rank = rank;
-    }
-}
-
 void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
 {
     project& p = currentProject;
@@ -520,24 +535,34 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
             const int32_t from = scanner.readPos;
             const size_t n = scanner.TakeRememberedRun(runRanks, runCodes, kRun, 1u << CODE_ALPHA);
             if (count)
-                CountRememberedSymbols(cells + from, runRanks, n, true);
+                CountRemembered<true>(cells + from, runRanks, n);
             if (!merge)
                 word.append(reinterpret_cast<const wchar_t*>(cells + from), n);
+            // Written through local ends: the levels' own members are not
+            // read back after every byte.
+            unsigned char* out1 = level1.Reserve(n);
+            unsigned char* out3 = level3.Reserve(n);
+            unsigned char* out4 = merge ? nullptr : level4.Reserve(n);
             for (size_t k = 0; k < n; ++k) {
                 const int32_t rank = runRanks[k];
                 const int64_t row = rank / 10 - 1;
-                level3.push(Rounded(rank));
+                out3 = level3.Put(out3, Rounded(rank));
                 if (merge) {
                     if (row >= 0 && row < rows)
                         word += alphabetRowStrings[static_cast<size_t>(row)];
                     else
                         word += static_cast<wchar_t>(cells[from + static_cast<int32_t>(k)]);
                 } else {
-                    level4.push(rank);
+                    out4 = level4.Put(out4, rank);
                 }
-                level1.push(row >= 0 && row < groups ? alphabetRowGroup[static_cast<size_t>(row)] * 10
-                                                     : 0);
+                out1 = level1.Put(out1, row >= 0 && row < groups
+                                            ? alphabetRowGroup[static_cast<size_t>(row)] * 10
+                                            : 0);
             }
+            level1.Commit(out1);
+            level3.Commit(out3);
+            if (!merge)
+                level4.Commit(out4);
             taken += n;
             if (n < kRun)
                 return taken;
@@ -550,8 +575,10 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
         int32_t rank = 0, c = 0;
         if (scanner.TakeRememberedRun(&rank, &c, 1, mask) == 0)
             return false;
-        if (count)
-            CountRememberedSymbols(cells + from, &rank, 1, IsWordCode(c));
+        if (count && c == CODE_ALPHA)
+            CountRemembered<true>(cells + from, &rank, 1);
+        else if (count)
+            CountRemembered<false>(cells + from, &rank, 1);
         text.assign(1, static_cast<wchar_t>(cells[from]));
         symbolRank = rank;
         codetype = c;
