@@ -1,5 +1,7 @@
 #include "fuzzenv.h"
 
+#include <wx/debug.h>
+
 #include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -43,8 +45,18 @@ void Initialize()
         std::fprintf(stderr, "cannot initialise the toolkit\n");
         std::abort();
     }
-    // Messages of the toolkit are not findings.
+    // Messages of the toolkit are not findings; its assertions are (in the
+    // program they stop the user with a dialog).
     wxLog::EnableLogging(false);
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
+                          const wxString& cond, const wxString& msg) {
+        std::fprintf(stderr, "toolkit assertion %s:%d in %s: %s %s\n",
+                     static_cast<const char*>(file.utf8_str()), line,
+                     static_cast<const char*>(func.utf8_str()),
+                     static_cast<const char*>(cond.utf8_str()),
+                     static_cast<const char*>(msg.utf8_str()));
+        std::abort();
+    });
     static Tvl5AppCore core;
     core.InitCore(wxTheApp);
     // The folder goes when the run ends.

@@ -28,7 +28,7 @@ struct MyFrameCore::ConcordanceBuild {
     // The KWIC order of the run (0 as it occurs, 1 left, 2 right context).
     int order = 0;
     KwicCut cut;
-    wxString line;
+    std::wstring line;
 
     const ContextKeys& KeysOf(int64_t number)
     {
@@ -163,18 +163,19 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
         const ContextKeys& keys = b.KeysOf(number);
         const int32_t n = static_cast<int32_t>(number);
         uint64_t handle;
+        auto view = [](const wxString& t) { return std::wstring_view(t.wc_str(), t.length()); };
         if (b.index) {
             const wxString* fields[1] = {&ring.SlotReference(slot)};
             handle = records.Append(fields, 1);
         } else if (b.kwic) {
             CutKwicCitation(n, slot, keys, method, b.cut,
                             b.order != 0 ? &citationOrderKeys : nullptr);
-            const wxString* fields[3] = {b.cut.reference, &b.cut.left, &b.cut.right};
+            const std::wstring_view fields[3] = {view(*b.cut.reference), b.cut.left, b.cut.right};
             handle = records.Append(fields, 3);
         } else {
             const wxString* reference = nullptr;
             CutLineCitation(slot, keys, method, reference, b.line);
-            const wxString* fields[2] = {reference, &b.line};
+            const std::wstring_view fields[2] = {view(*reference), b.line};
             handle = records.Append(fields, 2);
         }
         citationHeadwords.push_back(number);
@@ -243,16 +244,22 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
         if (ring.SlotCode(p) == CODE_FINAL_EOF)
             return ConcordanceScanEnd::Complete;
         const int64_t start = p;
-        ring.PickoutWord0(p, word);
         bool ok = true;
-        switch (b.kind) {
-        case 1:
-        case 2: {
+        if (b.kind == 1 || b.kind == 2) {
+            // The key lists look the word up as the picker left it.
+            const std::wstring_view picked = ring.PickoutWordView(p);
             int value = -1;
-            if (LookupTable(word, method, &value))
+            if (LookupTable(picked, method, &value))
                 ok = cite(b.kind == 1 ? value : -1, start, word);
-            break;
+            if (!ok)
+                return ConcordanceScanEnd::Failed;
+            ShowConcordanceProgress(b, p);
+            if (stopRequested)
+                return ConcordanceScanEnd::Stopped;
+            continue;
         }
+        ring.PickoutWord0(p, word);
+        switch (b.kind) {
         case 3: {
             if (hw.empty() || !Matches(hw[0], word, method))
                 break;

@@ -15,32 +15,54 @@ namespace {
 
 // UTF-8, extended to every 32-bit value so that any text comes back as it
 // went in.
-void Encode(const wxString& s, std::string& out)
+// Bytes of the UTF-8 form of text[0, n).
+size_t EncodedLength(const wchar_t* text, size_t n)
 {
-    out.clear();
-    for (wxString::const_iterator it = s.begin(); it != s.end(); ++it) {
-        const uint32_t c = static_cast<uint32_t>(static_cast<wxChar>(*it));
+    size_t bytes = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = static_cast<uint32_t>(text[i]);
+        bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : c < 0x200000 ? 4 : 7;
+    }
+    return bytes;
+}
+
+// Writes the UTF-8 form of text[0, n) at o; returns its end.
+char* EncodeAt(const wchar_t* text, size_t n, char* o)
+{
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = static_cast<uint32_t>(text[i]);
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *o++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *o++ = static_cast<char>(0xC0 | (c >> 6));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *o++ = static_cast<char>(0xE0 | (c >> 12));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x200000) {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *o++ = static_cast<char>(0xF0 | (c >> 18));
+            *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
             // Beyond Unicode: a lead byte of its own and six bits a byte.
-            out.push_back(static_cast<char>(0xFE));
+            *o++ = static_cast<char>(0xFE);
             for (int shift = 30; shift >= 0; shift -= 6)
-                out.push_back(static_cast<char>(0x80 | ((c >> shift) & 0x3F)));
+                *o++ = static_cast<char>(0x80 | ((c >> shift) & 0x3F));
         }
     }
+    return o;
+}
+
+void Encode(const wxString& s, std::string& out)
+{
+    const wchar_t* const text = s.wc_str();
+    const size_t n = s.length();
+    // Seven bytes at most a character.
+    out.resize(n * 7);
+    char* const start = &out[0];
+    out.resize(static_cast<size_t>(EncodeAt(text, n, start) - start));
 }
 
 wxString Decode(std::string_view b)
@@ -133,6 +155,24 @@ uint64_t CitationRecords::Append(const wxString* const* fields, int count)
         PutLength(p, m_scratch.size());
         m_buffer.append(head, static_cast<size_t>(p - head));
         m_buffer += m_scratch;
+    }
+    if (m_buffer.size() >= kFlushAt)
+        Flush();
+    return handle;
+}
+
+uint64_t CitationRecords::Append(const std::wstring_view* fields, int count)
+{
+    const uint64_t handle = m_written + m_buffer.size();
+    for (int k = 0; k < count; ++k) {
+        const std::wstring_view f = fields[k];
+        const size_t bytes = EncodedLength(f.data(), f.size());
+        const size_t at = m_buffer.size();
+        m_buffer.resize(at + 10 + bytes);
+        char* p = &m_buffer[at];
+        PutLength(p, bytes);
+        p = EncodeAt(f.data(), f.size(), p);
+        m_buffer.resize(static_cast<size_t>(p - m_buffer.data()));
     }
     if (m_buffer.size() >= kFlushAt)
         Flush();
@@ -365,28 +405,37 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
     int bits = 1;
     while ((uint64_t{1} << bits) <= used.size())
         ++bits;
+    // Two words of letters: the first letters of a right context are often
+    // the key itself, the same in every citation of it.
     const int letters = bits <= 32 ? 64 / bits : 0;
     struct Entry {
         int64_t head;
-        uint64_t prefix;
+        uint64_t prefix[2];
         uint32_t index;
     };
     std::vector<Entry> entries(order.size());
     for (size_t k = 0; k < order.size(); ++k) {
         const uint32_t c = order[k];
-        uint64_t p = 0;
         const size_t n = end(c) - m_start[c];
-        for (int i = 0; i < letters; ++i) {
-            const uint64_t g = static_cast<size_t>(i) < n ? dense[ranks[m_start[c] + i]] : 0;
-            p = (p << bits) | g;
+        Entry e{headwords[c], {0, 0}, c};
+        for (int w = 0; w < 2; ++w) {
+            uint64_t p = 0;
+            for (int i = 0; i < letters; ++i) {
+                const size_t at = static_cast<size_t>(w * letters + i);
+                const uint64_t g = at < n ? dense[ranks[m_start[c] + at]] : 0;
+                p = (p << bits) | g;
+            }
+            e.prefix[w] = p;
         }
-        entries[k] = Entry{headwords[c], p, c};
+        entries[k] = e;
     }
     std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         if (a.head != b.head)
             return a.head < b.head;
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
+        if (a.prefix[0] != b.prefix[0])
+            return a.prefix[0] < b.prefix[0];
+        if (a.prefix[1] != b.prefix[1])
+            return a.prefix[1] < b.prefix[1];
         return compare(a.index, b.index) < 0;
     });
     for (size_t k = 0; k < order.size(); ++k)

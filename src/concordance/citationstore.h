@@ -34,6 +34,8 @@ public:
     bool IsOpen() const { return m_file != nullptr; }
     // Appends a record; returns its handle.
     uint64_t Append(const wxString* const* fields, int count);
+    // The same of fields in plain characters.
+    uint64_t Append(const std::wstring_view* fields, int count);
     // Writes what is buffered; false when any write failed.
     bool Flush();
     bool Failed() const { return m_failed; }

@@ -2,6 +2,7 @@
 // the words that answer the headwords marked, and the line context record.
 #include "core/myframecore.h"
 
+#include "concordance/ringreader.h"
 #include "concordance/ringsteps.h"
 
 namespace {
@@ -28,14 +29,11 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
 
     if (!bold && !kdot) {
         // Escaping goes code point by code point: each symbol's text is
-        // escaped on its own, straight into the result.
-        for (int64_t x = from, n = 0; x != to && n < step.count; x = step.Next(x), ++n) {
-            const int32_t c = ring.SlotChar(x);
-            if (StandsForItselfInXml(c))
-                out += static_cast<wchar_t>(c);
-            else
-                AppendStringToXMLwithSpace(out, ring.SlotText(x));
-        }
+        // escaped on its own into a buffer, handed over once.
+        std::wstring& buffer = contextBuffer;
+        buffer.clear();
+        AppendXMLContext(from, to, buffer, keys, method);
+        out.assign(buffer.data(), buffer.size());
         return;
     }
 
@@ -107,6 +105,25 @@ void MyFrameCore::ConstructXMLContextWithSpace(int64_t from, int64_t to, wxStrin
     flush();
 }
 
+void MyFrameCore::AppendXMLContext(int64_t from, int64_t to, std::wstring& out,
+                                   const ContextKeys& keys, int32_t method)
+{
+    if (!concordanceRing)
+        return;
+    if (workingOptions.Bold || workingOptions.Kdot) {
+        wxString marked;
+        ConstructXMLContextWithSpace(from, to, marked, keys, method);
+        out.append(marked.wc_str(), marked.length());
+        return;
+    }
+    const ConcordanceRing& ring = *concordanceRing;
+    const tvlring::Steps step(ring.SlotCount());
+    const RingReader reader(ring);
+    const size_t slots = static_cast<size_t>(step.Distance(from, to));
+    out.reserve(out.size() + slots + 16);
+    reader.AppendEscapedRun(from, slots, out, [&step](int64_t x) { return step.Next(x); });
+}
+
 bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,
                                       int64_t slot, const wxArrayString& headwords,
                                       int32_t method)
@@ -115,15 +132,12 @@ bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, Cont
 }
 
 void MyFrameCore::CutLineCitation(int64_t slot, const ContextKeys& keys, int32_t method,
-                                  const wxString*& reference, wxString& line)
+                                  const wxString*& reference, std::wstring& line)
 {
     ConcordanceRing& ring = *concordanceRing;
     const tvlring::Steps step(ring.SlotCount());
     reference = &ring.SlotReference(slot);
-    int32_t valueLength = 0, items = 0;
-    ring.LengthOfReferences(*reference, valueLength, items);
-    if (valueLength + items > maxReferenceWidth)
-        maxReferenceWidth = valueLength + items;
+    NoteReferenceWidth(ring, *reference);
 
     auto lineEnd = [&](int64_t x) {
         const int64_t c = ring.SlotCode(x);
@@ -140,10 +154,9 @@ void MyFrameCore::CutLineCitation(int64_t slot, const ContextKeys& keys, int32_t
         start = step.Prev(start);
     start = step.Next(start);
 
-    wxString right;
-    ConstructXMLContextWithSpace(slot, end, right, keys, method);
-    ConstructXMLContextWithSpace(start, slot, line, keys, method);
-    line += right;
+    line.clear();
+    AppendXMLContext(start, slot, line, keys, method);
+    AppendXMLContext(slot, end, line, keys, method);
 }
 
 bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,
@@ -153,11 +166,11 @@ bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, Cont
     if (!concordanceRing)
         return false;
     const wxString* reference = nullptr;
-    wxString line;
+    std::wstring line;
     CutLineCitation(slot, keys, method, reference, line);
     citationHeadwords.push_back(number);
     citationOffsets.push_back(file.Offset());
     bool ok = file.WriteLine(*reference);
-    ok = file.WriteLine(line) && ok;
+    ok = file.WriteLine(wxString(line)) && ok;
     return ok;
 }

@@ -8,14 +8,14 @@ const wxString& FrameConcordanceScan::SlotText(int64_t x) const
     return m_frame->symbolRing.Text(x);
 }
 size_t FrameConcordanceScan::SlotLength(int64_t x) const { return m_frame->symbolRing.Length(x); }
-int32_t FrameConcordanceScan::SlotChar(int64_t x) const
+bool FrameConcordanceScan::Arrays(SlotArrays& out) const
 {
     const MyFrameCore::SymbolRing& r = m_frame->symbolRing;
-    const int32_t c = r.ch[static_cast<size_t>(x)];
-    if (c != MyFrameCore::SymbolRing::kLong)
-        return c;
-    const wxString& t = r.text[static_cast<size_t>(x)];
-    return t.length() == 1 ? static_cast<int32_t>(t[0].GetValue()) : -1;
+    out.ch = r.ch.data();
+    out.text = r.text.data();
+    out.code = r.code.data();
+    out.rank = r.rank.data();
+    return true;
 }
 void FrameConcordanceScan::AppendSlotText(int64_t x, wxString& out) const
 {
@@ -117,6 +117,10 @@ void FrameConcordanceScan::IgnoreSeparators(int64_t& position)
 void FrameConcordanceScan::PickoutWord0(int64_t& position, wxString& word)
 {
     m_frame->PickoutWord0(position, word);
+}
+std::wstring_view FrameConcordanceScan::PickoutWordView(int64_t& position)
+{
+    return m_frame->PickoutWordInBuffer(position);
 }
 void FrameConcordanceScan::GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                                     Int64Array& positions)

@@ -165,6 +165,49 @@ void MyFrameCore::StoreTable(wxArrayString entries, Int64Array values, int32_t m
     lookupIndex.valid = true;
 }
 
+bool MyFrameCore::LookupTable(std::wstring_view word, int32_t mode, int* value)
+{
+    // The builders' form: the word as the picker left it, without a string.
+    *value = -1;
+    const size_t n = lookupKeys.size();
+    if (mode < 1 || mode > 4 || n == 0)
+        return false;
+    if (mode == 3) {
+        // Most words are short: compared in place, as the string compare
+        // orders them (by character value, then length).
+        auto compare = [](std::wstring_view a, std::wstring_view b) {
+            const size_t m = std::min(a.size(), b.size());
+            for (size_t i = 0; i < m; ++i) {
+                if (a[i] != b[i])
+                    return a[i] < b[i] ? -1 : 1;
+            }
+            return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+        };
+        int64_t low = 0, high = static_cast<int64_t>(n) - 1, mid = 0;
+        while (low <= high) {
+            mid = (low + high) / 2;
+            const int c = compare(word, View(lookupKeys[mid]));
+            if (c == 0) {
+                *value = static_cast<int>(lookupValues[mid]);
+                return true;
+            }
+            if (c < 0)
+                high = mid - 1;
+            else
+                low = mid + 1;
+        }
+        return false;
+    }
+    if (lookupIndex.valid && lookupIndex.count == n) {
+        const size_t k = FirstHashed(lookupIndex.first, lookupIndex.lengths, word, mode);
+        if (k == std::numeric_limits<size_t>::max())
+            return false;
+        *value = static_cast<int>(lookupValues[k]);
+        return true;
+    }
+    return LookupTable(wxString(word.data(), word.size()), mode, value);
+}
+
 bool MyFrameCore::LookupTable(const wxString& word, int32_t mode, int* value)
 {
     *value = -1;

@@ -2,6 +2,7 @@
 #include "core/myframecore.h"
 #include "core/tvl5core.h"
 
+#include "concordance/ringreader.h"
 #include "concordance/ringsteps.h"
 
 #include <wx/filename.h>
@@ -196,6 +197,20 @@ bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t
     return WriteContextXML(number, file, slot, ContextKeys(headwords), method);
 }
 
+void MyFrameCore::NoteReferenceWidth(const ConcordanceRing& ring, const wxString& reference)
+{
+    // The citations of one line share its reference: measured once.
+    if (measuredReferenceRing != &ring || reference != measuredReference) {
+        int32_t valueLength = 0, items = 0;
+        ring.LengthOfReferences(reference, valueLength, items);
+        measuredReference = reference;
+        measuredReferenceRing = &ring;
+        measuredReferenceWidth = valueLength + items;
+    }
+    if (measuredReferenceWidth > maxReferenceWidth)
+        maxReferenceWidth = measuredReferenceWidth;
+}
+
 void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& keys,
                                   int32_t method, KwicCut& cut, ContextOrderKeys* orderKeys)
 {
@@ -204,25 +219,26 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
     const int order = kwicOrder >= 0 && kwicOrder <= 2 ? kwicOrder : 0;
     const bool whole = GetAppCore().config.Whole;
 
-    auto isWord = [&](int64_t x) { return IsWordCode(ring.SlotCode(x)); };
+    const RingReader slots(ring);
+    auto isWord = [&](int64_t x) { return IsWordCode(slots.Code(x)); };
     // Between two word symbols a word ends after a left-bound or unique
     // symbol and before a right-bound or unique one: a gap without a blank.
     auto boundaryAfter = [&](int64_t x) {
-        const int64_t a = ring.SlotCode(x), b = ring.SlotCode(step.Next(x));
+        const int64_t a = slots.Code(x), b = slots.Code(step.Next(x));
         return IsWordCode(a) && IsWordCode(b) &&
                (a == CODE_UNIQUE || a == CODE_DLEFT || b == CODE_UNIQUE || b == CODE_DRIGHT);
     };
-    auto len = [&](int64_t x) { return static_cast<int64_t>(ring.SlotLength(x)); };
+    auto len = [&](int64_t x) { return static_cast<int64_t>(slots.Length(x)); };
     const bool partner = ring.MatchPartnerLetters();
     auto row = [&](int64_t x) {
-        int64_t r = ring.SlotRank(x) / 10 - 1;
+        int64_t r = slots.Rank(x) / 10 - 1;
         if (partner)
             r = ring.PartnerRow(r);
         return static_cast<int32_t>(r);
     };
     // The rank the order keys compare: the partner row's when letters take it.
     auto orderRank = [&](int64_t x) {
-        const int64_t rank = ring.SlotRank(x);
+        const int64_t rank = slots.Rank(x);
         if (!partner)
             return rank;
         return (ring.PartnerRow(rank / 10 - 1) + 1) * 10 + rank % 10;
@@ -230,10 +246,7 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
 
     // Reference width.
     cut.reference = &ring.SlotReference(s);
-    int32_t valueLength = 0, items = 0;
-    ring.LengthOfReferences(*cut.reference, valueLength, items);
-    if (valueLength + items > maxReferenceWidth)
-        maxReferenceWidth = valueLength + items;
+    NoteReferenceWidth(ring, *cut.reference);
 
     // Right end r: the first slot after the right context.
     int64_t r = s;
@@ -276,7 +289,7 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
         // every letter, as the end of a word does in the vocabulary.
         bool letters = false, gap = false;
         for (int64_t x = s; x != r; x = step.Next(x)) {
-            if (!IsSortSymbol(ring.SlotCode(x))) {
+            if (!IsSortSymbol(slots.Code(x))) {
                 gap = letters;
                 continue;
             }
@@ -293,7 +306,8 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
             gap = false;
         }
     }
-    ConstructXMLContextWithSpace(s, r, cut.right, keys, method);
+    cut.right.clear();
+    AppendXMLContext(s, r, cut.right, keys, method);
 
     // Left start l: the first slot of the left context.
     const int64_t p = step.Prev(s);
@@ -329,7 +343,7 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
         int64_t x = p;
         bool letters = false, gap = false;
         for (int64_t n = 0; n + 1 < leftLength; ++n, x = step.Prev(x)) {
-            if (!IsSortSymbol(ring.SlotCode(x))) {
+            if (!IsSortSymbol(slots.Code(x))) {
                 gap = letters;
                 continue;
             }
@@ -346,7 +360,8 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
             gap = false;
         }
     }
-    ConstructXMLContextWithSpace(l, s, cut.left, keys, method);
+    cut.left.clear();
+    AppendXMLContext(l, s, cut.left, keys, method);
     cut.key.fileNumber = ring.SlotFileNumber(s);
     cut.key.line = ring.SlotLine(s);
 }
@@ -363,8 +378,8 @@ bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t
     citationHeadwords.push_back(number);
     citationOffsets.push_back(file.Offset());
     bool ok = file.WriteLine(*cut.reference);
-    ok = file.WriteLine(cut.left) && ok;
-    ok = file.WriteLine(cut.right) && ok;
+    ok = file.WriteLine(wxString(cut.left)) && ok;
+    ok = file.WriteLine(wxString(cut.right)) && ok;
     switch (order) {
     case 1:
     case 2:

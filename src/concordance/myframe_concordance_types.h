@@ -63,11 +63,22 @@ public:
     // through SlotText, without making a string of a one-character slot.
     virtual size_t SlotLength(int64_t slot) const { return SlotText(slot).length(); }
     virtual void AppendSlotText(int64_t slot, wxString& out) const { out += SlotText(slot); }
-    // The slot's one character, or -1 when its text has another length.
-    virtual int32_t SlotChar(int64_t slot) const
+    // The slots in place, for readers that walk many of them (see
+    // concordance/ringreader.h): false when the ring has no such arrays.
+    struct SlotArrays {
+        // One character a slot, or kLongText (the text is in `text`) or
+        // kNoText (the slot's text is empty).
+        static constexpr int32_t kLongText = -1;
+        static constexpr int32_t kNoText = -2;
+        const int32_t* ch = nullptr;
+        const wxString* text = nullptr;
+        const int8_t* code = nullptr;
+        const int32_t* rank = nullptr;
+    };
+    virtual bool Arrays(SlotArrays& out) const
     {
-        const wxString& t = SlotText(slot);
-        return t.length() == 1 ? static_cast<int32_t>(t[0].GetValue()) : -1;
+        (void)out;
+        return false;
     }
     virtual int64_t SlotCode(int64_t slot) const = 0;
     virtual int64_t SlotRank(int64_t slot) const = 0;
@@ -179,10 +190,19 @@ public:
     // The pulling pickers.
     virtual void IgnoreSeparators(int64_t& position) = 0;
     virtual void PickoutWord0(int64_t& position, wxString& word) = 0;
+    // The same word as plain characters, valid until the next pick.
+    virtual std::wstring_view PickoutWordView(int64_t& position)
+    {
+        PickoutWord0(position, m_viewWord);
+        return std::wstring_view(m_viewWord.wc_str(), m_viewWord.length());
+    }
     virtual void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                           Int64Array& positions) = 0;
     // The picker that reads ahead without pulling.
     virtual void PickoutWordForward(int64_t& position, wxString& word) = 0;
+
+private:
+    wxString m_viewWord;
 };
 // The main window's concordance symbol stream and symbol ring behind the
 // builders' interface.
@@ -194,7 +214,7 @@ public:
     const wxString& SlotText(int64_t slot) const override;
     size_t SlotLength(int64_t slot) const override;
     void AppendSlotText(int64_t slot, wxString& out) const override;
-    int32_t SlotChar(int64_t slot) const override;
+    bool Arrays(SlotArrays& out) const override;
     int64_t SlotCode(int64_t slot) const override;
     int64_t SlotRank(int64_t slot) const override;
     int64_t SlotFileNumber(int64_t slot) const override;
@@ -215,6 +235,7 @@ public:
     void Pull() override;
     void IgnoreSeparators(int64_t& position) override;
     void PickoutWord0(int64_t& position, wxString& word) override;
+    std::wstring_view PickoutWordView(int64_t& position) override;
     void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                   Int64Array& positions) override;
     void PickoutWordForward(int64_t& position, wxString& word) override;

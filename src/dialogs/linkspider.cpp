@@ -97,10 +97,26 @@ LinkParser::LinkParser(const wxString& source)
     }
 }
 
+namespace {
+
+// Whether every character is a Unicode scalar value: the address parser
+// refuses (with a toolkit assertion) to encode anything else.
+bool OnlyCharacters(const wxString& s)
+{
+    for (wxUniChar c : s) {
+        const uint32_t v = c.GetValue();
+        if ((v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int CheckWebAddress(const wxString& address)
 {
     const wxString a = address.Strip(wxString::both);
-    if (a.empty() || a.find_first_of(" \t\r\n") != wxString::npos)
+    if (a.empty() || a.find_first_of(" \t\r\n") != wxString::npos || !OnlyCharacters(a))
         return 1;
     const wxURI uri(a);
     if (!uri.HasScheme())
@@ -129,12 +145,18 @@ wxString WebAddressErrorText(int error)
 wxString ResolveLink(const wxString& base, const wxString& link)
 {
     const wxString trimmed = link.Strip(wxString::both);
+    if (!OnlyCharacters(trimmed) || !OnlyCharacters(base))
+        return wxString();
     wxString resolved;
     if (trimmed.StartsWith("#")) {
         resolved = base.BeforeFirst('#');
     } else {
+        // A link resolves only against a whole address, never a reference.
+        const wxURI from(base);
+        if (from.IsReference())
+            return wxString();
         wxURI uri(trimmed);
-        uri.Resolve(wxURI(base));
+        uri.Resolve(from);
         resolved = uri.BuildURI().BeforeFirst('#');
     }
     const wxURI result(resolved);
@@ -146,6 +168,8 @@ wxString ResolveLink(const wxString& base, const wxString& link)
 
 bool SameSite(const wxString& a, const wxString& b)
 {
+    if (!OnlyCharacters(a) || !OnlyCharacters(b))
+        return false;
     const wxURI x(a), y(b);
     auto port = [](const wxURI& u) {
         if (!u.GetPort().empty())

@@ -139,6 +139,35 @@ void MyFrameCore::AppendStringToXMLwithSpace(wxString& out, const wxString& text
     EscapeInto(out, text, r);
 }
 
+void MyFrameCore::AppendCharToXMLwithSpace(std::wstring& out, uint32_t c)
+{
+    // The rules of StringToXMLwithSpace for one character, without a string
+    // of its own: the context writers escape every symbol they show.
+    if (StandsForItselfInXml(static_cast<int32_t>(c)) || c == 32 || c == 127) {
+        out += static_cast<wchar_t>(c);
+        return;
+    }
+    switch (c) {
+    case '&': out += L"&amp;"; return;
+    case '<': out += L"&lt;"; return;
+    case '>': out += L"&gt;"; return;
+    default: break;
+    }
+    const bool decimal = c <= 255; // controls, quotes, DEL and Latin-1
+    wchar_t digits[16];
+    int n = 0;
+    unsigned long v = c;
+    const unsigned base = decimal ? 10 : 16;
+    do {
+        digits[n++] = L"0123456789abcdef"[v % base];
+        v /= base;
+    } while (v != 0);
+    out += decimal ? L"&#" : L"&#x";
+    while (n > 0)
+        out += digits[--n];
+    out += L';';
+}
+
 wxString MyFrameCore::StringToXMLendingwithNBSP(wxString text)
 {
     EscapeRules r;

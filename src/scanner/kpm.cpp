@@ -237,7 +237,8 @@ void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code)
     Interpret(text, rank, code, none, none, none, true);
 }
 
-size_t KPM::TakeRememberedRun(int32_t* ranks, int32_t* codes, size_t room, uint32_t codeMask)
+size_t KPM::TakeRememberedRun(int32_t* ranks, int32_t* codes, int32_t* chars, size_t room,
+                              uint32_t codeMask)
 {
     if (endOfInput || m_loadedCellCount < 25 || m_rememberedGeneration != g_singleTablesGeneration)
         return 0;
@@ -255,6 +256,7 @@ size_t KPM::TakeRememberedRun(int32_t* ranks, int32_t* codes, size_t room, uint3
             break;
         ranks[n] = static_cast<int32_t>(r.rank);
         codes[n] = r.code;
+        chars[n] = static_cast<int32_t>(ch);
         ++n;
         ++at;
     }

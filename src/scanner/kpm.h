@@ -91,7 +91,9 @@ public:
     // the line's end, a character the table does not know yet (or that needs
     // the program, or reads as another text) ends the run, and the caller
     // reads it with KPMsymbolInLine. Returns the number taken.
-    size_t TakeRememberedRun(int32_t* ranks, int32_t* codes, size_t room, uint32_t codeMask);
+    // `chars` receives the characters themselves.
+    size_t TakeRememberedRun(int32_t* ranks, int32_t* codes, int32_t* chars, size_t room,
+                             uint32_t codeMask);
     // To be called whenever SingleRank or SingleSymbolType change: the
     // remembered single-character symbols of every scanner are dropped.
     static void SingleTablesChanged();

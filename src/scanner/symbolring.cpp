@@ -11,7 +11,7 @@ inline void AppendNumber(wxString& out, int64_t value)
 
 } // namespace
 
-void MyFrameCore::AppendRingForm(wxString& word, int64_t slot, bool written, bool partner)
+void MyFrameCore::AppendRingForm(std::wstring& word, int64_t slot, bool written, bool partner)
 {
     const SymbolRing& r = symbolRing;
     if (written) {
@@ -43,7 +43,7 @@ void MyFrameCore::AppendRingForm(wxString& word, int64_t slot, bool written, boo
     if (c != SymbolRing::kLong)
         word += static_cast<wchar_t>(c);
     else
-        word += AlphabetForm(rank, partner, wxString());
+        word += AlphabetForm(rank, partner, wxString()).ToStdWstring();
 }
 
 void MyFrameCore::ClearSymbolRing()
@@ -63,40 +63,45 @@ void MyFrameCore::ClearSymbolRing()
     symbolRingCursors[0] = symbolRingCursors[1] = 12502;
 }
 
-void MyFrameCore::ReadSymbolIntoRing()
+inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
 {
-    SymbolRing& r = symbolRing;
-    const size_t w = static_cast<size_t>(symbolRingCursors[1]);
     // Most symbols are one character of the line with a plain code, outside
     // a comment: the stream's rules pass them as they stand (a word the
     // reference filter drops aside), so they go straight into the slot with
     // the pooled reference, once that is the current one (only the rules
-    // below make a new one; a caller may have made one before the first).
+    // make a new one; a caller may have made one before the first symbol).
     const LineSymbols& ls = lineSymbols;
-    if (!inComment && static_cast<size_t>(lineSymbolIndex) < ls.count &&
-        r.pooledReferenceBuild == referenceBuilds) {
-        const size_t i = static_cast<size_t>(lineSymbolIndex);
-        const int32_t code = ls.code[i];
-        if (ls.length[i] == 1 && code >= 0 && code < 32 && (kStreamPlainCodes >> code & 1u) &&
-            (referenceMatchesFilter || !IsWordCode(code))) {
-            ++lineSymbolIndex;
-            const int32_t c = scanner.cells[static_cast<size_t>(ls.from[i])];
-            r.ch[w] = c;
-            r.code[w] = symbolCode = code;
-            r.rank[w] = symbolRank = ls.rank[i];
-            r.file[w] = symbolFileIndex = ls.file;
-            r.line[w] = symbolLine = ls.line;
-            r.referenceId[w] = r.currentReferenceId;
-            if (c != ' ')
-                logicalLineHasWord = true;
-            return;
-        }
-    }
+    const size_t i = static_cast<size_t>(lineSymbolIndex);
+    if (inComment || i >= ls.count)
+        return false;
+    const int32_t c = ls.ch[i];
+    const int32_t code = ls.code[i];
+    SymbolRing& r = symbolRing;
+    if (c < 0 || code < 0 || code >= 32 || !(kStreamPlainCodes >> code & 1u) ||
+        r.pooledReferenceBuild != referenceBuilds ||
+        (!referenceMatchesFilter && IsWordCode(code)))
+        return false;
+    ++lineSymbolIndex;
+    r.ch[w] = c;
+    r.code[w] = static_cast<int8_t>(code);
+    symbolCode = code;
+    r.rank[w] = symbolRank = ls.rank[i];
+    r.file[w] = symbolFileIndex = ls.file;
+    r.line[w] = symbolLine = ls.line;
+    r.referenceId[w] = r.currentReferenceId;
+    if (c != ' ')
+        logicalLineHasWord = true;
+    return true;
+}
+
+void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
+{
+    SymbolRing& r = symbolRing;
     GetSymbolConc(symbolText, symbolCode, symbolRank, symbolFileIndex, symbolLine,
                   symbolReference);
     r.SetText(static_cast<int64_t>(w), symbolText);
-    r.code[w] = symbolCode;
-    r.rank[w] = symbolRank;
+    r.code[w] = static_cast<int8_t>(symbolCode);
+    r.rank[w] = static_cast<int32_t>(symbolRank);
     r.file[w] = symbolFileIndex;
     r.line[w] = symbolLine;
     if (r.pooledReferenceBuild != referenceBuilds) {
@@ -109,12 +114,26 @@ void MyFrameCore::ReadSymbolIntoRing()
     r.referenceId[w] = r.currentReferenceId;
 }
 
-void MyFrameCore::PullSymbol(int64_t& position)
+void MyFrameCore::ReadSymbolIntoRing()
 {
-    ReadSymbolIntoRing();
+    const size_t w = static_cast<size_t>(symbolRingCursors[1]);
+    if (!ReadPlainSymbolIntoRing(w))
+        ReadRuledSymbolIntoRing(w);
+}
+
+[[gnu::always_inline]] inline void MyFrameCore::PullSymbolHere(int64_t& position)
+{
+    const size_t w = static_cast<size_t>(symbolRingCursors[1]);
+    if (!ReadPlainSymbolIntoRing(w))
+        ReadRuledSymbolIntoRing(w);
     symbolRingCursors[0] = static_cast<int32_t>(RingNext(symbolRingCursors[0]));
     symbolRingCursors[1] = static_cast<int32_t>(RingNext(symbolRingCursors[1]));
     position = RingNext(position);
+}
+
+void MyFrameCore::PullSymbol(int64_t& position)
+{
+    PullSymbolHere(position);
 }
 
 void MyFrameCore::FillSymbolRingAhead()
@@ -131,7 +150,7 @@ void MyFrameCore::IgnoreSeparators(int64_t& position)
 {
     while (!IsWordCode(symbolRing.code[position]) &&
            symbolRing.code[position] != CODE_FINAL_EOF)
-        PullSymbol(position);
+        PullSymbolHere(position);
 }
 
 void MyFrameCore::IgnoreSeparatorsToEndOfLine(int64_t& position)
@@ -140,7 +159,7 @@ void MyFrameCore::IgnoreSeparatorsToEndOfLine(int64_t& position)
         const int64_t c = symbolRing.code[position];
         if (IsWordCode(c) || c == CODE_ACTUAL_EOL || c == CODE_FINAL_EOF)
             return;
-        PullSymbol(position);
+        PullSymbolHere(position);
     }
 }
 
@@ -158,21 +177,51 @@ void MyFrameCore::IgnoreSeparatorsForward(int64_t& position)
 
 void MyFrameCore::PickoutWord0(int64_t& position, wxString& word)
 {
+    const std::wstring_view w = PickoutWordInBuffer(position);
+    word.assign(w.data(), w.size());
+}
+
+std::wstring_view MyFrameCore::PickoutWordInBuffer(int64_t& position)
+{
     const bool written = exactLetters;
-    word.clear();
+    const bool partner = matchPartnerLetters;
+    // The word is gathered in a buffer of plain characters and handed over
+    // once; a letter whose alphabet form is one character is looked up in
+    // place, anything else goes through AppendRingForm.
+    std::wstring& w = ringWordBuffer;
+    w.clear();
+    if (ringForms.build != alphabetRowsBuild)
+        AppendRingForm(w, position, false, partner); // builds the table; w is cleared below
+    w.clear();
+    const std::vector<int32_t>& single = ringForms.single[partner ? 1 : 0];
+    const int32_t* const forms = single.data();
+    const int64_t rows = static_cast<int64_t>(single.size());
+    const SymbolRing& r = symbolRing;
     for (;;) {
-        const int64_t c = symbolRing.code[position];
+        const int64_t c = r.code[static_cast<size_t>(position)];
         if (!IsWordCode(c) || position == symbolRingCursors[1])
-            return;
-        if (c != CODE_IGNORE)
-            AppendRingForm(word, position, written, matchPartnerLetters);
-        PullSymbol(position);
+            break;
+        if (c != CODE_IGNORE) {
+            const size_t x = static_cast<size_t>(position);
+            const int64_t row = r.rank[x] / 10 - 1;
+            int32_t one = r.ch[x];
+            if (!written && one >= 0 && row >= 0 && row < rows)
+                one = forms[row];
+            else if (!written)
+                one = SymbolRing::kLong;
+            if (one >= 0)
+                w += static_cast<wchar_t>(one);
+            else
+                AppendRingForm(w, position, written, partner);
+        }
+        PullSymbolHere(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
-            return;
-        const int64_t n = symbolRing.code[position];
+            break;
+        const int64_t n = r.code[static_cast<size_t>(position)];
         if (n == CODE_UNIQUE || n == CODE_DRIGHT)
-            return;
+            break;
     }
+    return w;
 }
 
 void MyFrameCore::PickoutWordSortkey(int64_t& position, wxString& word, wxString& sortKey)
@@ -187,14 +236,17 @@ void MyFrameCore::PickoutWordSortkey(int64_t& position, wxString& word, wxString
             break;
         if (c != CODE_IGNORE) {
             const int64_t rank = symbolRing.rank[position];
-            AppendRingForm(word, position, !merge, matchPartnerLetters);
+            std::wstring& w = ringWordBuffer;
+            w.clear();
+            AppendRingForm(w, position, !merge, matchPartnerLetters);
+            word.append(w.data(), w.size());
             AppendNumber(ranks, merge ? rank / 10 * 10 : rank);
             if (c == CODE_ALPHA || c == CODE_UNIQUE || c == CODE_LIGATURE)
                 first << "00000";
             else
                 second << "00000";
         }
-        PullSymbol(position);
+        PullSymbolHere(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
             break;
         const int64_t n = symbolRing.code[position];
@@ -207,46 +259,52 @@ void MyFrameCore::PickoutWordSortkey(int64_t& position, wxString& word, wxString
 void MyFrameCore::PickoutWordForward(int64_t& position, wxString& word)
 {
     const bool written = exactLetters;
-    word.clear();
+    std::wstring& w = ringWordBuffer;
+    w.clear();
     for (;;) {
         const int64_t c = symbolRing.code[position];
         if (!IsWordCode(c))
-            return;
+            break;
         if (c != CODE_IGNORE)
-            AppendRingForm(word, position, written, matchPartnerLetters);
+            AppendRingForm(w, position, written, matchPartnerLetters);
         position = RingNext(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
-            return;
+            break;
         const int64_t n = symbolRing.code[position];
         if (n == CODE_UNIQUE || n == CODE_DRIGHT)
-            return;
+            break;
     }
+    word.assign(w.data(), w.size());
 }
 
 void MyFrameCore::PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
                                       wxString& written)
 {
     const bool exact = exactLetters;
-    word.clear();
-    written.clear();
+    std::wstring& w = ringWordBuffer;
+    std::wstring& shown = ringWrittenBuffer;
+    w.clear();
+    shown.clear();
     for (;;) {
         if (position == end)
-            return;
+            break;
         const int64_t c = symbolRing.code[position];
         if (!IsWordCode(c))
-            return;
+            break;
         if (c != CODE_IGNORE)
-            AppendRingForm(word, position, exact, matchPartnerLetters);
-        symbolRing.AppendText(position, written);
+            AppendRingForm(w, position, exact, matchPartnerLetters);
+        symbolRing.AppendText(position, shown);
         position = RingNext(position);
         if (c == CODE_UNIQUE || c == CODE_DLEFT)
-            return;
+            break;
         if (position == end)
-            return;
+            break;
         const int64_t n = symbolRing.code[position];
         if (n == CODE_UNIQUE || n == CODE_DRIGHT)
-            return;
+            break;
     }
+    word.assign(w.data(), w.size());
+    written.assign(shown.data(), shown.size());
 }
 
 void MyFrameCore::GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,

@@ -41,6 +41,7 @@ bool MyFrameCore::KPMscan()
         ls.length.resize(room);
         ls.rank.resize(room);
         ls.code.resize(room);
+        ls.ch.resize(room);
     }
     auto slot = [&](int64_t rank, int64_t code) {
         if (ls.count == ls.from.size()) {
@@ -48,6 +49,7 @@ bool MyFrameCore::KPMscan()
             ls.length.push_back(0);
             ls.rank.push_back(0);
             ls.code.push_back(0);
+            ls.ch.push_back(0);
         }
         const size_t i = ls.count++;
         ls.rank[i] = static_cast<int32_t>(rank);
@@ -60,6 +62,7 @@ bool MyFrameCore::KPMscan()
         ls.extra[ls.extraCount] = text;
         ls.from[i] = static_cast<int32_t>(ls.extraCount++);
         ls.length[i] = -1;
+        ls.ch[i] = -1;
     };
     auto eolText = [&]() -> wxString {
         return currentProject.eol.empty() ? wxString("/") : currentProject.eol;
@@ -74,6 +77,7 @@ bool MyFrameCore::KPMscan()
             const int32_t runStart = scanner.readPos;
             const size_t n = scanner.TakeRememberedRun(ls.rank.data() + ls.count,
                                                        ls.code.data() + ls.count,
+                                                       ls.ch.data() + ls.count,
                                                        ls.from.size() - ls.count, kStreamPlainCodes);
             int32_t* const from = ls.from.data() + ls.count;
             int32_t* const length = ls.length.data() + ls.count;
@@ -102,6 +106,7 @@ bool MyFrameCore::KPMscan()
         } else {
             ls.from[i] = at;
             ls.length[i] = n;
+            ls.ch[i] = n == 1 ? cells[at] : -1;
         }
         if (codetype >= CODE_ACTUAL_EOL)
             break;

@@ -523,7 +523,7 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
     // the statistics and key numbers tvlGetSymbol and the steps below would
     // give each (the markers, which need the rules, are never among them).
     static constexpr size_t kRun = 64;
-    int32_t runRanks[kRun], runCodes[kRun];
+    int32_t runRanks[kRun], runCodes[kRun], runChars[kRun];
     const int32_t* const cells = scanner.cells.data();
     const int64_t groups = static_cast<int64_t>(alphabetRowGroup.size());
     const int64_t rows = static_cast<int64_t>(alphabetRowStrings.size());
@@ -533,7 +533,8 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
         size_t taken = 0;
         for (;;) {
             const int32_t from = scanner.readPos;
-            const size_t n = scanner.TakeRememberedRun(runRanks, runCodes, kRun, 1u << CODE_ALPHA);
+            const size_t n =
+                scanner.TakeRememberedRun(runRanks, runCodes, runChars, kRun, 1u << CODE_ALPHA);
             if (count)
                 CountRemembered<true>(cells + from, runRanks, n);
             if (!merge)
@@ -572,8 +573,8 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
     // `mask` that the table knows: read as tvlGetSymbol would read it.
     auto nextRemembered = [&](uint32_t mask) {
         const int32_t from = scanner.readPos;
-        int32_t rank = 0, c = 0;
-        if (scanner.TakeRememberedRun(&rank, &c, 1, mask) == 0)
+        int32_t rank = 0, c = 0, ch = 0;
+        if (scanner.TakeRememberedRun(&rank, &c, &ch, 1, mask) == 0)
             return false;
         if (count && c == CODE_ALPHA)
             CountRemembered<true>(cells + from, &rank, 1);

@@ -57,9 +57,16 @@ TEST(LinkResolution, BaseAddressRules)
         {"http://h/dir/page.html", "//other.org/e", "http://other.org/e"},
         {"http://h/dir/page.html", "mailto:x@h", ""},
         {"http://h/dir/page.html", "javascript:void(0)", ""},
+        {"dir/page.html", "a.html", ""}, // a base that is no whole address
     };
     for (const Case& c : cases)
         EXPECT_EQ(ResolveLink(c.base, c.link), c.resolved) << c.base << " + " << c.link;
+    // An address holding what is no character (a lone surrogate) is none.
+    const wxString broken = wxString("http://h/") + wxUniChar(0xD800);
+    EXPECT_EQ(ResolveLink(broken, "a.html"), "");
+    EXPECT_EQ(ResolveLink("http://h/", wxString("a") + wxUniChar(0xDC00)), "");
+    EXPECT_EQ(CheckWebAddress(broken), 1);
+    EXPECT_FALSE(SameSite(broken, "http://h/"));
     EXPECT_TRUE(SameSite("http://H:80/a", "http://h/b"));
     EXPECT_FALSE(SameSite("http://h/a", "https://h/a"));
     EXPECT_FALSE(SameSite("http://h:8080/a", "http://h/a"));

@@ -81,3 +81,20 @@ TEST(Escapers, ReverseConversion)
     const wxString text = U("Ζεύς & <\"Hera\"> \xF0\x90\x8C\xB0");
     EXPECT_EQ(MyFrameCore::XMLToTextString(MyFrameCore::StringToXML(text)), text);
 }
+
+TEST(Escapers, OneCharacterAtATimeAsTheStringEscaper)
+{
+    // The context writers escape symbol by symbol: every code point, and a
+    // few beyond Unicode, must come out as the string escaper writes it;
+    // what the fast test lets through must stand for itself.
+    std::wstring one;
+    for (uint32_t c = 1; c <= 0x110010; c = c < 0x3000 ? c + 1 : c + 97) {
+        one.clear();
+        MyFrameCore::AppendCharToXMLwithSpace(one, c);
+        wxString whole;
+        MyFrameCore::AppendStringToXMLwithSpace(whole, wxString(wxUniChar(c)));
+        ASSERT_EQ(wxString(one), whole) << c;
+        if (MyFrameCore::StandsForItselfInXml(static_cast<int32_t>(c)))
+            ASSERT_TRUE(whole.length() == 1 && whole[0] == wxUniChar(c)) << c;
+    }
+}
