@@ -8,7 +8,12 @@
 #include "core/myframecore.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -60,7 +65,7 @@ int32_t CodeOfCharacters(const wchar_t* f)
         return (f[0] - '0') * 10000 + rest + 10000;
     if (f[0] >= ':') {
         const int64_t code = 110000 + (static_cast<int64_t>(f[0]) - ':') * 10000 + rest;
-        return code < (1 << 23) ? static_cast<int32_t>(code) : -1;
+        return code < 0x7F0000 ? static_cast<int32_t>(code) : -1;
     }
     return -1;
 }
@@ -161,24 +166,6 @@ void ReleaseSubtree(myNode* node, const myNode* sentinel)
 
 } // namespace
 
-namespace {
-
-// Writes a code in its two or three bytes; returns the end.
-inline unsigned char* PutCode(unsigned char* out, uint32_t code)
-{
-    if (code < 0x8000) {
-        out[0] = static_cast<unsigned char>(code >> 8);
-        out[1] = static_cast<unsigned char>(code);
-        return out + 2;
-    }
-    out[0] = static_cast<unsigned char>(0x80 | code >> 16);
-    out[1] = static_cast<unsigned char>(code >> 8);
-    out[2] = static_cast<unsigned char>(code);
-    return out + 3;
-}
-
-} // namespace
-
 void PackedSortKey::Assign(const wchar_t* key, size_t length)
 {
     if (length % 5 == 0) {
@@ -207,28 +194,21 @@ void PackedSortKey::Assign(const wchar_t* key, size_t length)
     }
 }
 
-bool PackedSortKey::AssignLevels(const int32_t* const* levels, const size_t* counts,
-                                 size_t levelCount)
+void PackedSortKey::AssignCodes(const unsigned char* const* levels, const size_t* sizes,
+                                size_t levelCount)
 {
-    size_t fields = levelCount > 0 ? levelCount - 1 : 0;
+    size_t n = 1 + (levelCount > 0 ? levelCount - 1 : 0) * 2;
     for (size_t l = 0; l < levelCount; ++l)
-        fields += counts[l];
-    unsigned char* const start = Reset(1 + fields * 3);
-    start[0] = kPacked;
-    unsigned char* out = start + 1;
-    bool ok = true;
+        n += sizes[l];
+    unsigned char* out = Reset(n);
+    *out++ = kPacked;
     for (size_t l = 0; l < levelCount; ++l) {
         if (l > 0)
-            out = PutCode(out, 10000); // the separator "00000"
-        const int32_t* v = levels[l];
-        for (size_t i = 0; i < counts[l]; ++i) {
-            const int32_t code = CodeOf(v[i]);
-            ok = ok && code >= 0;
-            out = PutCode(out, static_cast<uint32_t>(code) & 0x7FFFFF);
-        }
+            out = PutCode(out, kSeparatorCode);
+        if (sizes[l] > 0)
+            std::memcpy(out, levels[l], sizes[l]);
+        out += sizes[l];
     }
-    m_size = static_cast<uint32_t>(out - start);
-    return ok;
 }
 
 void PackedSortKey::AppendTo(std::wstring& out) const
@@ -280,26 +260,62 @@ int PackedSortKey::Compare(const PackedSortKey& a, const PackedSortKey& b)
 
 uint64_t PackedSortKey::Hash() const
 {
+    // Two lanes of eight bytes, so that the multiplications overlap.
     const unsigned char* p = data();
     size_t n = m_size;
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    for (; n >= 8; n -= 8, p += 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = Mix(h ^ w, 0xBF58476D1CE4E5B9ull);
+    uint64_t a = 0x9E3779B97F4A7C15ull ^ n, b = 0xD6E8FEB86659FD93ull;
+    for (; n >= 16; n -= 16, p += 16) {
+        uint64_t w0, w1;
+        std::memcpy(&w0, p, 8);
+        std::memcpy(&w1, p + 8, 8);
+        a = Mix(a ^ w0, 0xBF58476D1CE4E5B9ull);
+        b = Mix(b ^ w1, 0x94D049BB133111EBull);
     }
-    uint64_t w = 0;
-    std::memcpy(&w, p, n);
-    return Mix(h ^ w, 0x94D049BB133111EBull);
+    uint64_t w0 = 0, w1 = 0;
+    if (n > 8) {
+        std::memcpy(&w0, p, 8);
+        std::memcpy(&w1, p + 8, n - 8);
+    } else {
+        std::memcpy(&w0, p, n);
+    }
+    a = Mix(a ^ w0, 0xBF58476D1CE4E5B9ull);
+    b = Mix(b ^ w1, 0x94D049BB133111EBull);
+    return Mix(a ^ (b >> 7), 0x9E3779B97F4A7C15ull) ^ b;
+}
+
+VocabularyKeyIndex::SlotTable::SlotTable(size_t n) : size(n)
+{
+    const size_t bytes = n * sizeof(Slot);
+#ifdef __linux__
+    constexpr size_t kLargePage = size_t{2} << 20;
+    if (bytes >= kLargePage) {
+        void* p = nullptr;
+        if (posix_memalign(&p, kLargePage, bytes) == 0) {
+            madvise(p, bytes, MADV_HUGEPAGE); // a hint: without it, plain pages
+            data = static_cast<Slot*>(p);
+        }
+    }
+#endif
+    if (!data)
+        data = static_cast<Slot*>(std::malloc(bytes));
+    if (!data)
+        throw std::bad_alloc();
+    for (size_t i = 0; i < n; ++i)
+        new (&data[i]) Slot{};
+}
+
+VocabularyKeyIndex::SlotTable::~SlotTable()
+{
+    std::free(data);
 }
 
 myNode* VocabularyKeyIndex::Find(const PackedSortKey& key, uint64_t hash) const
 {
-    if (m_slots.empty())
+    if (!m_slots.data)
         return nullptr;
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_mask;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& s = m_slots[i];
+        const Slot& s = m_slots.data[i];
         if (!s.node)
             return nullptr;
         if (s.hash == hash && s.node->key == key)
@@ -309,35 +325,37 @@ myNode* VocabularyKeyIndex::Find(const PackedSortKey& key, uint64_t hash) const
 
 void VocabularyKeyIndex::Add(myNode* node, uint64_t hash)
 {
-    if ((m_used + 1) * 2 > m_slots.size())
+    if ((m_used + 1) * 2 > m_slots.size)
         Grow();
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_mask;
     size_t i = hash & mask;
-    while (m_slots[i].node)
+    while (m_slots.data[i].node)
         i = (i + 1) & mask;
-    m_slots[i] = Slot{hash, node};
+    m_slots.data[i] = Slot{hash, node};
     ++m_used;
 }
 
 void VocabularyKeyIndex::Grow()
 {
-    std::vector<Slot> old;
-    old.swap(m_slots);
-    m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
-    const size_t mask = m_slots.size() - 1;
-    for (const Slot& s : old) {
+    SlotTable old(std::move(m_slots));
+    m_slots = SlotTable(old.size == 0 ? 1024 : old.size * 2);
+    m_mask = m_slots.size - 1;
+    const size_t mask = m_mask;
+    for (size_t k = 0; k < old.size; ++k) {
+        const Slot& s = old.data[k];
         if (!s.node)
             continue;
         size_t i = s.hash & mask;
-        while (m_slots[i].node)
+        while (m_slots.data[i].node)
             i = (i + 1) & mask;
-        m_slots[i] = s;
+        m_slots.data[i] = s;
     }
 }
 
 void VocabularyKeyIndex::Reset(bool usableAfter)
 {
-    std::vector<Slot>().swap(m_slots);
+    m_slots = SlotTable();
+    m_mask = 0;
     m_used = 0;
     m_usable = usableAfter;
 }
@@ -381,13 +399,19 @@ myNode* MyFrameCore::treeinsert(const Element& element, myNode* start)
 myNode* MyFrameCore::treeinsertPacked(const wxString& word, const PackedSortKey& key,
                                       myNode* start)
 {
+    return treeinsertPacked(word, key, key.Hash(), start);
+}
+
+myNode* MyFrameCore::treeinsertPacked(const wxString& word, const PackedSortKey& key,
+                                      uint64_t keyHash, myNode* start)
+{
     myNode* const sentinel = vocabularySentinel;
     // Every node below the head is in the index while it is usable, and a
     // key is in the tree at most once, so a found node is the one the walk
     // would reach (a key equal to the head's is counted at the head, never
     // entered below it).
     const bool indexed = vocabularyKeyIndex.Usable() && start == vocabularyRoot;
-    const uint64_t hash = indexed ? key.Hash() : 0;
+    const uint64_t hash = indexed ? keyHash : 0;
     if (indexed) {
         if (myNode* found = vocabularyKeyIndex.Find(key, hash)) {
             ++found->count;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,10 @@ public:
 
     void Assign(const wchar_t* key, size_t length);
     void Assign(const wxString& key) { Assign(key.wc_str(), key.length()); }
-    // The key made of `counts[i]` numbers from `levels[i]` for each level,
-    // with the separator 0 between two levels, without the string. False
-    // (the key left undefined) when a number has no code: a number below
-    // -9999 or above 8378607, whose string does not keep five characters;
-    // the caller then assigns the string.
-    bool AssignLevels(const int32_t* const* levels, const size_t* counts, size_t levelCount);
+    // The key made of levels of numbers already in their codes' bytes
+    // (PutCode), `sizes[i]` bytes at `levels[i]`, with the separator
+    // "00000" between two levels: the packed form without the string.
+    void AssignCodes(const unsigned char* const* levels, const size_t* sizes, size_t levelCount);
     // The key as its string.
     wxString ToString() const;
     void AppendTo(std::wstring& out) const;
@@ -63,19 +62,35 @@ public:
     const unsigned char* data() const { return m_capacity > kInline ? m_heap : m_inline; }
     size_t size() const { return m_size; }
 
-    // The code of one number, or -1 when it has none.
+    // The code of one number, or -1 when it has none: a number below -9999
+    // or above 8313071, whose string does not keep five characters.
     static int32_t CodeOf(int32_t value)
     {
         if (value >= 0)
             return value <= kMaxNumber ? value + 10000 : -1;
         return value >= -9999 ? -value : -1;
     }
+    // Writes a code in its two or three bytes (the first of three is 0x80
+    // to 0xFE); returns the end.
+    static unsigned char* PutCode(unsigned char* out, uint32_t code)
+    {
+        if (code < 0x8000) {
+            out[0] = static_cast<unsigned char>(code >> 8);
+            out[1] = static_cast<unsigned char>(code);
+            return out + 2;
+        }
+        out[0] = static_cast<unsigned char>(0x80 | code >> 16);
+        out[1] = static_cast<unsigned char>(code >> 8);
+        out[2] = static_cast<unsigned char>(code);
+        return out + 3;
+    }
+    static constexpr uint32_t kSeparatorCode = 10000; // "00000"
 
 private:
     static constexpr unsigned char kPacked = 'P';
     static constexpr unsigned char kString = 'S';
-    static constexpr int32_t kMaxNumber = (1 << 23) - 1 - 10000;
-    static constexpr uint32_t kInline = 48;
+    static constexpr int32_t kMaxNumber = 0x7F0000 - 1 - 10000;
+    static constexpr uint32_t kInline = 88; // the keys of words up to 13 letters
 
     // Room for n bytes (the old ones not kept); m_size := n.
     unsigned char* Reset(size_t n)
@@ -125,10 +140,43 @@ struct myNode {
 // nodes; a found key is still compared in full with the node's own.
 // `usable` is false once the tree holds nodes the index does not know
 // (equal keys kept apart, a subtree released).
+// Asks for the memory line at p ahead of its use. (The compiler's builtin is
+// dropped by some compilers when the address is read from memory.)
+inline void PrefetchLine(const void* p)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
 class VocabularyKeyIndex {
 public:
     // The node holding `key` (whose hash is `hash`), or null.
     myNode* Find(const PackedSortKey& key, uint64_t hash) const;
+    // Hints for a caller that looks many keys up in a row: the first asks
+    // for the slot where a key's search starts, the second (once that slot
+    // is likely at hand) for the node it holds. Neither changes anything.
+    void PrefetchSlot(uint64_t hash) const
+    {
+        if (const Slot* slots = m_slots.data)
+            PrefetchLine(slots + (hash & m_mask));
+    }
+    void PrefetchNode(uint64_t hash) const
+    {
+        const Slot* slots = m_slots.data;
+        if (!slots)
+            return;
+        if (const myNode* n = slots[hash & m_mask].node) {
+            // The key in place and the count behind it.
+            const char* at = reinterpret_cast<const char*>(n);
+            const char* end = at + sizeof(PackedSortKey) + sizeof(int64_t) - 1;
+            for (; at < end; at += 64)
+                PrefetchLine(at);
+            PrefetchLine(end);
+        }
+    }
     // Enters a node not yet in the index.
     void Add(myNode* node, uint64_t hash);
     void Reset(bool usableAfter);
@@ -139,8 +187,27 @@ private:
         uint64_t hash = 0;
         myNode* node = nullptr;
     };
+    // The slots live in memory of their own, in large pages where the
+    // system has them: the index is read at random, a page a lookup.
+    struct SlotTable {
+        Slot* data = nullptr;
+        size_t size = 0;
+        SlotTable() = default;
+        explicit SlotTable(size_t n);
+        SlotTable(const SlotTable&) = delete;
+        SlotTable& operator=(const SlotTable&) = delete;
+        SlotTable(SlotTable&& o) noexcept : data(o.data), size(o.size) { o.data = nullptr, o.size = 0; }
+        SlotTable& operator=(SlotTable&& o) noexcept
+        {
+            std::swap(data, o.data);
+            std::swap(size, o.size);
+            return *this;
+        }
+        ~SlotTable();
+    };
     void Grow();
-    std::vector<Slot> m_slots;
+    SlotTable m_slots;
+    size_t m_mask = 0; // m_slots.size - 1 once there are slots
     size_t m_used = 0;
     bool m_usable = true;
 };

@@ -48,24 +48,79 @@ inline void AppendNumber(wxString& out, int32_t value)
     out.append(digits, 5);
 }
 
-// One level of a sort key while a word is read: its numbers in a plain
-// growing buffer, turned into the key's string or its packed form when the
-// word is complete.
+// One level of a sort key while a word is read: its numbers already in the
+// bytes of their codes in the vocabulary tree's packed key (PackedSortKey),
+// in a plain growing buffer; the key's string is made from them only for
+// the readers that ask for it. A number without a code (no alphabet gives
+// one) is held as the byte 0xFF and its four bytes, and marks the level.
 class KeyLevel {
 public:
-    void clear() { m_length = 0; }
+    void clear()
+    {
+        m_length = 0;
+        m_unpacked = false;
+    }
     size_t size() const { return m_length; }
-    const int32_t* data() const { return m_values.data(); }
+    const unsigned char* data() const { return m_bytes.data(); }
+    bool Unpacked() const { return m_unpacked; }
     [[gnu::always_inline]] void push(int32_t value)
     {
-        if (m_length == m_values.size())
-            m_values.resize(std::max<size_t>(64, m_values.size() * 2));
-        m_values[m_length++] = value;
+        unsigned char* out = Reserve(1);
+        Commit(Put(out, value));
+    }
+    // Room for `numbers` more numbers: where they are written, with Put,
+    // before the end is handed to Commit.
+    [[gnu::always_inline]] unsigned char* Reserve(size_t numbers)
+    {
+        if (m_length + numbers * 5 > m_bytes.size())
+            m_bytes.resize(std::max(m_bytes.size() * 2, m_length + numbers * 5 + 256));
+        return m_bytes.data() + m_length;
+    }
+    [[gnu::always_inline]] unsigned char* Put(unsigned char* out, int32_t value)
+    {
+        const int32_t code = PackedSortKey::CodeOf(value);
+        if (code >= 0)
+            return PackedSortKey::PutCode(out, static_cast<uint32_t>(code));
+        const uint32_t v = static_cast<uint32_t>(value);
+        out[0] = 0xFF;
+        out[1] = static_cast<unsigned char>(v >> 24);
+        out[2] = static_cast<unsigned char>(v >> 16);
+        out[3] = static_cast<unsigned char>(v >> 8);
+        out[4] = static_cast<unsigned char>(v);
+        m_unpacked = true;
+        return out + 5;
+    }
+    void Commit(const unsigned char* end) { m_length = static_cast<size_t>(end - m_bytes.data()); }
+    // Appends the level's numbers as the key's string has them.
+    void AppendTo(wxString& out) const
+    {
+        const unsigned char* b = m_bytes.data();
+        for (size_t i = 0; i < m_length;) {
+            if (b[i] == 0xFF) {
+                AppendNumber(out, static_cast<int32_t>(static_cast<uint32_t>(b[i + 1]) << 24 |
+                                                       static_cast<uint32_t>(b[i + 2]) << 16 |
+                                                       static_cast<uint32_t>(b[i + 3]) << 8 |
+                                                       b[i + 4]));
+                i += 5;
+                continue;
+            }
+            int32_t code;
+            if (b[i] < 0x80) {
+                code = b[i] << 8 | b[i + 1];
+                i += 2;
+            } else {
+                code = (b[i] & 0x7F) << 16 | b[i + 1] << 8 | b[i + 2];
+                i += 3;
+            }
+            // Codes below 10000 are the negative numbers -code.
+            AppendNumber(out, code < 10000 ? -code : code - 10000);
+        }
     }
 
 private:
-    std::vector<int32_t> m_values;
+    std::vector<unsigned char> m_bytes;
     size_t m_length = 0;
+    bool m_unpacked = false;
 };
 
 // The four levels of the word being read, and whether it has a key at all
@@ -94,16 +149,14 @@ void KeyString(const WordLevels& w, wxString& key)
     key.clear();
     if (!w.hasKey)
         return;
-    size_t numbers = 3;
+    size_t bytes = 6;
     for (const KeyLevel& l : w.level)
-        numbers += l.size();
-    key.reserve(numbers * 5);
+        bytes += l.size();
+    key.reserve(bytes / 2 * 5 + 15);
     for (int k = 0; k < 4; ++k) {
         if (k > 0)
             key.append(L"00000", 5);
-        const KeyLevel& l = w.level[k];
-        for (size_t i = 0; i < l.size(); ++i)
-            AppendNumber(key, l.data()[i]);
+        w.level[k].AppendTo(key);
     }
 }
 
@@ -128,6 +181,45 @@ void ReadLineReference(wxString value, int64_t& number, wxString& rest)
     }
     number = n == 0 ? 1 : n;
     rest = value.Mid(digits);
+}
+
+// The statistics tvlGetSymbol counts for each of `n` single-character
+// symbols (characters and ranks) taken from the scanner's per-character
+// table: word symbols when `Word` is set, else blanks and word breaks.
+template <bool Word>
+[[gnu::always_inline]] inline void CountRemembered(const int32_t* chars, const int32_t* ranks,
+                                                   size_t n)
+{
+    const uint32_t epoch = letterTally.Epoch();
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t ch = static_cast<uint32_t>(chars[k]);
+        const int32_t rank = ranks[k];
+        const size_t at = TableIndex(ch);
+        ++symbolCounts[at];
+        int kind = LetterTally::Other;
+        if (Word) {
+            symbolTypes[at] = 1;
+            kind = rank % 10 != 0 ? LetterTally::Small : LetterTally::Capital;
+        }
+        LetterTally::Slot* slot = letterTally.Find(kind, ch);
+        if (slot->epoch != epoch) {
+            const wxString text(static_cast<wchar_t>(ch));
+            FreqHashMap& freq = !Word ? freqhashmapOth
+                                : kind == LetterTally::Small ? freqhashmapSLet
+                                                             : freqhashmapCLet;
+            RankHashMap& rankMap = !Word ? rankhashmapOth
+                                   : kind == LetterTally::Small ? rankhashmapSLet
+                                                                : rankhashmapCLet;
+            slot->freq = &freq[text];
+            slot->rank = &rankMap[text];
+            slot->epoch = epoch;
+        }
+        int32_t& f = *slot->freq;
+        if (Word && f == 0)
+            ++(kind == LetterTally::Small ? SLetCount : CLetCount);
+        ++f;
+        *slot->rank = rank;
+    }
 }
 
 } // namespace
@@ -396,48 +488,17 @@ void MyFrameCore::tvlGetWordPacked(wxString& word, int64_t& code, PackedSortKey&
         key.Assign(L"", 0);
         return;
     }
-    const int32_t* const levels[4] = {w.level[0].data(), w.level[1].data(), w.level[2].data(),
-                                      w.level[3].data()};
-    const size_t counts[4] = {w.level[0].size(), w.level[1].size(), w.level[2].size(),
-                              w.level[3].size()};
-    if (!key.AssignLevels(levels, counts, 4)) {
+    const KeyLevel* l = w.level;
+    if (l[0].Unpacked() || l[1].Unpacked() || l[2].Unpacked() || l[3].Unpacked()) {
         // A number whose string is longer than five characters.
         wxString text;
         KeyString(w, text);
         key.Assign(text);
+        return;
     }
-}
-
-void MyFrameCore::CountRememberedSymbols(const int32_t* chars, const int32_t* ranks, size_t n,
-                                         bool word)
-{
-    for (size_t k = 0; k < n; ++k) {
-        const uint32_t ch = static_cast<uint32_t>(chars[k]);
-        const int64_t rank = ranks[k];
-        ++symbolCounts[TableIndex(ch)];
-        int kind = LetterTally::Other;
-        if (word) {
-            symbolTypes[TableIndex(ch)] = 1;
-            kind = rank % 10 != 0 ? LetterTally::Small : LetterTally::Capital;
-        }
-        LetterTally::Slot* slot = letterTally.Find(kind, ch);
-        if (slot->epoch != letterTally.Epoch()) {
-            const wxString text(static_cast<wchar_t>(ch));
-            FreqHashMap& freq = kind == LetterTally::Small     ? freqhashmapSLet
-                                : kind == LetterTally::Capital ? freqhashmapCLet
-                                                               : freqhashmapOth;
-            RankHashMap& ranksMap = kind == LetterTally::Small     ? rankhashmapSLet
-                                    : kind == LetterTally::Capital ? rankhashmapCLet
-                                                                   : rankhashmapOth;
-            slot->freq = &freq[text];
-            slot->rank = &ranksMap[text];
-            slot->epoch = letterTally.Epoch();
-        }
-        if (word && *slot->freq == 0)
-            ++(kind == LetterTally::Small ? SLetCount : CLetCount);
-        ++*slot->freq;
-        *slot->rank = rank;
-    }
+    const unsigned char* const levels[4] = {l[0].data(), l[1].data(), l[2].data(), l[3].data()};
+    const size_t sizes[4] = {l[0].size(), l[1].size(), l[2].size(), l[3].size()};
+    key.AssignCodes(levels, sizes, 4);
 }
 
 void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
@@ -466,18 +527,7 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
     const int32_t* const cells = scanner.cells.data();
     const int64_t groups = static_cast<int64_t>(alphabetRowGroup.size());
     const int64_t rows = static_cast<int64_t>(alphabetRowStrings.size());
-    // Blanks and word breaks between words.
-    auto takeSeparators = [&] {
-        for (;;) {
-            const int32_t from = scanner.readPos;
-            const size_t n = scanner.TakeRememberedRun(
-                runRanks, runCodes, runChars, kRun, 1u << CODE_BREAKWORD | 1u << CODE_SPACE);
-            if (count)
-                CountRememberedSymbols(cells + from, runRanks, n, false);
-            if (n < kRun)
-                return;
-        }
-    };
+    const uint32_t separators = 1u << CODE_BREAKWORD | 1u << CODE_SPACE;
     // Letters inside a word, each as the code-2 step below adds it.
     auto takeLetters = [&] {
         size_t taken = 0;
@@ -486,29 +536,55 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
             const size_t n =
                 scanner.TakeRememberedRun(runRanks, runCodes, runChars, kRun, 1u << CODE_ALPHA);
             if (count)
-                CountRememberedSymbols(cells + from, runRanks, n, true);
+                CountRemembered<true>(cells + from, runRanks, n);
+            if (!merge)
+                word.append(reinterpret_cast<const wchar_t*>(cells + from), n);
+            // Written through local ends: the levels' own members are not
+            // read back after every byte.
+            unsigned char* out1 = level1.Reserve(n);
+            unsigned char* out3 = level3.Reserve(n);
+            unsigned char* out4 = merge ? nullptr : level4.Reserve(n);
             for (size_t k = 0; k < n; ++k) {
                 const int32_t rank = runRanks[k];
                 const int64_t row = rank / 10 - 1;
-                level3.push(Rounded(rank));
+                out3 = level3.Put(out3, Rounded(rank));
                 if (merge) {
                     if (row >= 0 && row < rows)
                         word += alphabetRowStrings[static_cast<size_t>(row)];
                     else
                         word += static_cast<wchar_t>(cells[from + static_cast<int32_t>(k)]);
                 } else {
-                    word += static_cast<wchar_t>(cells[from + static_cast<int32_t>(k)]);
-                    level4.push(rank);
+                    out4 = level4.Put(out4, rank);
                 }
-                level1.push(row >= 0 && row < groups ? alphabetRowGroup[static_cast<size_t>(row)] * 10
-                                                     : 0);
+                out1 = level1.Put(out1, row >= 0 && row < groups
+                                            ? alphabetRowGroup[static_cast<size_t>(row)] * 10
+                                            : 0);
             }
+            level1.Commit(out1);
+            level3.Commit(out3);
+            if (!merge)
+                level4.Commit(out4);
             taken += n;
             if (n < kRun)
                 return taken;
         }
     };
-
+    // The next symbol when it is a single character of one of the codes in
+    // `mask` that the table knows: read as tvlGetSymbol would read it.
+    auto nextRemembered = [&](uint32_t mask) {
+        const int32_t from = scanner.readPos;
+        int32_t rank = 0, c = 0, ch = 0;
+        if (scanner.TakeRememberedRun(&rank, &c, &ch, 1, mask) == 0)
+            return false;
+        if (count && c == CODE_ALPHA)
+            CountRemembered<true>(cells + from, &rank, 1);
+        else if (count)
+            CountRemembered<false>(cells + from, &rank, 1);
+        text.assign(1, static_cast<wchar_t>(cells[from]));
+        symbolRank = rank;
+        codetype = c;
+        return true;
+    };
     for (;;) {
         if (codetype == CODE_ACTUAL_EOF) {
             word = "EOF2";
@@ -530,7 +606,8 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
         levels.clear();
         bool atEnd = false;
         while (!IsWordCode(codetype) && codetype != CODE_ACTUAL_EOF) {
-            takeSeparators();
+            if (nextRemembered(1u << CODE_ALPHA | separators))
+                continue;
             next();
             if (codetype == CODE_ACTUAL_EOL) {
                 readLine();
@@ -605,7 +682,8 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
             ignored:
                 if (takeLetters() > 0)
                     hasLetter = true;
-                next();
+                if (!nextRemembered(separators))
+                    next();
                 while (codetype == CODE_ENDHYPHEN) {
                     next();
                     if (codetype == CODE_EOL)

@@ -25,10 +25,44 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
 
     const int64_t texts = std::min<int64_t>(p.urlCount, static_cast<int64_t>(p.urlList.size()));
     host.SetProgress(panel, 0, static_cast<int>(texts));
-    // The word and its key in the tree's compact form, reused from word to
-    // word: a word costs no copies beyond the node the tree makes.
-    wxString word;
-    PackedSortKey key;
+    // Words go to the tree a batch at a time, in the order read, one batch
+    // behind the reading: while a batch is read the index is asked for the
+    // slot of each key; once it is full, for the node each of its slots
+    // holds, and the batch before is counted, its nodes at hand by then. So
+    // the memory reads of many words overlap. Each entry's word and key are
+    // read into in place and keep their buffers: a word costs no copies
+    // beyond the node the tree makes for a new one.
+    struct Pending {
+        wxString word;
+        PackedSortKey key;
+        uint64_t hash = 0;
+    };
+    static constexpr size_t kBatch = 32;
+    std::vector<Pending> batches[2] = {std::vector<Pending>(kBatch), std::vector<Pending>(kBatch)};
+    size_t filling = 0, pending = 0, waiting = 0; // waiting: words of the other batch
+    auto countWaiting = [&] {
+        const std::vector<Pending>& batch = batches[1 - filling];
+        for (size_t i = 0; i < waiting; ++i) {
+            if (distinctWords < TVL_VOCABULARY_LIMIT)
+                treeinsertPacked(batch[i].word, batch[i].key, batch[i].hash, vocabularyRoot);
+            else
+                vocabularyTruncated = true;
+        }
+        waiting = 0;
+    };
+    auto batchFull = [&] {
+        for (size_t i = 0; i < pending; ++i)
+            vocabularyKeyIndex.PrefetchNode(batches[filling][i].hash);
+        countWaiting();
+        waiting = pending;
+        pending = 0;
+        filling = 1 - filling;
+    };
+    auto countAll = [&] {
+        countWaiting();
+        batchFull();
+        countWaiting();
+    };
     int64_t code = 0;
     for (int64_t t = 0; t < texts; ++t) {
         host.SetProgressText(panel, wxString::Format("File %d/%ld  %3.2f%% %s",
@@ -58,16 +92,18 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
             YieldIfDue();
             if (++pass % 200 == 0)
                 YieldIfDue();
-            tvlGetWordPacked(word, code, key, true);
-            if (IsWordCode(code) && !word.empty()) {
+            Pending& next = batches[filling][pending];
+            tvlGetWordPacked(next.word, code, next.key, true);
+            if (IsWordCode(code) && !next.word.empty()) {
                 ++p.wordCount;
-                if (distinctWords < TVL_VOCABULARY_LIMIT)
-                    treeinsertPacked(word, key, vocabularyRoot);
-                else
-                    vocabularyTruncated = true;
+                next.hash = next.key.Hash();
+                vocabularyKeyIndex.PrefetchSlot(next.hash);
+                if (++pending == kBatch)
+                    batchFull();
             }
         } while (code != CODE_ACTUAL_EOF && code != CODE_FINAL_EOF);
         scanner.CloseInput();
+        countAll();
     }
     host.SetProgressText(panel, wxString());
     host.SetProgress(panel, 0, 0);

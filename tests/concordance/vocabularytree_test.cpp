@@ -186,28 +186,30 @@ TEST(VocabularyTree, PackedKeysOrderAndEqualAsTheirStrings)
         }
     }
 
-    // A key made from its numbers is the packed form of its string; a
-    // number whose string is longer than five characters has no code.
+    // A key made from its numbers' codes is the packed form of its string;
+    // a number whose string is longer than five characters has no code.
     const std::vector<std::vector<int32_t>> numbers = {
         {}, {0}, {9, 10, 99999}, {100000, 109999, 110000, 123456}, {22767, 22768},
-        {8378607}, {-1, -9999, 0}, {20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120},
+        {8313071}, {-1, -9999, 0}, {20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120},
     };
     for (const auto& v : numbers) {
         wxString text;
-        for (int32_t n : v)
+        std::vector<unsigned char> codes(v.size() * 3);
+        unsigned char* end = codes.data();
+        for (int32_t n : v) {
             text << MyFrameCore::Numbers(n);
-        const int32_t* levels[2] = {v.data(), v.data()};
-        const size_t counts[2] = {v.size(), v.size()};
+            ASSERT_GE(PackedSortKey::CodeOf(n), 0) << n;
+            end = PackedSortKey::PutCode(end, static_cast<uint32_t>(PackedSortKey::CodeOf(n)));
+        }
+        const unsigned char* levels[2] = {codes.data(), codes.data()};
+        const size_t sizes[2] = {static_cast<size_t>(end - codes.data()),
+                                 static_cast<size_t>(end - codes.data())};
         PackedSortKey packed;
-        ASSERT_TRUE(packed.AssignLevels(levels, counts, 2)) << text;
+        packed.AssignCodes(levels, sizes, 2);
         EXPECT_EQ(packed, PackedSortKey(text + "00000" + text)) << text;
     }
-    for (int32_t n : {-10000, 8378608}) {
-        const int32_t* levels[1] = {&n};
-        const size_t counts[1] = {1};
-        PackedSortKey packed;
-        EXPECT_FALSE(packed.AssignLevels(levels, counts, 1)) << n;
-    }
+    EXPECT_EQ(PackedSortKey::CodeOf(-10000), -1);
+    EXPECT_EQ(PackedSortKey::CodeOf(8313072), -1);
 }
 
 TEST(VocabularyTree, InsertionWithCountKeepsEqualKeysInInsertionOrder)
