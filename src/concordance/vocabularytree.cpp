@@ -146,11 +146,14 @@ myNode* NewNode(const wxString& word, const PackedSortKey& key, int64_t count, m
     return n;
 }
 
+uint64_t g_nodeReleases = 0;
+
 // Releases every node of the subtree at `node` except the sentinel.
 void ReleaseSubtree(myNode* node, const myNode* sentinel)
 {
     if (!node || node == sentinel)
         return;
+    ++g_nodeReleases;
     std::vector<myNode*> stack;
     stack.push_back(node);
     while (!stack.empty()) {
@@ -358,6 +361,11 @@ void VocabularyKeyIndex::Reset(bool usableAfter)
     m_mask = 0;
     m_used = 0;
     m_usable = usableAfter;
+}
+
+uint64_t VocabularyNodeReleases()
+{
+    return g_nodeReleases;
 }
 
 void ReleaseVocabularyTree(myNode*& head, myNode*& sentinel)

@@ -215,6 +215,9 @@ private:
 // Releases a whole tree: the head, every node below it and the sentinel.
 // Both pointers are null afterwards.
 void ReleaseVocabularyTree(myNode*& head, myNode*& sentinel);
+// Raised whenever nodes of a vocabulary tree are released: a node pointer
+// kept from before may no longer be good.
+uint64_t VocabularyNodeReleases();
 
 // Member of the main window that releases its tree when the window goes.
 class VocabularyTreeOwner {

@@ -482,6 +482,7 @@ finished:
         if (m_rememberedGeneration != g_singleTablesGeneration) {
             m_remembered.assign(kRememberedCharacters, Remembered{0, 0, 0});
             m_rememberedGeneration = g_singleTablesGeneration;
+            ++m_rememberedFills;
         }
         Remembered& r = m_remembered[first];
         if (r.state == 0) {

@@ -94,6 +94,10 @@ public:
     // `chars` receives the characters themselves.
     size_t TakeRememberedRun(int32_t* ranks, int32_t* codes, int32_t* chars, size_t room,
                              uint32_t codeMask);
+    // Raised each time the per-character table starts anew (another program
+    // or other tables): what it gave before may differ from what it gives
+    // from then on.
+    uint64_t RememberedFills() const { return m_rememberedFills; }
     // To be called whenever SingleRank or SingleSymbolType change: the
     // remembered single-character symbols of every scanner are dropped.
     static void SingleTablesChanged();
@@ -183,6 +187,7 @@ private:
     static constexpr size_t kRememberedCharacters = 0x10000;
     std::vector<Remembered> m_remembered;
     uint64_t m_rememberedGeneration = 0;
+    uint64_t m_rememberedFills = 0;
 
     // The open input.
     std::unique_ptr<wxFSFile> inputFile;

@@ -7,5 +7,7 @@
 
 #include "scanner/kpm.h"
 
+struct PlainWord;
+
 // references and reference filters
 #include "scanner/references.h"

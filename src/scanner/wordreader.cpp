@@ -3,6 +3,7 @@
 // end hyphens, line counters and the four-level sort key.
 #include "core/myframecore.h"
 #include "core/lettertally.h"
+#include "wordstats/vocabularycache.h"
 
 #include <wx/intl.h>
 
@@ -480,9 +481,11 @@ void MyFrameCore::tvlGetWord(wxString& word, int64_t& code, wxString& key, bool 
     KeyString(Levels(), key);
 }
 
-void MyFrameCore::tvlGetWordPacked(wxString& word, int64_t& code, PackedSortKey& key, bool count)
+namespace {
+
+// The packed key of the levels the reader left.
+void PackLevels(PackedSortKey& key)
 {
-    ReadWordLevels(word, code, count);
     const WordLevels& w = Levels();
     if (!w.hasKey) {
         key.Assign(L"", 0);
@@ -501,7 +504,80 @@ void MyFrameCore::tvlGetWordPacked(wxString& word, int64_t& code, PackedSortKey&
     key.AssignCodes(levels, sizes, 4);
 }
 
+} // namespace
+
+void MyFrameCore::tvlGetWordPacked(wxString& word, int64_t& code, PackedSortKey& key, bool count)
+{
+    ReadWordLevels(word, code, count);
+    PackLevels(key);
+}
+
+bool MyFrameCore::tvlGetWordPlain(wxString& word, int64_t& code, PackedSortKey& key,
+                                  PlainWord& plain)
+{
+    if (ReadWordLevels(word, code, true, &plain))
+        return true;
+    PackLevels(key);
+    return false;
+}
+
+void MyFrameCore::PlainWordText(const PlainWord& plain, wxString& word, PackedSortKey& key)
+{
+    const bool merge = plain.merge;
+    WordLevels& levels = Levels();
+    levels.clear();
+    levels.hasKey = true;
+    word.clear();
+    AddLetterLevels(word, plain.chars, plain.ranks, plain.length, merge);
+    if (static_cast<int64_t>(word.length()) > currentProject.maxWordWidth)
+        currentProject.maxWordWidth = static_cast<int64_t>(word.length());
+    PackLevels(key);
+}
+
 void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
+{
+    ReadWordLevels(word, code, count, nullptr);
+}
+
+void MyFrameCore::AddLetterLevels(wxString& word, const int32_t* chars, const int32_t* ranks,
+                                  size_t n, bool merge)
+{
+    WordLevels& levels = Levels();
+    KeyLevel& level1 = levels.level[0];
+    KeyLevel& level3 = levels.level[2];
+    KeyLevel& level4 = levels.level[3];
+    const int64_t groups = static_cast<int64_t>(alphabetRowGroup.size());
+    const int64_t rows = static_cast<int64_t>(alphabetRowStrings.size());
+    if (!merge)
+        word.append(reinterpret_cast<const wchar_t*>(chars), n);
+    // Written through local ends: the levels' own members are not read back
+    // after every byte.
+    unsigned char* out1 = level1.Reserve(n);
+    unsigned char* out3 = level3.Reserve(n);
+    unsigned char* out4 = merge ? nullptr : level4.Reserve(n);
+    for (size_t k = 0; k < n; ++k) {
+        const int32_t rank = ranks[k];
+        const int64_t row = rank / 10 - 1;
+        out3 = level3.Put(out3, Rounded(rank));
+        if (merge) {
+            if (row >= 0 && row < rows)
+                word += alphabetRowStrings[static_cast<size_t>(row)];
+            else
+                word += static_cast<wchar_t>(chars[k]);
+        } else {
+            out4 = level4.Put(out4, rank);
+        }
+        out1 = level1.Put(out1, row >= 0 && row < groups
+                                    ? alphabetRowGroup[static_cast<size_t>(row)] * 10
+                                    : 0);
+    }
+    level1.Commit(out1);
+    level3.Commit(out3);
+    if (!merge)
+        level4.Commit(out4);
+}
+
+bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, PlainWord* plain)
 {
     project& p = currentProject;
     const bool merge = p.capitalOptionMerge;
@@ -528,7 +604,10 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
     const int64_t groups = static_cast<int64_t>(alphabetRowGroup.size());
     const int64_t rows = static_cast<int64_t>(alphabetRowStrings.size());
     const uint32_t separators = 1u << CODE_BREAKWORD | 1u << CODE_SPACE;
-    // Letters inside a word, each as the code-2 step below adds it.
+    auto addLetters = [&](const int32_t* chars, const int32_t* ranks, size_t n) {
+        AddLetterLevels(word, chars, ranks, n, merge);
+    };
+    // Letters inside a word, taken from the line.
     auto takeLetters = [&] {
         size_t taken = 0;
         for (;;) {
@@ -537,33 +616,7 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
                 scanner.TakeRememberedRun(runRanks, runCodes, runChars, kRun, 1u << CODE_ALPHA);
             if (count)
                 CountRemembered<true>(cells + from, runRanks, n);
-            if (!merge)
-                word.append(reinterpret_cast<const wchar_t*>(cells + from), n);
-            // Written through local ends: the levels' own members are not
-            // read back after every byte.
-            unsigned char* out1 = level1.Reserve(n);
-            unsigned char* out3 = level3.Reserve(n);
-            unsigned char* out4 = merge ? nullptr : level4.Reserve(n);
-            for (size_t k = 0; k < n; ++k) {
-                const int32_t rank = runRanks[k];
-                const int64_t row = rank / 10 - 1;
-                out3 = level3.Put(out3, Rounded(rank));
-                if (merge) {
-                    if (row >= 0 && row < rows)
-                        word += alphabetRowStrings[static_cast<size_t>(row)];
-                    else
-                        word += static_cast<wchar_t>(cells[from + static_cast<int32_t>(k)]);
-                } else {
-                    out4 = level4.Put(out4, rank);
-                }
-                out1 = level1.Put(out1, row >= 0 && row < groups
-                                            ? alphabetRowGroup[static_cast<size_t>(row)] * 10
-                                            : 0);
-            }
-            level1.Commit(out1);
-            level3.Commit(out3);
-            if (!merge)
-                level4.Commit(out4);
+            addLetters(cells + from, runRanks, n);
             taken += n;
             if (n < kRun)
                 return taken;
@@ -585,17 +638,36 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
         codetype = c;
         return true;
     };
+    // The symbol after the letters, and those of end hyphens with the line
+    // ends after them.
+    auto readAfterLetters = [&] {
+        if (!nextRemembered(separators))
+            next();
+    };
+    auto joinHyphens = [&] {
+        while (codetype == CODE_ENDHYPHEN) {
+            next();
+            if (codetype == CODE_EOL)
+                next();
+            if (codetype == CODE_ACTUAL_EOL) {
+                scanner.KPMlinein();
+                next();
+            }
+        }
+    };
+    // Whether the first symbol of the word came from the per-character table.
+    bool firstRemembered = false;
     for (;;) {
         if (codetype == CODE_ACTUAL_EOF) {
             word = "EOF2";
             code = CODE_ACTUAL_EOF;
             --p.totalLine;
-            return;
+            return false;
         }
         if (codetype == CODE_FINAL_EOF) {
             word = "EOFF1";
             code = CODE_FINAL_EOF;
-            return;
+            return false;
         }
         if (codetype == CODE_ACTUAL_EOL) {
             readLine();
@@ -604,10 +676,14 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
         }
         word.clear();
         levels.clear();
+        firstRemembered = false;
         bool atEnd = false;
         while (!IsWordCode(codetype) && codetype != CODE_ACTUAL_EOF) {
-            if (nextRemembered(1u << CODE_ALPHA | separators))
+            if (nextRemembered(1u << CODE_ALPHA | separators)) {
+                firstRemembered = true;
                 continue;
+            }
+            firstRemembered = false;
             next();
             if (codetype == CODE_ACTUAL_EOL) {
                 readLine();
@@ -628,7 +704,7 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
     if (codetype == CODE_ACTUAL_EOF) {
         // The key of three empty levels.
         word.clear();
-        return;
+        return false;
     }
 
     auto row = [&]() -> int64_t { return symbolRank / 10 - 1; };
@@ -653,15 +729,66 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
         }
     };
 
+    // A plain word: a letter from the table, the letters the table knows
+    // after it, and a symbol that neither continues the word nor joins it
+    // to the next line. Its text and key follow from its characters (and
+    // the tables, which the reading must not have changed): `plain` gets
+    // them, its statistics counted as read, and the text and levels are not
+    // made. A word that turns out not to be plain goes on as below, from the
+    // symbol after its letters.
+    bool resumed = false;
+    if (plain && firstRemembered && codetype == CODE_ALPHA) {
+        const uint64_t fills = scanner.RememberedFills(), releases = VocabularyNodeReleases(),
+                       build = alphabetRowsBuild;
+        int32_t* const chars = plain->chars;
+        int32_t* const ranks = plain->ranks;
+        chars[0] = cells[scanner.readPos - 1];
+        ranks[0] = static_cast<int32_t>(symbolRank);
+        const int32_t from = scanner.readPos;
+        constexpr size_t room = PlainWord::kLongest + 1;
+        const size_t n = 1 + scanner.TakeRememberedRun(ranks + 1, plain->codes + 1, chars + 1,
+                                                       room - 1, 1u << CODE_ALPHA);
+        if (count)
+            CountRemembered<true>(cells + from, ranks + 1, n - 1);
+        if (n == room) {
+            // Longer than a plain word: the rest of its letters as below.
+            addLetters(chars, ranks, n);
+            takeLetters();
+            readAfterLetters();
+        } else {
+            readAfterLetters();
+            const int64_t c = codetype;
+            if (c != CODE_ENDHYPHEN && c != CODE_ALPHA && c != CODE_DEFERRED &&
+                c != CODE_DLEFT && c != CODE_IGNORE && c != CODE_LIGATURE &&
+                fills == scanner.RememberedFills() && releases == VocabularyNodeReleases() &&
+                build == alphabetRowsBuild) {
+                plain->length = n;
+                plain->hash = VocabularyWordCache::Hash(chars, n);
+                plain->rows = build;
+                plain->remembered = fills;
+                plain->releases = releases;
+                plain->merge = merge;
+                code = CODE_ALPHA;
+                return true;
+            }
+            addLetters(chars, ranks, n);
+        }
+        resumed = true;
+    }
+
     // Apostrophes, elision marks and other bound or deferred symbols belong
     // to the word of a letter; alone they make no word.
     bool hasLetter = codetype == CODE_UNIQUE;
-    if (codetype == CODE_UNIQUE) {
+    if (resumed) {
+        hasLetter = true;
+        joinHyphens();
+    }
+    if (!resumed && codetype == CODE_UNIQUE) {
         addSymbol();
         level1.push(group10());
         next();
     } else {
-        if (codetype == CODE_DRIGHT)
+        if (codetype == CODE_DRIGHT && !resumed)
             codetype = CODE_DEFERRED;
         bool done = false;
         while (!done) {
@@ -682,17 +809,8 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
             ignored:
                 if (takeLetters() > 0)
                     hasLetter = true;
-                if (!nextRemembered(separators))
-                    next();
-                while (codetype == CODE_ENDHYPHEN) {
-                    next();
-                    if (codetype == CODE_EOL)
-                        next();
-                    if (codetype == CODE_ACTUAL_EOL) {
-                        scanner.KPMlinein();
-                        next();
-                    }
-                }
+                readAfterLetters();
+                joinHyphens();
                 break;
             case CODE_LIGATURE: {
                 // The letters it stands for, at every level as if spelled
@@ -732,4 +850,5 @@ void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
     code = CODE_ALPHA;
     if (static_cast<int64_t>(word.length()) > p.maxWordWidth)
         p.maxWordWidth = static_cast<int64_t>(word.length());
+    return false;
 }

@@ -2,6 +2,7 @@
 // its vocabulary, with counts, line numbers, reference widths, symbol
 // tables and letter maps.
 #include "core/myframecore.h"
+#include "wordstats/vocabularycache.h"
 
 #include <algorithm>
 
@@ -31,28 +32,61 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     // holds, and the batch before is counted, its nodes at hand by then. So
     // the memory reads of many words overlap. Each entry's word and key are
     // read into in place and keep their buffers: a word costs no copies
-    // beyond the node the tree makes for a new one.
+    // beyond the node the tree makes for a new one. A plain word is only
+    // read, and looked up in the cache in its turn (its slot and entry
+    // asked for ahead in the same way); its text and key are made, and it
+    // goes to the tree, only when the cache does not hold it yet.
     struct Pending {
         wxString word;
         PackedSortKey key;
         uint64_t hash = 0;
+        bool isPlain = false;
+        PlainWord plain;
     };
+    VocabularyWordCache cache;
     static constexpr size_t kBatch = 32;
     std::vector<Pending> batches[2] = {std::vector<Pending>(kBatch), std::vector<Pending>(kBatch)};
     size_t filling = 0, pending = 0, waiting = 0; // waiting: words of the other batch
     auto countWaiting = [&] {
-        const std::vector<Pending>& batch = batches[1 - filling];
+        std::vector<Pending>& batch = batches[1 - filling];
         for (size_t i = 0; i < waiting; ++i) {
+            Pending& w = batch[i];
+            if (w.isPlain) {
+                cache.Use(w.plain);
+                const int32_t entry = cache.Find(w.plain);
+                if (entry >= 0) {
+                    ++p.wordCount;
+                    if (distinctWords < TVL_VOCABULARY_LIMIT)
+                        cache.Count(entry);
+                    else
+                        vocabularyTruncated = true;
+                    continue;
+                }
+                PlainWordText(w.plain, w.word, w.key);
+                if (w.word.empty())
+                    continue;
+                ++p.wordCount;
+                if (distinctWords < TVL_VOCABULARY_LIMIT)
+                    cache.Add(w.plain, treeinsertPacked(w.word, w.key, vocabularyRoot));
+                else
+                    vocabularyTruncated = true;
+                continue;
+            }
             if (distinctWords < TVL_VOCABULARY_LIMIT)
-                treeinsertPacked(batch[i].word, batch[i].key, batch[i].hash, vocabularyRoot);
+                treeinsertPacked(w.word, w.key, w.hash, vocabularyRoot);
             else
                 vocabularyTruncated = true;
         }
         waiting = 0;
     };
     auto batchFull = [&] {
-        for (size_t i = 0; i < pending; ++i)
-            vocabularyKeyIndex.PrefetchNode(batches[filling][i].hash);
+        for (size_t i = 0; i < pending; ++i) {
+            const Pending& w = batches[filling][i];
+            if (w.isPlain)
+                cache.PrefetchEntry(w.plain.hash);
+            else
+                vocabularyKeyIndex.PrefetchNode(w.hash);
+        }
         countWaiting();
         waiting = pending;
         pending = 0;
@@ -93,9 +127,14 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
             if (++pass % 200 == 0)
                 YieldIfDue();
             Pending& next = batches[filling][pending];
-            tvlGetWordPacked(next.word, code, next.key, true);
-            if (IsWordCode(code) && !next.word.empty()) {
+            if (tvlGetWordPlain(next.word, code, next.key, next.plain)) {
+                next.isPlain = true;
+                cache.PrefetchSlot(next.plain.hash);
+                if (++pending == kBatch)
+                    batchFull();
+            } else if (IsWordCode(code) && !next.word.empty()) {
                 ++p.wordCount;
+                next.isPlain = false;
                 next.hash = next.key.Hash();
                 vocabularyKeyIndex.PrefetchSlot(next.hash);
                 if (++pending == kBatch)
@@ -124,6 +163,7 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     p.prevOcc.clear();
     p.vocabularyWords.reserve(static_cast<size_t>(distinctWords));
     p.vocabularyFreqs.reserve(static_cast<size_t>(distinctWords));
+    cache.Flush();
     treevocab(vocabularyRoot->right, p.vocabularyWords, p.vocabularyFreqs);
     treeDelete(vocabularyRoot->right);
 
