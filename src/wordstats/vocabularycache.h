@@ -37,7 +37,7 @@ class VocabularyWordCache {
     };
     // One memory line: the characters in place up to kInline of them, else
     // where `longAt` says in m_long.
-    static constexpr size_t kInline = 19;
+    static constexpr size_t kInline = 18;
     struct alignas(64) Entry {
         myNode* node;
         int64_t count;
@@ -48,6 +48,7 @@ class VocabularyWordCache {
             uint32_t longAt;
         };
     };
+    static_assert(sizeof(Entry) == 64, "an entry is one memory line");
 
 public:
     static uint64_t Hash(const int32_t* chars, size_t n)
