@@ -29,9 +29,8 @@ inline uint64_t Mix(uint64_t a, uint64_t b)
 }
 
 // Writes the five characters of a code.
-void AppendCode(std::wstring& out, uint32_t code)
+void WriteCode(wchar_t* d, uint32_t code)
 {
-    wchar_t d[5];
     uint32_t v;
     if (code < 10000) {
         d[0] = '-';
@@ -47,6 +46,12 @@ void AppendCode(std::wstring& out, uint32_t code)
     d[2] = static_cast<wchar_t>('0' + v / 100 % 10);
     d[3] = static_cast<wchar_t>('0' + v / 10 % 10);
     d[4] = static_cast<wchar_t>('0' + v % 10);
+}
+
+void AppendCode(std::wstring& out, uint32_t code)
+{
+    wchar_t d[5];
+    WriteCode(d, code);
     out.append(d, 5);
 }
 
@@ -69,6 +74,58 @@ int32_t CodeOfCharacters(const wchar_t* f)
     }
     return -1;
 }
+
+} // namespace
+
+// The characters of a key's string one after the other.
+class PackedSortKey::KeyCharacters {
+public:
+    explicit KeyCharacters(const PackedSortKey& key)
+        : m_bytes(key.data()), m_size(key.m_size), m_packed(key.IsPacked())
+    {
+    }
+    bool Next(wchar_t& c)
+    {
+        if (!m_packed) {
+            if (m_at + 4 > m_size)
+                return false;
+            const unsigned char* b = m_bytes + m_at;
+            c = static_cast<wchar_t>(static_cast<uint32_t>(b[0]) << 24 |
+                                     static_cast<uint32_t>(b[1]) << 16 |
+                                     static_cast<uint32_t>(b[2]) << 8 | b[3]);
+            m_at += 4;
+            return true;
+        }
+        if (m_taken == 5) {
+            if (m_at >= m_size)
+                return false;
+            const unsigned char* b = m_bytes + m_at;
+            uint32_t code;
+            if (b[0] < 0x80) {
+                code = static_cast<uint32_t>(b[0]) << 8 | b[1];
+                m_at += 2;
+            } else {
+                code = static_cast<uint32_t>(b[0] & 0x7F) << 16 |
+                       static_cast<uint32_t>(b[1]) << 8 | b[2];
+                m_at += 3;
+            }
+            WriteCode(m_chars, code);
+            m_taken = 0;
+        }
+        c = m_chars[m_taken++];
+        return true;
+    }
+
+private:
+    const unsigned char* m_bytes;
+    size_t m_size;
+    bool m_packed;
+    size_t m_at = 1; // behind the form's letter
+    wchar_t m_chars[5] = {}; // the five of the current number
+    size_t m_taken = 5;
+};
+
+namespace {
 
 inline int32_t Height(const myNode* n)
 {
@@ -254,11 +311,17 @@ int PackedSortKey::Compare(const PackedSortKey& a, const PackedSortKey& b)
             return c;
         return na < nb ? -1 : na > nb ? 1 : 0;
     }
-    // A key that is not a string of numbers: compared as the strings are.
-    std::wstring sa, sb;
-    a.AppendTo(sa);
-    b.AppendTo(sb);
-    return sa.compare(sb);
+    // A key that is not a string of numbers (the tree head's): compared as
+    // the strings are, a character at a time, without making them.
+    KeyCharacters ca(a), cb(b);
+    for (;;) {
+        wchar_t x, y;
+        const bool hasX = ca.Next(x), hasY = cb.Next(y);
+        if (!hasX || !hasY)
+            return hasX ? 1 : hasY ? -1 : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
 }
 
 uint64_t PackedSortKey::Hash() const

@@ -87,6 +87,7 @@ public:
     static constexpr uint32_t kSeparatorCode = 10000; // "00000"
 
 private:
+    class KeyCharacters;
     static constexpr unsigned char kPacked = 'P';
     static constexpr unsigned char kString = 'S';
     static constexpr int32_t kMaxNumber = 0x7F0000 - 1 - 10000;

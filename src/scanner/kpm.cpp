@@ -204,21 +204,18 @@ bool KPM::LoadProgram(const wxString& program)
 
 // --- interpreter ------------------------------------------------------------
 
-namespace {
-// Raised by every change of the single-character tables.
-uint64_t g_singleTablesGeneration = 1;
-} // namespace
+uint64_t KPM::s_singleTablesGeneration = 1;
 
 void KPM::SingleTablesChanged()
 {
-    ++g_singleTablesGeneration;
+    ++s_singleTablesGeneration;
 }
 
 void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code)
 {
     static const Int64Array none;
     if (!endOfInput && readPos < lineEnd && m_loadedCellCount >= 25 &&
-        m_rememberedGeneration == g_singleTablesGeneration) {
+        m_rememberedGeneration == s_singleTablesGeneration) {
         const uint32_t ch = static_cast<uint32_t>(cells[readPos]);
         if (ch < kRememberedCharacters) {
             const Remembered& r = m_remembered[ch];
@@ -237,38 +234,11 @@ void KPM::KPMsymbol(wxString& text, int64_t* rank, int64_t* code)
     Interpret(text, rank, code, none, none, none, true);
 }
 
-size_t KPM::TakeRememberedRun(int32_t* ranks, int32_t* codes, int32_t* chars, size_t room,
-                              uint32_t codeMask)
-{
-    if (endOfInput || m_loadedCellCount < 25 || m_rememberedGeneration != g_singleTablesGeneration)
-        return 0;
-    const int32_t* const c = cells.data();
-    const Remembered* const table = m_remembered.data();
-    int32_t at = readPos;
-    const int32_t end = lineEnd;
-    size_t n = 0;
-    while (n < room && at < end) {
-        const uint32_t ch = static_cast<uint32_t>(c[at]);
-        if (ch == 0 || ch >= kRememberedCharacters)
-            break;
-        const Remembered& r = table[ch];
-        if (r.state != 1 || r.code < 0 || r.code > 31 || !(codeMask >> r.code & 1u))
-            break;
-        ranks[n] = static_cast<int32_t>(r.rank);
-        codes[n] = r.code;
-        chars[n] = static_cast<int32_t>(ch);
-        ++n;
-        ++at;
-    }
-    readPos = at;
-    return n;
-}
-
 void KPM::KPMsymbolInLine(int64_t* rank, int64_t* code, bool& other, wxString& otherText)
 {
     other = false;
     if (!endOfInput && readPos < lineEnd && m_loadedCellCount >= 25 &&
-        m_rememberedGeneration == g_singleTablesGeneration) {
+        m_rememberedGeneration == s_singleTablesGeneration) {
         const uint32_t ch = static_cast<uint32_t>(cells[readPos]);
         if (ch < kRememberedCharacters) {
             const Remembered& r = m_remembered[ch];
@@ -479,9 +449,9 @@ finished:
     }
     const uint32_t first = static_cast<uint32_t>(c[start]);
     if (remember && first < kRememberedCharacters) {
-        if (m_rememberedGeneration != g_singleTablesGeneration) {
+        if (m_rememberedGeneration != s_singleTablesGeneration) {
             m_remembered.assign(kRememberedCharacters, Remembered{0, 0, 0});
-            m_rememberedGeneration = g_singleTablesGeneration;
+            m_rememberedGeneration = s_singleTablesGeneration;
             ++m_rememberedFills;
         }
         Remembered& r = m_remembered[first];

@@ -187,6 +187,8 @@ private:
     static constexpr size_t kRememberedCharacters = 0x10000;
     std::vector<Remembered> m_remembered;
     uint64_t m_rememberedGeneration = 0;
+    // Raised by every change of the single-character tables.
+    static uint64_t s_singleTablesGeneration;
     uint64_t m_rememberedFills = 0;
 
     // The open input.
@@ -203,3 +205,31 @@ private:
     int64_t m_linesRead = 0;
     bool m_notUtf8Reported = false;
 };
+
+// Inline: the vocabulary's reader calls it for almost every symbol.
+inline size_t KPM::TakeRememberedRun(int32_t* ranks, int32_t* codes, int32_t* chars, size_t room,
+                                     uint32_t codeMask)
+{
+    if (endOfInput || m_loadedCellCount < 25 || m_rememberedGeneration != s_singleTablesGeneration)
+        return 0;
+    const int32_t* const c = cells.data();
+    const Remembered* const table = m_remembered.data();
+    int32_t at = readPos;
+    const int32_t end = lineEnd;
+    size_t n = 0;
+    while (n < room && at < end) {
+        const uint32_t ch = static_cast<uint32_t>(c[at]);
+        if (ch == 0 || ch >= kRememberedCharacters)
+            break;
+        const Remembered& r = table[ch];
+        if (r.state != 1 || r.code < 0 || r.code > 31 || !(codeMask >> r.code & 1u))
+            break;
+        ranks[n] = static_cast<int32_t>(r.rank);
+        codes[n] = r.code;
+        chars[n] = static_cast<int32_t>(ch);
+        ++n;
+        ++at;
+    }
+    readPos = at;
+    return n;
+}

@@ -583,10 +583,6 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
     const bool merge = p.capitalOptionMerge;
     wxString& text = wordLookaheadText;
     auto next = [&] { tvlGetSymbol(text, &symbolRank, &codetype, count); };
-    auto readLine = [&] {
-        ReadCountedLine();
-        next();
-    };
     WordLevels& levels = Levels();
     KeyLevel& level1 = levels.level[0];
     KeyLevel& level2 = levels.level[1];
@@ -623,17 +619,23 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
         }
     };
     // The next symbol when it is a single character of one of the codes in
-    // `mask` that the table knows: read as tvlGetSymbol would read it.
+    // `mask` that the table knows: read as tvlGetSymbol would read it. Only
+    // the text of a letter is ever read on (the first symbol of a word, but
+    // for a plain word, which is taken from its characters): a blank's or a
+    // break's is not made.
     auto nextRemembered = [&](uint32_t mask) {
         const int32_t from = scanner.readPos;
         int32_t rank = 0, c = 0, ch = 0;
         if (scanner.TakeRememberedRun(&rank, &c, &ch, 1, mask) == 0)
             return false;
-        if (count && c == CODE_ALPHA)
-            CountRemembered<true>(cells + from, &rank, 1);
-        else if (count)
+        if (c == CODE_ALPHA) {
+            if (count)
+                CountRemembered<true>(cells + from, &rank, 1);
+            if (!plain)
+                text.assign(1, static_cast<wchar_t>(ch));
+        } else if (count) {
             CountRemembered<false>(cells + from, &rank, 1);
-        text.assign(1, static_cast<wchar_t>(cells[from]));
+        }
         symbolRank = rank;
         codetype = c;
         return true;
@@ -655,9 +657,17 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
             }
         }
     };
-    // Whether the first symbol of the word came from the per-character table.
+    // Whether the symbol read last came from the per-character table.
     bool firstRemembered = false;
+    // The next line and its first symbol.
+    auto readLine = [&] {
+        ReadCountedLine();
+        firstRemembered = nextRemembered(1u << CODE_ALPHA | separators);
+        if (!firstRemembered)
+            next();
+    };
     for (;;) {
+        firstRemembered = false;
         if (codetype == CODE_ACTUAL_EOF) {
             word = "EOF2";
             code = CODE_ACTUAL_EOF;
@@ -676,7 +686,6 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
         }
         word.clear();
         levels.clear();
-        firstRemembered = false;
         bool atEnd = false;
         while (!IsWordCode(codetype) && codetype != CODE_ACTUAL_EOF) {
             if (nextRemembered(1u << CODE_ALPHA | separators)) {
