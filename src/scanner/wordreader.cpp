@@ -534,6 +534,36 @@ void MyFrameCore::PlainWordText(const PlainWord& plain, wxString& word, PackedSo
     PackLevels(key);
 }
 
+void MyFrameCore::CountPlainLetters(const PlainWord& plain)
+{
+    CountRemembered<true>(plain.chars, plain.ranks, plain.length);
+}
+
+void MyFrameCore::CountLetterTimes(const int32_t* chars, uint32_t small, size_t n, int64_t times)
+{
+    const uint32_t epoch = letterTally.Epoch();
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t ch = static_cast<uint32_t>(chars[k]);
+        const size_t at = TableIndex(ch);
+        symbolCounts[at] += times;
+        symbolTypes[at] = 1;
+        const bool isSmall = (small >> k & 1u) != 0;
+        const int kind = isSmall ? LetterTally::Small : LetterTally::Capital;
+        LetterTally::Slot* slot = letterTally.Find(kind, ch);
+        int32_t* f;
+        if (slot && slot->epoch == epoch) {
+            f = slot->freq;
+        } else {
+            // Its entries are there: the letter was counted before.
+            const wxString text(static_cast<wchar_t>(ch));
+            f = &(isSmall ? freqhashmapSLet : freqhashmapCLet)[text];
+        }
+        if (*f == 0)
+            ++(isSmall ? SLetCount : CLetCount);
+        *f += static_cast<int32_t>(times);
+    }
+}
+
 void MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count)
 {
     ReadWordLevels(word, code, count, nullptr);
@@ -629,10 +659,12 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
         if (scanner.TakeRememberedRun(&rank, &c, &ch, 1, mask) == 0)
             return false;
         if (c == CODE_ALPHA) {
-            if (count)
-                CountRemembered<true>(cells + from, &rank, 1);
-            if (!plain)
+            // A plain word's first letter is counted with the others.
+            if (!plain) {
+                if (count)
+                    CountRemembered<true>(cells + from, &rank, 1);
                 text.assign(1, static_cast<wchar_t>(ch));
+            }
         } else if (count) {
             CountRemembered<false>(cells + from, &rank, 1);
         }
@@ -753,12 +785,24 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
         int32_t* const ranks = plain->ranks;
         chars[0] = cells[scanner.readPos - 1];
         ranks[0] = static_cast<int32_t>(symbolRank);
-        const int32_t from = scanner.readPos;
         constexpr size_t room = PlainWord::kLongest + 1;
         const size_t n = 1 + scanner.TakeRememberedRun(ranks + 1, plain->codes + 1, chars + 1,
                                                        room - 1, 1u << CODE_ALPHA);
-        if (count)
-            CountRemembered<true>(cells + from, ranks + 1, n - 1);
+        // Letters that all have their statistics entries are left to the
+        // builder's cache (no entry is made for them, so the maps keep
+        // their order); the others are counted as they are read.
+        bool uncounted = false;
+        if (count) {
+            const uint32_t epoch = letterTally.Epoch();
+            VocabularyWordCache* const letters = plain->cache;
+            if (letters && letters->Known(chars, n, epoch, build, fills)) {
+                uncounted = true;
+            } else {
+                CountRemembered<true>(chars, ranks, n);
+                if (letters)
+                    letters->SetKnown(chars, n, epoch, build, fills);
+            }
+        }
         if (n == room) {
             // Longer than a plain word: the rest of its letters as below.
             addLetters(chars, ranks, n);
@@ -777,9 +821,12 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
                 plain->remembered = fills;
                 plain->releases = releases;
                 plain->merge = merge;
+                plain->uncounted = uncounted;
                 code = CODE_ALPHA;
                 return true;
             }
+            if (uncounted)
+                CountRemembered<true>(chars, ranks, n);
             addLetters(chars, ranks, n);
         }
         resumed = true;

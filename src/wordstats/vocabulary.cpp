@@ -47,21 +47,31 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     static constexpr size_t kBatch = 32;
     std::vector<Pending> batches[2] = {std::vector<Pending>(kBatch), std::vector<Pending>(kBatch)};
     size_t filling = 0, pending = 0, waiting = 0; // waiting: words of the other batch
+    for (std::vector<Pending>& batch : batches)
+        for (Pending& w : batch)
+            w.plain.cache = &cache;
+    auto countLetters = [this](const int32_t* chars, uint32_t small, size_t n, int64_t times) {
+        CountLetterTimes(chars, small, n, times);
+    };
     auto countWaiting = [&] {
         std::vector<Pending>& batch = batches[1 - filling];
         for (size_t i = 0; i < waiting; ++i) {
             Pending& w = batch[i];
             if (w.isPlain) {
-                cache.Use(w.plain);
+                cache.Use(w.plain, countLetters);
                 const int32_t entry = cache.Find(w.plain);
                 if (entry >= 0) {
                     ++p.wordCount;
-                    if (distinctWords < TVL_VOCABULARY_LIMIT)
-                        cache.Count(entry);
-                    else
+                    const bool counted = distinctWords < TVL_VOCABULARY_LIMIT;
+                    cache.Count(entry, counted, w.plain.uncounted);
+                    if (!counted)
                         vocabularyTruncated = true;
                     continue;
                 }
+                // (Its letters have their entries: counted here, they
+                // change no order.)
+                if (w.plain.uncounted)
+                    CountPlainLetters(w.plain);
                 PlainWordText(w.plain, w.word, w.key);
                 if (w.word.empty())
                     continue;
@@ -163,7 +173,7 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     p.prevOcc.clear();
     p.vocabularyWords.reserve(static_cast<size_t>(distinctWords));
     p.vocabularyFreqs.reserve(static_cast<size_t>(distinctWords));
-    cache.Flush();
+    cache.Flush(countLetters);
     treevocab(vocabularyRoot->right, p.vocabularyWords, p.vocabularyFreqs);
     treeDelete(vocabularyRoot->right);
 

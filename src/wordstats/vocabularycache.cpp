@@ -11,22 +11,18 @@ constexpr size_t kMaxEntries = static_cast<size_t>(TVL_VOCABULARY_LIMIT) * 4;
 
 void VocabularyWordCache::Add(const PlainWord& w, myNode* node)
 {
-    if (m_entries.size() >= kMaxEntries || w.length > PlainWord::kLongest)
+    if (m_entries.size() >= kMaxEntries || w.length > kInline)
         return;
     if ((m_entries.size() + 1) * 2 > m_slots.size())
         Grow();
     const uint32_t number = static_cast<uint32_t>(m_entries.size());
     Entry e{};
     e.node = node;
-    e.count = 0;
-    e.hash = w.hash;
     e.length = static_cast<uint16_t>(w.length);
-    if (w.length > kInline) {
-        e.longAt = static_cast<uint32_t>(m_long.size());
-        m_long.insert(m_long.end(), w.chars, w.chars + w.length);
-    } else {
-        for (size_t k = 0; k < w.length; ++k)
-            e.chars[k] = static_cast<uint16_t>(w.chars[k]);
+    for (size_t k = 0; k < w.length; ++k) {
+        e.chars[k] = static_cast<uint16_t>(w.chars[k]);
+        if (w.ranks[k] % 10 != 0)
+            e.small |= 1u << k;
     }
     m_entries.push_back(e);
     size_t i = w.hash & m_mask;
@@ -35,26 +31,17 @@ void VocabularyWordCache::Add(const PlainWord& w, myNode* node)
     m_slots[i] = Slot{static_cast<uint32_t>(w.hash >> 32), number + 1};
 }
 
-void VocabularyWordCache::Flush()
-{
-    if (VocabularyNodeReleases() != m_releases) {
-        for (Entry& e : m_entries)
-            e.count = 0;
-        return;
-    }
-    for (Entry& e : m_entries) {
-        e.node->count += e.count;
-        e.count = 0;
-    }
-}
-
 void VocabularyWordCache::Grow()
 {
     const size_t size = m_slots.empty() ? 1024 : m_slots.size() * 2;
     m_slots.assign(size, Slot{});
     m_mask = size - 1;
     for (size_t k = 0; k < m_entries.size(); ++k) {
-        const uint64_t hash = m_entries[k].hash;
+        const Entry& e = m_entries[k];
+        int32_t chars[kInline];
+        for (size_t j = 0; j < e.length; ++j)
+            chars[j] = e.chars[j];
+        const uint64_t hash = Hash(chars, e.length);
         size_t i = hash & m_mask;
         while (m_slots[i].entry != 0)
             i = (i + 1) & m_mask;
@@ -67,5 +54,4 @@ void VocabularyWordCache::Clear()
     m_slots.clear();
     m_mask = 0;
     m_entries.clear();
-    m_long.clear();
 }
