@@ -7,7 +7,9 @@
 //                                                 words, natural word curve)
 //   compare_bench kwic PATH [occurs|left|right]   KWIC concordance of "the"
 //   compare_bench line PATH                       line concordance of "the"
-//   compare_bench vocab PATH                      the vocabulary
+//   compare_bench vocab PATH [DUMP]               the vocabulary; with DUMP,
+//                                                 its words, counts and letter
+//                                                 statistics written there
 //
 // Prints one line: what was done, the count, the seconds of the step itself.
 #include <wx/app.h>
@@ -31,6 +33,39 @@
 #include "benchutil.h"
 
 namespace {
+
+// The vocabulary and the letter statistics as a build leaves them (the maps
+// in their own order), so that two builds can be compared byte for byte.
+bool DumpVocabulary(const MyFrameCore& frame, const char* path)
+{
+    FILE* f = std::fopen(path, "w");
+    if (!f)
+        return false;
+    const project& p = frame.currentProject;
+    std::fprintf(f, "words %lld distinct %lld\n", static_cast<long long>(p.wordCount),
+                 static_cast<long long>(p.vocabCount));
+    for (size_t i = 0; i < p.vocabularyWords.size(); ++i)
+        std::fprintf(f, "%s\t%lld\n", static_cast<const char*>(p.vocabularyWords[i].utf8_str()),
+                     static_cast<long long>(p.vocabularyFreqs[i]));
+    const FreqHashMap* maps[] = {&freqhashmapCLet, &freqhashmapSLet, &freqhashmapOth};
+    const RankHashMap* ranks[] = {&rankhashmapCLet, &rankhashmapSLet, &rankhashmapOth};
+    for (int m = 0; m < 3; ++m) {
+        std::fprintf(f, "map %d\n", m);
+        for (const auto& e : *maps[m]) {
+            const auto r = ranks[m]->find(e.first);
+            std::fprintf(f, "%s\t%d\t%lld\n", static_cast<const char*>(e.first.utf8_str()),
+                         e.second,
+                         r == ranks[m]->end() ? -1LL : static_cast<long long>(r->second));
+        }
+    }
+    std::fprintf(f, "capitals %lld small %lld\n", static_cast<long long>(CLetCount),
+                 static_cast<long long>(SLetCount));
+    for (size_t c = 0; c < TVL_CODEPOINT_TABLE_SIZE; ++c)
+        if (symbolCounts[c] != 0 || symbolTypes[c] != 0)
+            std::fprintf(f, "U+%04zX %lld %d\n", c, static_cast<long long>(symbolCounts[c]),
+                         symbolTypes[c]);
+    return std::fclose(f) == 0;
+}
 
 // Words of a generated vocabulary drawn on a Zipf curve (exponent 1), "the"
 // the most frequent, a capital at the start of each sentence, commas and
@@ -153,6 +188,10 @@ int main(int argc, char** argv)
                     static_cast<long long>(frame.currentProject.wordCount),
                     static_cast<long long>(frame.currentProject.vocabCount),
                     benchutil::Seconds(t0));
+        if (argc > 3 && !DumpVocabulary(frame, argv[3])) {
+            std::fprintf(stderr, "cannot write %s\n", argv[3]);
+            return 1;
+        }
         return 0;
     }
     frame.referenceCodes = "L";

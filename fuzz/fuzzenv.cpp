@@ -1,5 +1,7 @@
 #include "fuzzenv.h"
 
+#include "core/tvl5core.h"
+
 #include <wx/debug.h>
 
 #include <wx/app.h>
@@ -90,6 +92,12 @@ std::string ReadBytes(const wxString& path)
     while ((got = f.Read(buf, sizeof buf)) > 0)
         out.append(buf, got);
     return out;
+}
+
+wxString Input::Encoding()
+{
+    const wxArrayString& encodings = GetAppCore().encodingNames;
+    return encodings.empty() ? wxString("UTF8") : encodings[Pick(encodings.size())];
 }
 
 unsigned Input::Pick(unsigned n)

@@ -34,6 +34,8 @@ public:
     // A number below `n` (0 when the input is used up).
     unsigned Pick(unsigned n);
     bool Flag() { return Pick(2) == 1; }
+    // One of the program's listed encodings (UTF8 when none is listed).
+    wxString Encoding();
     // Code points from UTF-8 bytes up to the next byte 0xFF (or the end):
     // characters of every plane; a byte that starts no well-formed sequence
     // is taken as itself.

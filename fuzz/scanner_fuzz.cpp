@@ -231,9 +231,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Input in(data, size);
-    const wxArrayString& encodings = GetAppCore().encodingNames;
-    const wxString encoding =
-        encodings.empty() ? wxString("UTF8") : encodings[in.Pick(encodings.size())];
+    const wxString encoding = in.Encoding();
     const size_t alphabet = in.Pick(static_cast<unsigned>(g_compiled.size() / 2));
     const unsigned seed = in.Pick(256);
     const unsigned options = in.Pick(256);

@@ -61,9 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Input in(data, size);
-    const wxArrayString& encodings = GetAppCore().encodingNames;
-    const wxString encoding =
-        encodings.empty() ? wxString("UTF8") : encodings[in.Pick(encodings.size())];
+    const wxString encoding = in.Encoding();
     const Schemes& schemes = Shipped();
     const size_t alphabet = in.Pick(schemes.names.size());
     const unsigned seed = in.Pick(256);

@@ -244,6 +244,45 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
         return (ring.PartnerRow(rank / 10 - 1) + 1) * 10 + rank % 10;
     };
 
+    // The order key of a context, a slot at a time in reading order from
+    // the key: its first ten rows, and the whole key for the order keys.
+    // Between words the order key holds one boundary, which sorts before
+    // every letter, as the end of a word does in the vocabulary.
+    struct OrderKeyWalk {
+        KwicCut& cut;
+        ContextOrderKeys* keys;
+        const RingReader& slots;
+        const decltype(row)& rowOf;
+        const decltype(orderRank)& rankOf;
+        bool letters = false, gap = false;
+        // False once nothing more is wanted.
+        bool Take(int64_t x)
+        {
+            if (!IsSortSymbol(slots.Code(x))) {
+                gap = letters;
+                return true;
+            }
+            if (cut.orderKey.rowCount < 10)
+                cut.orderKey.rows[cut.orderKey.rowCount++] = rowOf(x);
+            else if (!keys)
+                return false;
+            if (keys) {
+                if (gap)
+                    keys->Add(ContextOrderKeys::kBoundary);
+                keys->Add(rankOf(x));
+            }
+            letters = true;
+            gap = false;
+            return true;
+        }
+    };
+    auto beginOrderKey = [&] {
+        cut.orderKey = cut.key;
+        if (orderKeys)
+            orderKeys->Begin();
+        return OrderKeyWalk{cut, orderKeys, slots, row, orderRank};
+    };
+
     // Reference width.
     cut.reference = &ring.SlotReference(s);
     NoteReferenceWidth(ring, *cut.reference);
@@ -282,28 +321,10 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
     cut.key.headword = number;
     // Right sort string: from the key on.
     if (order == 2) {
-        cut.orderKey = cut.key;
-        if (orderKeys)
-            orderKeys->Begin();
-        // Between words the order key holds one boundary, which sorts before
-        // every letter, as the end of a word does in the vocabulary.
-        bool letters = false, gap = false;
+        OrderKeyWalk walk = beginOrderKey();
         for (int64_t x = s; x != r; x = step.Next(x)) {
-            if (!IsSortSymbol(slots.Code(x))) {
-                gap = letters;
-                continue;
-            }
-            if (cut.orderKey.rowCount < 10)
-                cut.orderKey.rows[cut.orderKey.rowCount++] = row(x);
-            else if (!orderKeys)
+            if (!walk.Take(x))
                 break;
-            if (orderKeys) {
-                if (gap)
-                    orderKeys->Add(ContextOrderKeys::kBoundary);
-                orderKeys->Add(orderRank(x));
-            }
-            letters = true;
-            gap = false;
         }
     }
     cut.right.clear();
@@ -336,28 +357,12 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
     // Left sort string: from the slot before the key outwards, inside the
     // left context, the slot at l itself not taken.
     if (order == 1) {
-        cut.orderKey = cut.key;
-        if (orderKeys)
-            orderKeys->Begin();
+        OrderKeyWalk walk = beginOrderKey();
         const int64_t leftLength = step.Distance(l, s);
         int64_t x = p;
-        bool letters = false, gap = false;
         for (int64_t n = 0; n + 1 < leftLength; ++n, x = step.Prev(x)) {
-            if (!IsSortSymbol(slots.Code(x))) {
-                gap = letters;
-                continue;
-            }
-            if (cut.orderKey.rowCount < 10)
-                cut.orderKey.rows[cut.orderKey.rowCount++] = row(x);
-            else if (!orderKeys)
+            if (!walk.Take(x))
                 break;
-            if (orderKeys) {
-                if (gap)
-                    orderKeys->Add(ContextOrderKeys::kBoundary);
-                orderKeys->Add(orderRank(x));
-            }
-            letters = true;
-            gap = false;
         }
     }
     cut.left.clear();

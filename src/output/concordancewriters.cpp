@@ -112,6 +112,19 @@ bool WriteResultFile(MyFrameCore& frame, const wxString& path, W write)
     return true;
 }
 
+// A page writer's whole file: its head, every row of the result, its tail.
+template <class Make>
+bool WriteWalked(MyFrameCore& frame, const ConcordanceResult& result, const wxString& path,
+                 Make make)
+{
+    return WriteResultFile(frame, path, [&](Sink& out) {
+        auto writer = make(out);
+        writer.Head();
+        result.Walk(writer);
+        writer.Tail();
+    });
+}
+
 // A face name inside a style sheet's quoted string: the characters that
 // would end the string or the style element are left out.
 wxString CssFace(const wxString& face)
@@ -863,12 +876,8 @@ bool MyFrameCore::DoConcordanceXmlSaveHtml(wxXmlDocument* document, wxString cap
     const ConcordanceResult result(document);
     if (!Writable(*this, result, wxS("unknown typeofconcordance ")))
         return false;
-    return WriteResultFile(*this, path, [&](Sink& out) {
-        HtmlWriter writer(*this, result, out, frequencies);
-        writer.Head();
-        result.Walk(writer);
-        writer.Tail();
-    });
+    return WriteWalked(*this, result, path,
+                       [&](Sink& out) { return HtmlWriter(*this, result, out, frequencies); });
 }
 
 bool MyFrameCore::DoConcordanceXmlSaveRtf(wxXmlDocument* document, wxString caption,
@@ -878,12 +887,8 @@ bool MyFrameCore::DoConcordanceXmlSaveRtf(wxXmlDocument* document, wxString capt
     const ConcordanceResult result(document);
     if (!Writable(*this, result, wxS("unknown type of concordance ")))
         return false;
-    return WriteResultFile(*this, path, [&](Sink& out) {
-        RtfWriter writer(*this, result.Kind(), out, frequencies);
-        writer.Head();
-        result.Walk(writer);
-        writer.Tail();
-    });
+    return WriteWalked(*this, result, path,
+                       [&](Sink& out) { return RtfWriter(*this, result.Kind(), out, frequencies); });
 }
 
 bool MyFrameCore::DoConcordanceXmlSaveText(wxXmlDocument* document, wxString caption,

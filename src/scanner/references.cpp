@@ -165,9 +165,16 @@ void MyFrameCore::lengthofnewreferences(wxString reference, int32_t& valueLength
     size_t at = reference.find(endValue, start);
     while (at != wxString::npos) {
         const size_t valueStart = start + 14;
-        if (valueStart < at)
-            valueLength += static_cast<int32_t>(
-                XMLToTextString(reference.substr(valueStart, at - valueStart)).length());
+        if (valueStart < at) {
+            // A value without an entity is its own plain text.
+            const wchar_t* const value = reference.wc_str() + valueStart;
+            const size_t n = at - valueStart;
+            if (std::wmemchr(value, L'&', n) == nullptr)
+                valueLength += static_cast<int32_t>(n);
+            else
+                valueLength += static_cast<int32_t>(
+                    XMLToTextString(reference.substr(valueStart, n)).length());
+        }
         ++itemCount;
         start = at + 8;
         if (start > reference.length())

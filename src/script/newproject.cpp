@@ -109,6 +109,34 @@ bool MyFrameCore::ScriptNew(const wxXmlNode& element)
         v.texts.Add(text);
         v.encodings.Add(enc);
     };
+    // Elements whose text is taken as it stands, style flags, reference rows.
+    auto textField = [&](const wxString& name) -> wxString* {
+        const std::pair<const char*, wxString*> fields[] = {
+            {"facename", &font.faceName}, {"capital", &v.capital},
+            {"smaller", &v.smaller},      {"codings", &v.codings},
+            {"begin", &v.beginReference}, {"end", &v.endReference},
+            {"eol", &v.eol},              {"join", &v.join},
+            {"endhyphen", &v.endHyphen},  {"begincomment", &v.beginComment},
+            {"endcomment", &v.endComment}};
+        for (const auto& f : fields)
+            if (name == f.first)
+                return f.second;
+        return nullptr;
+    };
+    auto styleFlag = [&](const wxString& name) -> bool* {
+        const std::pair<const char*, bool*> flags[] = {
+            {"bold", &bold}, {"underline", &underline}, {"italic", &italic}, {"strikethru", &strike}};
+        for (const auto& f : flags)
+            if (name == f.first)
+                return f.second;
+        return nullptr;
+    };
+    auto referenceList = [&](const wxString& name) -> wxArrayString* {
+        return name == "symbol"  ? &symbols
+               : name == "value" ? &values
+               : name == "meaning" ? &meanings
+                                   : nullptr;
+    };
     std::function<void(const wxXmlNode*)> readChildren = [&](const wxXmlNode* parent) {
         for (const wxXmlNode* c = parent->GetChildren(); c; c = c->GetNext()) {
             if (c->GetType() != wxXML_ELEMENT_NODE)
@@ -133,16 +161,12 @@ bool MyFrameCore::ScriptNew(const wxXmlNode& element)
                     continue;
                 if (paths.IsSameAs("full", false) || paths == "none")
                     listText(text, script::Option(*c, "enc", "UTF8"));
-            } else if (n == "facename") {
-                font.faceName = text;
-            } else if (n == "bold") {
-                bold = IsTrue(text);
-            } else if (n == "underline") {
-                underline = IsTrue(text);
-            } else if (n == "italic") {
-                italic = IsTrue(text);
-            } else if (n == "strikethru") {
-                strike = IsTrue(text);
+            } else if (wxString* field = textField(n)) {
+                *field = text;
+            } else if (bool* flag = styleFlag(n)) {
+                *flag = IsTrue(text);
+            } else if (wxArrayString* list = referenceList(n)) {
+                list->Add(text);
             } else if (n == "size") {
                 long size = 0;
                 if (script::LeadingNumber(text, size) && size > 0 && size <= 1000)
@@ -161,36 +185,10 @@ bool MyFrameCore::ScriptNew(const wxXmlNode& element)
                     v.notes = scheme(schemeNotes, k);
                 }
                 v.alphabet = text;
-            } else if (n == "capital") {
-                v.capital = text;
-            } else if (n == "smaller") {
-                v.smaller = text;
-            } else if (n == "codings") {
-                v.codings = text;
             } else if (n == "referoption") {
                 v.referencesNone = text.IsSameAs("none", false);
-            } else if (n == "begin") {
-                v.beginReference = text;
-            } else if (n == "end") {
-                v.endReference = text;
-            } else if (n == "eol") {
-                v.eol = text;
-            } else if (n == "join") {
-                v.join = text;
-            } else if (n == "endhyphen") {
-                v.endHyphen = text;
-            } else if (n == "begincomment") {
-                v.beginComment = text;
-            } else if (n == "endcomment") {
-                v.endComment = text;
             } else if (n == "rmcontext") {
                 v.commentsOn = !text.empty();
-            } else if (n == "symbol") {
-                symbols.Add(text);
-            } else if (n == "value") {
-                values.Add(text);
-            } else if (n == "meaning") {
-                meanings.Add(text);
             }
         }
     };
