@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dir.h>
+#include <map>
 #include <random>
 #include <wx/filename.h>
 
@@ -183,5 +184,57 @@ TEST(VocabularyBuilder, RandomTextsGiveConsistentCounts)
         EXPECT_EQ(p.vocabCount, static_cast<int64_t>(p.vocabularyWords.size()));
         for (size_t i = 1; i < p.vocabularyWords.size(); ++i)
             EXPECT_NE(p.vocabularyWords[i - 1], p.vocabularyWords[i]);
+    }
+}
+
+// Words read again are counted by the builder's cache, their letters'
+// statistics too: the totals are those of every letter of the texts, in
+// both capital modes, over several texts and words longer than the cache
+// holds.
+TEST(VocabularyBuilder, LetterStatisticsCountEveryLetterOfTheTexts)
+{
+    std::mt19937 rng(11);
+    for (const bool merge : {false, true}) {
+        SCOPED_TRACE(merge);
+        ReaderFrame r(merge);
+        std::map<wchar_t, int64_t> expected;
+        std::vector<std::string> words;
+        for (int k = 0; k < 60; ++k) {
+            std::string w;
+            const int n = 1 + static_cast<int>(rng() % 20);
+            for (int j = 0; j < n; ++j)
+                w += static_cast<char>((rng() % 4 == 0 ? 'A' : 'a') + rng() % 6);
+            words.push_back(w);
+        }
+        const char* const separators[] = {" ", ", ", "\n", " \n "};
+        for (int t = 0; t < 3; ++t) {
+            std::string text;
+            for (int k = 0; k < 2000; ++k) {
+                const std::string& w = words[rng() % words.size()];
+                for (char c : w)
+                    ++expected[static_cast<wchar_t>(c)];
+                text += w;
+                text += separators[rng() % 4];
+            }
+            r.AddText(text);
+        }
+        MyFrameCore& f = r.frame;
+        f.GetVocabulary(f.currentProject);
+        int64_t capitals = 0, smalls = 0;
+        for (const auto& [c, n] : expected) {
+            SCOPED_TRACE(static_cast<char>(c));
+            const bool small = c >= 'a';
+            const FreqHashMap& freq = small ? freqhashmapSLet : freqhashmapCLet;
+            const RankHashMap& rank = small ? rankhashmapSLet : rankhashmapCLet;
+            const auto it = freq.find(wxString(c));
+            ASSERT_NE(it, freq.end());
+            EXPECT_EQ(it->second, n);
+            EXPECT_NE(rank.find(wxString(c)), rank.end());
+            EXPECT_EQ(f.symbolCoun(c), n);
+            ++(small ? smalls : capitals);
+        }
+        EXPECT_EQ(freqhashmapSLet.size() + freqhashmapCLet.size(), expected.size());
+        EXPECT_EQ(CLetCount, capitals);
+        EXPECT_EQ(SLetCount, smalls);
     }
 }
