@@ -163,7 +163,7 @@ bool EnglishProject(MyFrameCore& frame, const wxString& path)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: compare_bench generate|kwic|line|vocab PATH [...]\n");
+        std::fprintf(stderr, "usage: compare_bench generate PATH [MILLIONS] | kwic PATH [ORDER [DUMP]] | line PATH [DUMP] | vocab PATH [DUMP]\n");
         return 2;
     }
     const std::string what = argv[1];
@@ -224,5 +224,11 @@ int main(int argc, char** argv)
     std::printf("%s%s%s of \"the\": %d citations, %.2f s, first page %.3f s\n",
                 kwic ? "KWIC" : "line", kwic ? " " : "", kwic ? order.c_str() : "", count, built,
                 page);
+    // The whole result as a document, so that two builds can be compared.
+    const char* dump = kwic ? (argc > 4 ? argv[4] : nullptr) : (argc > 3 ? argv[3] : nullptr);
+    if (dump && !frame.ResultDocument()->Save(wxString::FromUTF8(dump))) {
+        std::fprintf(stderr, "cannot write %s\n", dump);
+        return 1;
+    }
     return 0;
 }

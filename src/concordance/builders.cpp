@@ -3,6 +3,7 @@
 // and read back into `word` elements of the result document.
 #include "core/myframecore.h"
 
+#include "concordance/citationpipe.h"
 #include "concordance/ringreader.h"
 #include "concordance/ringsteps.h"
 #include "core/tvl5core.h"
@@ -30,6 +31,11 @@ struct MyFrameCore::ConcordanceBuild {
     int order = 0;
     KwicCut cut;
     std::wstring line;
+    // Where the citations' windows go to be cut while the scan goes on
+    // (none: each is cut at once from the ring), and what the cuts there
+    // measured of the references.
+    std::unique_ptr<CitationPipe> pipe;
+    int32_t pipedReferenceWidth = 0;
 
     const ContextKeys& KeysOf(int64_t number)
     {
@@ -161,8 +167,17 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
     CitationRecords& records = b.store->records;
     auto cite = [&](int64_t number, int64_t slot, const wxString& w) {
         (void)w;
-        const ContextKeys& keys = b.KeysOf(number);
         const int32_t n = static_cast<int32_t>(number);
+        if (b.pipe) {
+            CitationWindows& windows = b.pipe->Filling();
+            if (b.kwic)
+                CopyKwicWindow(n, slot, windows);
+            else
+                CopyLineWindow(n, slot, windows);
+            b.pipe->SubmitIfFull();
+            return !b.pipe->Failed();
+        }
+        const ContextKeys& keys = b.KeysOf(number);
         uint64_t handle;
         auto view = [](const wxString& t) { return std::wstring_view(t.wc_str(), t.length()); };
         if (b.index) {
@@ -483,6 +498,50 @@ bool StartBuild(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b, const wxString
     return true;
 }
 
+// Unless the contexts are marked, the citations found are cut on a thread
+// of their own from copies of their windows, in the order found, while the
+// scan goes on: the same records, handles and order keys as cut at once.
+void StartCutting(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b)
+{
+    if (b.index || f.workingOptions.Bold || f.workingOptions.Kdot || !f.concordanceRing)
+        return;
+    b.pipedReferenceWidth = 0;
+    const ConcordanceRing& ring = *f.concordanceRing;
+    ContextOrderKeys* orderKeys = b.kwic && b.order != 0 ? &f.citationOrderKeys : nullptr;
+    auto work = [&f, &b, &ring, orderKeys](CitationWindows& windows) {
+        CitationRecords& records = b.store->records;
+        // Every reference of the batch is measured once.
+        for (size_t k = 0; k < windows.ReferenceCount(); ++k) {
+            int32_t valueLength = 0, items = 0;
+            ring.LengthOfReferences(wxString(windows.references[k]), valueLength, items);
+            b.pipedReferenceWidth = std::max(b.pipedReferenceWidth, valueLength + items);
+        }
+        MyFrameCore::KwicCut cut;
+        std::wstring line;
+        for (size_t i = 0; i < windows.items.size(); ++i) {
+            const CitationWindows::Item& item = windows.items[i];
+            const std::wstring_view ref = windows.ReferenceOf(item);
+            uint64_t handle;
+            if (b.kwic) {
+                f.CutCopiedKwic(windows, i, cut, orderKeys);
+                const std::wstring_view fields[3] = {ref, cut.left, cut.right};
+                handle = records.Append(fields, 3);
+            } else {
+                line.clear();
+                windows.AppendEscaped(item.first, item.end, line);
+                const std::wstring_view fields[2] = {ref, line};
+                handle = records.Append(fields, 2);
+            }
+            f.citationHeadwords.push_back(item.number);
+            f.citationOffsets.push_back(static_cast<int64_t>(handle));
+            if (records.Failed())
+                return false;
+        }
+        return true;
+    };
+    b.pipe = std::make_unique<CitationPipe>(work);
+}
+
 // Ends the scan: the records written out, failures reported; true when the
 // citations are to be read back.
 bool FinishScan(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b,
@@ -553,8 +612,18 @@ void BuildConcordance(MyFrameCore& f, wxXmlDocument* document, bool kwic, const 
         local = std::make_unique<CitationStore>();
         b.store = local.get();
     }
-    const bool built = StartBuild(f, b, kind, method, headwords, numbers, exactWords) &&
-                       FinishScan(f, b, f.ScanForCitations(b));
+    bool built = false;
+    if (StartBuild(f, b, kind, method, headwords, numbers, exactWords)) {
+        StartCutting(f, b);
+        MyFrameCore::ConcordanceScanEnd end = f.ScanForCitations(b);
+        if (b.pipe) {
+            if (!b.pipe->Finish() && end != MyFrameCore::ConcordanceScanEnd::Stopped)
+                end = MyFrameCore::ConcordanceScanEnd::Failed;
+            b.pipe.reset();
+            f.maxReferenceWidth = std::max(f.maxReferenceWidth, b.pipedReferenceWidth);
+        }
+        built = FinishScan(f, b, end);
+    }
     if (built) {
         SortCitations(f, b);
         f.citationOrderKeys.Clear();

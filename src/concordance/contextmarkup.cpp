@@ -4,6 +4,7 @@
 
 #include "concordance/ringreader.h"
 #include "concordance/ringsteps.h"
+#include "concordance/citationpipe.h"
 
 namespace {
 
@@ -131,14 +132,10 @@ bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, Cont
     return WriteLineContextXML(word, number, file, slot, ContextKeys(headwords), method);
 }
 
-void MyFrameCore::CutLineCitation(int64_t slot, const ContextKeys& keys, int32_t method,
-                                  const wxString*& reference, std::wstring& line)
+void MyFrameCore::LineWindow(int64_t slot, int64_t& start, int64_t& end) const
 {
-    ConcordanceRing& ring = *concordanceRing;
+    const ConcordanceRing& ring = *concordanceRing;
     const tvlring::Steps step(ring.SlotCount());
-    reference = &ring.SlotReference(slot);
-    NoteReferenceWidth(ring, *reference);
-
     const RingReader slots(ring);
     auto lineEnd = [&](int64_t x) {
         const int64_t c = slots.Code(x);
@@ -146,18 +143,45 @@ void MyFrameCore::CutLineCitation(int64_t slot, const ContextKeys& keys, int32_t
     };
     // The line's end ahead and its start behind, each looked for no further
     // than the part of the ring that holds this line's symbols.
-    int64_t end = slot;
+    end = slot;
     for (int64_t n = 0; n < step.reach && !lineEnd(end); ++n)
         end = step.Next(end);
-    int64_t start = step.Prev(slot);
+    start = step.Prev(slot);
     int64_t n = 0;
     for (; n < step.reach && !lineEnd(start); ++n)
         start = step.Prev(start);
     start = step.Next(start);
+}
 
+void MyFrameCore::CutLineCitation(int64_t slot, const ContextKeys& keys, int32_t method,
+                                  const wxString*& reference, std::wstring& line)
+{
+    ConcordanceRing& ring = *concordanceRing;
+    reference = &ring.SlotReference(slot);
+    NoteReferenceWidth(ring, *reference);
+    int64_t start = slot, end = slot;
+    LineWindow(slot, start, end);
     line.clear();
     AppendXMLContext(start, slot, line, keys, method);
     AppendXMLContext(slot, end, line, keys, method);
+}
+
+void MyFrameCore::CopyLineWindow(int32_t number, int64_t slot, CitationWindows& windows) const
+{
+    const ConcordanceRing& ring = *concordanceRing;
+    const tvlring::Steps step(ring.SlotCount());
+    int64_t start = slot, end = slot;
+    LineWindow(slot, start, end);
+    CitationWindows::Item item;
+    item.number = number;
+    item.reference = windows.Reference(ring.SlotReference(slot));
+    item.first = static_cast<uint32_t>(windows.Slots());
+    const RingReader slots(ring);
+    slots.CopyTo(start, static_cast<size_t>(step.Distance(start, slot)), step.count, windows);
+    item.key = static_cast<uint32_t>(windows.Slots());
+    slots.CopyTo(slot, static_cast<size_t>(step.Distance(slot, end)), step.count, windows);
+    item.end = static_cast<uint32_t>(windows.Slots());
+    windows.items.push_back(item);
 }
 
 bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,

@@ -4,6 +4,7 @@
 
 #include "concordance/ringreader.h"
 #include "concordance/ringsteps.h"
+#include "concordance/citationpipe.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -211,24 +212,16 @@ void MyFrameCore::NoteReferenceWidth(const ConcordanceRing& ring, const wxString
         maxReferenceWidth = measuredReferenceWidth;
 }
 
-void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& keys,
-                                  int32_t method, KwicCut& cut, ContextOrderKeys* orderKeys)
-{
-    ConcordanceRing& ring = *concordanceRing;
-    const tvlring::Steps step(ring.SlotCount());
-    const int order = kwicOrder >= 0 && kwicOrder <= 2 ? kwicOrder : 0;
-    const bool whole = GetAppCore().config.Whole;
+namespace {
 
-    const RingReader slots(ring);
-    auto isWord = [&](int64_t x) { return IsWordCode(slots.Code(x)); };
-    // Between two word symbols a word ends after a left-bound or unique
-    // symbol and before a right-bound or unique one: a gap without a blank.
-    auto boundaryAfter = [&](int64_t x) {
-        const int64_t a = slots.Code(x), b = slots.Code(step.Next(x));
-        return IsWordCode(a) && IsWordCode(b) &&
-               (a == CODE_UNIQUE || a == CODE_DLEFT || b == CODE_UNIQUE || b == CODE_DRIGHT);
-    };
-    auto len = [&](int64_t x) { return static_cast<int64_t>(slots.Length(x)); };
+// The order keys and the contexts of a citation at `s` whose left context
+// is [l, s) and right context [s, r), read through `slots` (the ring's, or
+// a copy of the window); `escape(from, to, out)` writes a stretch.
+template <class Slots, class Step, class Escape>
+void CutContexts(const Slots& slots, const Step& step, const ConcordanceRing& ring, int order,
+                 int32_t number, int64_t l, int64_t s, int64_t r, MyFrameCore::KwicCut& cut,
+                 ContextOrderKeys* orderKeys, Escape&& escape)
+{
     const bool partner = ring.MatchPartnerLetters();
     auto row = [&](int64_t x) {
         int64_t r = slots.Rank(x) / 10 - 1;
@@ -249,9 +242,9 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
     // Between words the order key holds one boundary, which sorts before
     // every letter, as the end of a word does in the vocabulary.
     struct OrderKeyWalk {
-        KwicCut& cut;
+        MyFrameCore::KwicCut& cut;
         ContextOrderKeys* keys;
-        const RingReader& slots;
+        const Slots& slots;
         const decltype(row)& rowOf;
         const decltype(orderRank)& rankOf;
         bool letters = false, gap = false;
@@ -283,12 +276,54 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
         return OrderKeyWalk{cut, orderKeys, slots, row, orderRank};
     };
 
-    // Reference width.
-    cut.reference = &ring.SlotReference(s);
-    NoteReferenceWidth(ring, *cut.reference);
+    cut.key = CitationSortKey();
+    cut.key.headword = number;
+    // Right sort string: from the key on.
+    if (order == 2) {
+        OrderKeyWalk walk = beginOrderKey();
+        for (int64_t x = s; x != r; x = step.Next(x)) {
+            if (!walk.Take(x))
+                break;
+        }
+    }
+    cut.right.clear();
+    escape(s, r, cut.right);
+
+    // Left sort string: from the slot before the key outwards, inside the
+    // left context, the slot at l itself not taken.
+    if (order == 1) {
+        OrderKeyWalk walk = beginOrderKey();
+        const int64_t leftLength = step.Distance(l, s);
+        int64_t x = step.Prev(s);
+        for (int64_t n = 0; n + 1 < leftLength; ++n, x = step.Prev(x)) {
+            if (!walk.Take(x))
+                break;
+        }
+    }
+    cut.left.clear();
+    escape(l, s, cut.left);
+}
+
+} // namespace
+
+void MyFrameCore::KwicWindow(int64_t s, int64_t& l, int64_t& r) const
+{
+    const ConcordanceRing& ring = *concordanceRing;
+    const tvlring::Steps step(ring.SlotCount());
+    const bool whole = GetAppCore().config.Whole;
+    const RingReader slots(ring);
+    auto isWord = [&](int64_t x) { return IsWordCode(slots.Code(x)); };
+    // Between two word symbols a word ends after a left-bound or unique
+    // symbol and before a right-bound or unique one: a gap without a blank.
+    auto boundaryAfter = [&](int64_t x) {
+        const int64_t a = slots.Code(x), b = slots.Code(step.Next(x));
+        return IsWordCode(a) && IsWordCode(b) &&
+               (a == CODE_UNIQUE || a == CODE_DLEFT || b == CODE_UNIQUE || b == CODE_DRIGHT);
+    };
+    auto len = [&](int64_t x) { return static_cast<int64_t>(slots.Length(x)); };
 
     // Right end r: the first slot after the right context.
-    int64_t r = s;
+    r = s;
     if (rightContextSize >= 1) {
         int64_t total = 0, x = s, n = 0;
         for (;;) {
@@ -317,22 +352,9 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
         }
     }
 
-    cut.key = CitationSortKey();
-    cut.key.headword = number;
-    // Right sort string: from the key on.
-    if (order == 2) {
-        OrderKeyWalk walk = beginOrderKey();
-        for (int64_t x = s; x != r; x = step.Next(x)) {
-            if (!walk.Take(x))
-                break;
-        }
-    }
-    cut.right.clear();
-    AppendXMLContext(s, r, cut.right, keys, method);
-
     // Left start l: the first slot of the left context.
     const int64_t p = step.Prev(s);
-    int64_t l = s;
+    l = s;
     if (leftContextSize >= 1) {
         int64_t c = p, total = 0, x = p, n = 0;
         for (;;) {
@@ -354,21 +376,58 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
         }
         l = step.Next(c);
     }
-    // Left sort string: from the slot before the key outwards, inside the
-    // left context, the slot at l itself not taken.
-    if (order == 1) {
-        OrderKeyWalk walk = beginOrderKey();
-        const int64_t leftLength = step.Distance(l, s);
-        int64_t x = p;
-        for (int64_t n = 0; n + 1 < leftLength; ++n, x = step.Prev(x)) {
-            if (!walk.Take(x))
-                break;
-        }
-    }
-    cut.left.clear();
-    AppendXMLContext(l, s, cut.left, keys, method);
+}
+
+void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& keys,
+                                  int32_t method, KwicCut& cut, ContextOrderKeys* orderKeys)
+{
+    ConcordanceRing& ring = *concordanceRing;
+    const tvlring::Steps step(ring.SlotCount());
+    const int order = kwicOrder >= 0 && kwicOrder <= 2 ? kwicOrder : 0;
+
+    // Reference width.
+    cut.reference = &ring.SlotReference(s);
+    NoteReferenceWidth(ring, *cut.reference);
+
+    int64_t l = s, r = s;
+    KwicWindow(s, l, r);
+    const RingReader slots(ring);
+    CutContexts(slots, step, ring, order, number, l, s, r, cut, orderKeys,
+                [&](int64_t from, int64_t to, std::wstring& out) {
+                    AppendXMLContext(from, to, out, keys, method);
+                });
     cut.key.fileNumber = ring.SlotFileNumber(s);
     cut.key.line = ring.SlotLine(s);
+}
+
+void MyFrameCore::CopyKwicWindow(int32_t number, int64_t s, CitationWindows& windows) const
+{
+    const ConcordanceRing& ring = *concordanceRing;
+    const tvlring::Steps step(ring.SlotCount());
+    int64_t l = s, r = s;
+    KwicWindow(s, l, r);
+    CitationWindows::Item item;
+    item.number = number;
+    item.reference = windows.Reference(ring.SlotReference(s));
+    item.first = static_cast<uint32_t>(windows.Slots());
+    const RingReader slots(ring);
+    slots.CopyTo(l, static_cast<size_t>(step.Distance(l, s)), step.count, windows);
+    item.key = static_cast<uint32_t>(windows.Slots());
+    slots.CopyTo(s, static_cast<size_t>(step.Distance(s, r)), step.count, windows);
+    item.end = static_cast<uint32_t>(windows.Slots());
+    windows.items.push_back(item);
+}
+
+void MyFrameCore::CutCopiedKwic(const CitationWindows& windows, size_t at, KwicCut& cut,
+                                ContextOrderKeys* orderKeys) const
+{
+    const CitationWindows::Item& item = windows.items[at];
+    const int order = kwicOrder >= 0 && kwicOrder <= 2 ? kwicOrder : 0;
+    CutContexts(windows, LinearSteps(), *concordanceRing, order, item.number, item.first,
+                item.key, item.end, cut, orderKeys,
+                [&](int64_t from, int64_t to, std::wstring& out) {
+                    windows.AppendEscaped(from, to, out);
+                });
 }
 
 bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t s,

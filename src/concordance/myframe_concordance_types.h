@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "core/tvlcommon.h"
+
+struct CitationWindows;
 #include "concordance/citationstore.h"
 
 // The keys table: four parallel columns, one row per key.

@@ -5,7 +5,57 @@
 
 #include "core/myframecore.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+
+namespace tvlring {
+
+inline void AppendAllEscaped(const wchar_t* p, size_t n, std::wstring& out)
+{
+    for (size_t i = 0; i < n; ++i)
+        MyFrameCore::AppendCharToXMLwithSpace(out, static_cast<uint32_t>(p[i]));
+}
+inline void AppendAllEscaped(const wxString& t, std::wstring& out)
+{
+    AppendAllEscaped(t.wc_str(), t.length(), out);
+}
+inline void AppendAllEscaped(const std::wstring& t, std::wstring& out)
+{
+    AppendAllEscaped(t.data(), t.size(), out);
+}
+
+// Slots `count` of them from `from` on (`next` steps), escaped as
+// StringToXMLwithSpace escapes their texts: `ch` holds a slot's character,
+// kNoText for none, any other negative value for a text `textOf` gives.
+template <class Next, class TextOf>
+void AppendEscapedSlots(const int32_t* ch, int64_t from, size_t count, std::wstring& out,
+                        Next next, TextOf textOf)
+{
+    // Plain characters gather in a small buffer, appended a block at a time.
+    wchar_t block[256];
+    size_t n = 0;
+    for (int64_t x = from; count > 0; --count, x = next(x)) {
+        const int32_t c = ch[x];
+        if (MyFrameCore::StandsForItselfInXml(c)) {
+            block[n++] = static_cast<wchar_t>(c);
+            if (n == sizeof block / sizeof block[0]) {
+                out.append(block, n);
+                n = 0;
+            }
+            continue;
+        }
+        out.append(block, n);
+        n = 0;
+        if (c >= 0)
+            MyFrameCore::AppendCharToXMLwithSpace(out, static_cast<uint32_t>(c));
+        else if (c != ConcordanceRing::SlotArrays::kNoText)
+            AppendAllEscaped(textOf(x), out);
+    }
+    out.append(block, n);
+}
+
+} // namespace tvlring
 
 class RingReader {
 public:
@@ -52,35 +102,57 @@ public:
                 AppendEscaped(x, out);
             return;
         }
-        // Plain characters gather in a small buffer, appended a block at a
-        // time.
-        wchar_t block[256];
-        size_t n = 0;
-        const int32_t* const ch = m_a.ch;
-        for (int64_t x = from; count > 0; --count, x = next(x)) {
-            const int32_t c = ch[x];
-            if (MyFrameCore::StandsForItselfInXml(c)) {
-                block[n++] = static_cast<wchar_t>(c);
-                if (n == sizeof block / sizeof block[0]) {
-                    out.append(block, n);
-                    n = 0;
-                }
-                continue;
+        tvlring::AppendEscapedSlots(m_a.ch, from, count, out, next,
+                                    [this](int64_t x) -> const wxString& { return m_a.text[x]; });
+    }
+
+    // Slots from `from` on, `count` of them (the ring's `count` slots
+    // wrap after the last), copied to the end of `w`: a text of more or
+    // less than one character goes to its texts.
+    template <class Windows>
+    void CopyTo(int64_t from, size_t count, int64_t ringSlots, Windows& w) const
+    {
+        const size_t at = w.Grow(count);
+        int32_t* const ch = w.ch.data() + at;
+        int16_t* const code = w.code.data() + at;
+        int32_t* const rank = w.rank.data() + at;
+        if (!m_direct) {
+            int64_t x = from;
+            for (size_t k = 0; k < count; ++k, x = x + 1 >= ringSlots ? 0 : x + 1) {
+                code[k] = static_cast<int16_t>(m_ring.SlotCode(x));
+                rank[k] = static_cast<int32_t>(m_ring.SlotRank(x));
+                ch[k] = Windows::kFirstText - static_cast<int32_t>(w.texts.size());
+                const wxString& t = m_ring.SlotText(x);
+                w.texts.emplace_back(t.wc_str(), t.length());
             }
-            out.append(block, n);
-            n = 0;
-            AppendEscaped(x, out);
+            return;
         }
-        out.append(block, n);
+        // At most two runs of the ring's arrays: up to its end, and from 0.
+        size_t done = 0;
+        int64_t x = from;
+        while (done < count) {
+            const size_t n = std::min<size_t>(count - done, static_cast<size_t>(ringSlots - x));
+            std::memcpy(code + done, m_a.code + x, n * sizeof *code);
+            std::memcpy(rank + done, m_a.rank + x, n * sizeof *rank);
+            std::memcpy(ch + done, m_a.ch + x, n * sizeof *ch);
+            for (size_t k = done; k < done + n; ++k) {
+                const int32_t c = ch[k];
+                if (c >= 0 || c == Arrays::kNoText)
+                    continue;
+                ch[k] = Windows::kFirstText - static_cast<int32_t>(w.texts.size());
+                const wxString& t = m_a.text[x + static_cast<int64_t>(k - done)];
+                w.texts.emplace_back(t.wc_str(), t.length());
+            }
+            done += n;
+            x = 0;
+        }
     }
 
 private:
     using Arrays = ConcordanceRing::SlotArrays;
     static void AppendAllEscaped(const wxString& t, std::wstring& out)
     {
-        const wchar_t* p = t.wc_str();
-        for (size_t i = 0, n = t.length(); i < n; ++i)
-            MyFrameCore::AppendCharToXMLwithSpace(out, static_cast<uint32_t>(p[i]));
+        tvlring::AppendAllEscaped(t, out);
     }
     const ConcordanceRing& m_ring;
     Arrays m_a;

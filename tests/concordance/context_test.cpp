@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 
 #include "core/myframecore.h"
+#include "concordance/citationpipe.h"
 #include "core/tvl5core.h"
 #include "support/testenv.h"
 
@@ -387,4 +388,90 @@ TEST(KwicContext, WorkFileLivesInThePrivateTempFolder)
     EXPECT_TRUE(frame.contextWorkFile.Path().StartsWith(folder));
     EXPECT_EQ(frame.contextWorkFile.Path(), GetAppCore().TempSlot(3));
     frame.contextWorkFile.Close();
+}
+
+// The builders cut their citations from copies of the windows, on a thread
+// of their own: the copies give what the ring gives, also for windows that
+// wrap past the ring's last slot, texts longer or shorter than a character,
+// partner rows and both context orders.
+TEST(KwicContext, CutsFromCopiedWindowsEqualTheRingsCuts)
+{
+    struct Case {
+        const char* name;
+        bool whole, partner;
+        int order;
+        int32_t left, right;
+        int64_t start, key; // where the text goes, the key's slot
+    } cases[] = {
+        {"plain", false, false, 0, 12, 12, 100, 110},
+        {"whole words, right order", true, false, 2, 9, 9, 100, 110},
+        {"left order, partner rows", false, true, 1, 15, 15, 100, 110},
+        {"wrapping past the last slot", true, true, 2, 20, 20, 24990, 25002},
+        {"key at slot 0", false, false, 1, 8, 8, 24995, 0},
+    };
+    for (const Case& c : cases) {
+        WholeSetting whole(c.whole);
+        Fixture f;
+        f.ring.partner = c.partner;
+        f.frame.leftContextSize = c.left;
+        f.frame.rightContextSize = c.right;
+        f.frame.kwicOrder = c.order;
+        f.ring.Put(c.start, "one b<a>by & two\nthree baby four five six");
+        // A text of two characters, an empty one and an ignorable symbol.
+        f.ring.Set((c.key + 2) % 25005, "ab", CODE_ALPHA, 21);
+        f.ring.Set((c.key + 3) % 25005, "", CODE_SPACE);
+        f.ring.Set((c.key + 24999) % 25005, "-", CODE_IGNORE);
+
+        MyFrameCore::KwicCut ringCut;
+        ContextOrderKeys ringKeys;
+        f.frame.CutKwicCitation(4, c.key, ContextKeys(), 3, ringCut, &ringKeys);
+        const wxString* lineReference = nullptr;
+        std::wstring line;
+        f.frame.CutLineCitation(c.key, ContextKeys(), 3, lineReference, line);
+
+        CitationWindows windows;
+        f.frame.CopyKwicWindow(4, c.key, windows);
+        f.frame.CopyLineWindow(4, c.key, windows);
+        ASSERT_EQ(windows.items.size(), 2u) << c.name;
+        MyFrameCore::KwicCut copyCut;
+        ContextOrderKeys copyKeys;
+        f.frame.CutCopiedKwic(windows, 0, copyCut, &copyKeys);
+        std::wstring copiedLine;
+        windows.AppendEscaped(windows.items[1].first, windows.items[1].end, copiedLine);
+
+        EXPECT_EQ(copyCut.left, ringCut.left) << c.name;
+        EXPECT_EQ(copyCut.right, ringCut.right) << c.name;
+        EXPECT_FALSE(ringCut.left.empty() && ringCut.right.empty()) << c.name;
+        EXPECT_EQ(copyCut.orderKey.RowsText(), ringCut.orderKey.RowsText()) << c.name;
+        EXPECT_EQ(copyKeys.Count(), ringKeys.Count()) << c.name;
+        EXPECT_EQ(copyKeys.Bytes() > 0, ringKeys.Bytes() > 0) << c.name;
+        EXPECT_EQ(copiedLine, line) << c.name;
+        EXPECT_EQ(windows.ReferenceOf(windows.items[0]), lineReference->ToStdWstring()) << c.name;
+    }
+}
+
+TEST(CitationPipe, BatchesGoThroughInOrderAndAFailureDropsTheRest)
+{
+    for (const bool failing : {false, true}) {
+        std::vector<int32_t> seen;
+        CitationPipe pipe([&](CitationWindows& w) {
+            for (const CitationWindows::Item& item : w.items)
+                seen.push_back(item.number);
+            return !(failing && seen.size() >= 2 * CitationPipe::kBatchItems);
+        });
+        const int32_t total = static_cast<int32_t>(5 * CitationPipe::kBatchItems + 7);
+        for (int32_t n = 0; n < total; ++n) {
+            CitationWindows::Item item;
+            item.number = n;
+            pipe.Filling().items.push_back(item);
+            pipe.SubmitIfFull();
+        }
+        EXPECT_EQ(pipe.Finish(), !failing);
+        EXPECT_EQ(pipe.Failed(), failing);
+        // Every batch in order; after the failed one, none.
+        const size_t expected = failing ? 2 * CitationPipe::kBatchItems : static_cast<size_t>(total);
+        ASSERT_EQ(seen.size(), expected);
+        for (size_t k = 0; k < seen.size(); ++k)
+            ASSERT_EQ(seen[k], static_cast<int32_t>(k));
+    }
 }

@@ -1,0 +1,131 @@
+// Citation windows and the thread that cuts them.
+#include "concordance/citationpipe.h"
+
+#include "concordance/ringreader.h"
+
+#include <system_error>
+
+void CitationWindows::Clear()
+{
+    // The arrays keep their size for the next batch.
+    items.clear();
+    m_slots = 0;
+    texts.clear();
+    m_references = 0;
+}
+
+uint32_t CitationWindows::Reference(const wxString& reference)
+{
+    const std::wstring_view r(reference.wc_str(), reference.length());
+    if (m_references == 0 || references[m_references - 1] != r) {
+        if (m_references == references.size())
+            references.emplace_back();
+        references[m_references++].assign(r.data(), r.size());
+    }
+    return static_cast<uint32_t>(m_references - 1);
+}
+
+void CitationWindows::AppendEscaped(int64_t from, int64_t to, std::wstring& out) const
+{
+    if (to <= from)
+        return;
+    out.reserve(out.size() + static_cast<size_t>(to - from) + 16);
+    tvlring::AppendEscapedSlots(
+        ch.data(), from, static_cast<size_t>(to - from), out, [](int64_t x) { return x + 1; },
+        [this](int64_t x) -> const std::wstring& {
+            return texts[static_cast<size_t>(kFirstText - ch[static_cast<size_t>(x)])];
+        });
+}
+
+CitationPipe::CitationPipe(Work work)
+    : m_work(std::move(work)), m_filling(std::make_unique<CitationWindows>())
+{
+    try {
+        m_thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // No thread: every batch is done as it is handed on.
+    }
+}
+
+CitationPipe::~CitationPipe()
+{
+    Finish();
+}
+
+bool CitationPipe::Do(CitationWindows& batch)
+{
+    if (m_failed.load(std::memory_order_relaxed))
+        return false;
+    bool ok = false;
+    try {
+        ok = m_work(batch);
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok)
+        m_failed.store(true, std::memory_order_relaxed);
+    return ok;
+}
+
+void CitationPipe::Submit()
+{
+    if (m_filling->items.empty())
+        return;
+    if (!m_thread.joinable()) {
+        Do(*m_filling);
+        m_filling->Clear();
+        return;
+    }
+    std::unique_ptr<CitationWindows> next;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // A few batches wait at most: the scan may not run far ahead.
+        m_room.wait(lock, [this] { return m_queue.size() < 3; });
+        m_queue.push_back(std::move(m_filling));
+        if (!m_free.empty()) {
+            next = std::move(m_free.back());
+            m_free.pop_back();
+        }
+    }
+    m_wake.notify_one();
+    m_filling = next ? std::move(next) : std::make_unique<CitationWindows>();
+}
+
+void CitationPipe::Run()
+{
+    for (;;) {
+        std::unique_ptr<CitationWindows> batch;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return !m_queue.empty() || m_closing; });
+            if (m_queue.empty())
+                return;
+            batch = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        Do(*batch);
+        batch->Clear();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_free.push_back(std::move(batch));
+        }
+        m_room.notify_one();
+    }
+}
+
+bool CitationPipe::Finish()
+{
+    if (m_finished)
+        return !Failed();
+    m_finished = true;
+    Submit();
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_closing = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    return !Failed();
+}

@@ -1,0 +1,125 @@
+// The citations a concordance scan finds, with the ring slots their cuts
+// read copied out, handed in batches to a thread of their own that cuts
+// the contexts and writes the records, so the scan goes on meanwhile.
+#pragma once
+
+#include <wx/string.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The slots of some citations' windows, one after the other. A slot is a
+// character (>= 0), no text (kNoText) or text `texts[kFirstText - ch]`.
+struct CitationWindows {
+    static constexpr int32_t kNoText = -2;
+    static constexpr int32_t kFirstText = -3;
+    struct Item {
+        int32_t number = 0;
+        // The window is slots [first, end); the citation's own slot is key.
+        uint32_t first = 0, key = 0, end = 0;
+        // Its reference: an entry of `references`.
+        uint32_t reference = 0;
+    };
+    std::vector<Item> items;
+    std::vector<int32_t> ch;
+    std::vector<int16_t> code;
+    std::vector<int32_t> rank;
+    std::vector<std::wstring> texts;
+    // The references of the items, a new entry only when it changes; the
+    // first ReferenceCount() are in use (the others keep their buffers for
+    // the next batch, so a batch costs no allocation once warm).
+    std::vector<std::wstring> references;
+    size_t ReferenceCount() const { return m_references; }
+
+    // The slots in use: the arrays may be longer.
+    size_t Slots() const { return m_slots; }
+    // Room for `count` more slots; returns the first.
+    size_t Grow(size_t count)
+    {
+        const size_t at = m_slots;
+        m_slots += count;
+        if (ch.size() < m_slots) {
+            const size_t size = std::max(m_slots, 2 * ch.size());
+            ch.resize(size);
+            code.resize(size);
+            rank.resize(size);
+        }
+        return at;
+    }
+    void Clear();
+    // The item's reference, entered unless it is the one before.
+    uint32_t Reference(const wxString& reference);
+    const std::wstring& ReferenceOf(const Item& item) const { return references[item.reference]; }
+    // A slot's code, rank and text length, as the ring's readers give them.
+    int64_t Code(int64_t x) const { return code[static_cast<size_t>(x)]; }
+    int64_t Rank(int64_t x) const { return rank[static_cast<size_t>(x)]; }
+    size_t Length(int64_t x) const
+    {
+        const int32_t c = ch[static_cast<size_t>(x)];
+        return c >= 0 ? 1 : c == kNoText ? 0 : texts[static_cast<size_t>(kFirstText - c)].length();
+    }
+    // Slots [from, to) escaped as the context writers escape them.
+    void AppendEscaped(int64_t from, int64_t to, std::wstring& out) const;
+
+private:
+    size_t m_slots = 0;
+    size_t m_references = 0;
+};
+
+// Steps through the copied slots of one window: no ring, so no wrap.
+struct LinearSteps {
+    int64_t Next(int64_t x) const { return x + 1; }
+    int64_t Prev(int64_t x) const { return x - 1; }
+    int64_t Distance(int64_t a, int64_t b) const { return b - a; }
+};
+
+// Batches in order through `work`, on a thread of its own (or at once, when
+// no thread can be started). A failed batch makes every later one dropped.
+class CitationPipe {
+public:
+    using Work = std::function<bool(CitationWindows&)>;
+    // A batch is handed on once it holds this many citations or slots.
+    static constexpr size_t kBatchItems = 1024;
+    static constexpr size_t kBatchSlots = size_t{1} << 17;
+
+    explicit CitationPipe(Work work);
+    ~CitationPipe();
+    CitationPipe(const CitationPipe&) = delete;
+    CitationPipe& operator=(const CitationPipe&) = delete;
+
+    // The batch the scan fills.
+    CitationWindows& Filling() { return *m_filling; }
+    // Hands the filling batch on when it is full.
+    void SubmitIfFull()
+    {
+        if (m_filling->items.size() >= kBatchItems || m_filling->Slots() >= kBatchSlots)
+            Submit();
+    }
+    void Submit();
+    // Hands on the rest and waits until every batch is done; false when one
+    // failed.
+    bool Finish();
+    bool Failed() const { return m_failed.load(std::memory_order_relaxed); }
+
+private:
+    void Run();
+    bool Do(CitationWindows& batch);
+    Work m_work;
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_room;
+    std::deque<std::unique_ptr<CitationWindows>> m_queue, m_free;
+    std::unique_ptr<CitationWindows> m_filling;
+    bool m_closing = false;
+    bool m_finished = false;
+    std::atomic<bool> m_failed{false};
+    std::thread m_thread;
+};
