@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -221,9 +222,13 @@ int main(int argc, char** argv)
     const auto t1 = std::chrono::steady_clock::now();
     frame.DoConcordanceXmlView(doc, kwic ? "Kwic" : "Line", 0, count, hw, "Keys", 1.0f);
     const double page = benchutil::Seconds(t1);
-    std::printf("%s%s%s of \"the\": %d citations, %.2f s, first page %.3f s\n",
+    // The scanning thread's own time: the cuts and the line reading run on
+    // threads of their own.
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    std::printf("%s%s%s of \"the\": %d citations, %.2f s, first page %.3f s, scanning thread %.2f s\n",
                 kwic ? "KWIC" : "line", kwic ? " " : "", kwic ? order.c_str() : "", count, built,
-                page);
+                page, static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9);
     // The whole result as a document, so that two builds can be compared.
     const char* dump = kwic ? (argc > 4 ? argv[4] : nullptr) : (argc > 3 ? argv[3] : nullptr);
     if (dump && !frame.ResultDocument()->Save(wxString::FromUTF8(dump))) {

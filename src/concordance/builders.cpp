@@ -53,6 +53,18 @@ struct MyFrameCore::ConcordanceBuild {
 
 namespace {
 
+// Lets the symbol stream read and scan lines ahead on a thread of its own
+// for the lifetime of the guard.
+struct LinesReadAhead {
+    explicit LinesReadAhead(MyFrameCore& f) : frame(f) { frame.linePrefetchAllowed = true; }
+    ~LinesReadAhead()
+    {
+        frame.linePrefetchAllowed = false;
+        frame.StopLinePrefetch();
+    }
+    MyFrameCore& frame;
+};
+
 // Shows the busy cursor for the lifetime of the guard.
 struct BusyGuard {
     explicit BusyGuard(EngineHost& h) : host(h) { host.SetBusy(true); }
@@ -615,7 +627,12 @@ void BuildConcordance(MyFrameCore& f, wxXmlDocument* document, bool kwic, const 
     bool built = false;
     if (StartBuild(f, b, kind, method, headwords, numbers, exactWords)) {
         StartCutting(f, b);
-        MyFrameCore::ConcordanceScanEnd end = f.ScanForCitations(b);
+        MyFrameCore::ConcordanceScanEnd end;
+        {
+            // The texts' lines are read and scanned ahead meanwhile.
+            LinesReadAhead ahead(f);
+            end = f.ScanForCitations(b);
+        }
         if (b.pipe) {
             if (!b.pipe->Finish() && end != MyFrameCore::ConcordanceScanEnd::Stopped)
                 end = MyFrameCore::ConcordanceScanEnd::Failed;

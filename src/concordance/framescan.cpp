@@ -61,6 +61,7 @@ void FrameConcordanceScan::LengthOfReferences(const wxString& reference, int32_t
 void FrameConcordanceScan::Prepare(bool matchPartnerLetters)
 {
     MyFrameCore& f = *m_frame;
+    f.StopLinePrefetch();
     f.matchPartnerLetters = matchPartnerLetters;
     f.symbolLine = 0;
     f.symbolCode = 0;
@@ -79,6 +80,7 @@ void FrameConcordanceScan::Prepare(bool matchPartnerLetters)
 bool FrameConcordanceScan::OpenText(const wxString& location, int32_t textNumber,
                                     const wxString& encoding)
 {
+    m_frame->StopLinePrefetch();
     m_frame->fileIndex = textNumber;
     return !m_frame->scanner.KPMopen(location, textNumber, encoding);
 }
@@ -90,11 +92,10 @@ void FrameConcordanceScan::StartAndFillAhead()
     f.scannedSymbolText.clear();
     f.symbolCode = 0;
     f.YieldIfDue();
-    f.scanner.KPMlinein();
     f.lineCount = 0;
     f.lineNumberBase = -1;
     f.symbolLine = -1;
-    f.KPMscan();
+    f.ReadAndScanLine();
     // The first reference names the text actually opened (not always the
     // first of the project).
     f.symbolFileIndex = f.fileIndex;

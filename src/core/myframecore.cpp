@@ -18,6 +18,7 @@ MyFrameCore::MyFrameCore(EngineHost* host) : m_host(host ? host : &m_nullHost)
 
 MyFrameCore::~MyFrameCore()
 {
+    StopLinePrefetch();
     delete collocationsDocument;
     DropCompactResult();
     delete resultDocument;

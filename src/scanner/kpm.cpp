@@ -96,7 +96,9 @@ KPM::~KPM()
 
 void KPM::Message(const wxString& text)
 {
-    if (m_owner)
+    if (messageSink)
+        messageSink->push_back(text);
+    else if (m_owner)
         m_owner->Host().ShowMessage(text);
     else
         wxLogMessage("%s", text);
@@ -104,7 +106,7 @@ void KPM::Message(const wxString& text)
 
 void KPM::Yield()
 {
-    if (m_owner)
+    if (m_owner && !messageSink)
         m_owner->YieldIfDue();
 }
 
@@ -204,7 +206,7 @@ bool KPM::LoadProgram(const wxString& program)
 
 // --- interpreter ------------------------------------------------------------
 
-uint64_t KPM::s_singleTablesGeneration = 1;
+alignas(64) uint64_t KPM::s_singleTablesGeneration = 1;
 
 void KPM::SingleTablesChanged()
 {

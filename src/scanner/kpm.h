@@ -50,7 +50,9 @@ class MyFrameCore;
 class wxFSFile;
 class wxInputStream;
 
-class KPM {
+// Kept on cache lines of its own: a thread of its own may read lines with it
+// (LinePrefetch) while the owner works on the members around it.
+class alignas(64) KPM {
 public:
     // `owner` receives messages (its host) and yields; null: silent, no yields.
     explicit KPM(MyFrameCore* owner = nullptr);
@@ -143,6 +145,10 @@ public:
     static wxString StripMarkup(const wxString& page);
 
     // --- state (public: the readers use the members directly) -------------
+    // Where the scanner's messages go while it reads on another thread
+    // (none: to the owner at once); it does not yield meanwhile.
+    std::vector<wxString>* messageSink = nullptr;
+
     bool endOfInput = true;
     int32_t framePointer = 0;
     int32_t cellCount = 10;
@@ -188,7 +194,7 @@ private:
     std::vector<Remembered> m_remembered;
     uint64_t m_rememberedGeneration = 0;
     // Raised by every change of the single-character tables.
-    static uint64_t s_singleTablesGeneration;
+    alignas(64) static uint64_t s_singleTablesGeneration;
     uint64_t m_rememberedFills = 0;
 
     // The open input.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "scanner/kpm.h"
+#include "scanner/linesymbols.h"
 
 struct PlainWord;
 

@@ -22,97 +22,49 @@ wxString MyFrameCore::ResolveTextLocation(const wxString& stored) const
 
 bool MyFrameCore::KPMscan()
 {
-    // The 0 that closes the last line of an input stands alone on a line of
-    // its own after a final line break (and in an empty input): that is no
-    // line of the text, and the end of the input follows.
-    if (scanner.lineEnd - scanner.inputStart == 1 && scanner.cells[scanner.inputStart] == 0)
-        scanner.KPMlinein();
+    lineSymbols.Scan(scanner, currentProject.eol.empty() ? wxString("/") : currentProject.eol,
+                     kStreamPlainCodes);
+    codetype = lineSymbols.lastCode;
+    StartScannedLine();
+    return true;
+}
+
+void MyFrameCore::StartScannedLine()
+{
     LineSymbols& ls = lineSymbols;
-    ls.count = 0;
-    ls.extraCount = 0;
     ls.line = lineCount;
     ls.file = fileIndex;
     logicalLineHasWord = false;
-    // At most one symbol a character and the two of the line's end: room
-    // for the whole line, so the table's runs are written without a check.
-    const size_t room = static_cast<size_t>(std::max(0, scanner.lineEnd - scanner.readPos)) + 4;
-    if (ls.from.size() < room) {
-        ls.from.resize(room);
-        ls.length.resize(room);
-        ls.rank.resize(room);
-        ls.code.resize(room);
-        ls.ch.resize(room);
-    }
-    auto slot = [&](int64_t rank, int64_t code) {
-        if (ls.count == ls.from.size()) {
-            ls.from.push_back(0);
-            ls.length.push_back(0);
-            ls.rank.push_back(0);
-            ls.code.push_back(0);
-            ls.ch.push_back(0);
-        }
-        const size_t i = ls.count++;
-        ls.rank[i] = static_cast<int32_t>(rank);
-        ls.code[i] = static_cast<int32_t>(code);
-        return i;
-    };
-    auto extra = [&](size_t i, const wxString& text) {
-        if (ls.extraCount == ls.extra.size())
-            ls.extra.emplace_back();
-        ls.extra[ls.extraCount] = text;
-        ls.from[i] = static_cast<int32_t>(ls.extraCount++);
-        ls.length[i] = -1;
-        ls.ch[i] = -1;
-    };
-    auto eolText = [&]() -> wxString {
-        return currentProject.eol.empty() ? wxString("/") : currentProject.eol;
-    };
-    static wxString other;
-    int64_t rank = 0;
-    const int32_t* const cells = scanner.cells.data();
-    for (;;) {
-        // Most characters are symbols of their own with a plain code: a
-        // run of them straight from the per-character table.
-        if (ls.count < ls.from.size()) {
-            const int32_t runStart = scanner.readPos;
-            const size_t n = scanner.TakeRememberedRun(ls.rank.data() + ls.count,
-                                                       ls.code.data() + ls.count,
-                                                       ls.ch.data() + ls.count,
-                                                       ls.from.size() - ls.count, kStreamPlainCodes);
-            int32_t* const from = ls.from.data() + ls.count;
-            int32_t* const length = ls.length.data() + ls.count;
-            for (size_t k = 0; k < n; ++k) {
-                from[k] = runStart + static_cast<int32_t>(k);
-                length[k] = 1;
-            }
-            ls.count += n;
-        }
-        const int32_t at = scanner.readPos;
-        bool isOther = false;
-        scanner.KPMsymbolInLine(&rank, &codetype, isOther, other);
-        const int32_t n = scanner.readPos - at;
-        // A lone 0 (the end of the input) is no symbol.
-        if (isOther ? (other.length() == 1 && other[0] == 0) : (n == 1 && cells[at] == 0))
-            codetype = CODE_JUNK;
-        if (codetype == CODE_JUNK)
-            continue;
-        if (codetype == CODE_ACTUAL_EOL)
-            extra(slot(0, CODE_EOL), eolText());
-        const size_t i = slot(rank, codetype);
-        // The text stands in the line unless the scanner gave another (a
-        // forced space reads as a blank).
-        if (isOther) {
-            extra(i, other);
-        } else {
-            ls.from[i] = at;
-            ls.length[i] = n;
-            ls.ch[i] = n == 1 ? cells[at] : -1;
-        }
-        if (codetype >= CODE_ACTUAL_EOL)
-            break;
-    }
     lineSymbolIndex = 0;
-    return true;
+}
+
+void MyFrameCore::ReadAndScanLine()
+{
+    if (linePrefetchAllowed && !linePrefetch) {
+        linePrefetch = std::make_unique<LinePrefetch>(
+            scanner, currentProject.eol.empty() ? wxString("/") : currentProject.eol,
+            kStreamPlainCodes);
+        if (!linePrefetch->Started())
+            linePrefetch.reset();
+    }
+    if (linePrefetch) {
+        if (linePrefetch->Take(lineSymbols)) {
+            for (const wxString& message : lineSymbols.messages)
+                Host().ShowMessage(message);
+            codetype = lineSymbols.lastCode;
+            StartScannedLine();
+            return;
+        }
+        // The text's last line was taken: any further line is read here.
+        StopLinePrefetch();
+    }
+    scanner.KPMlinein();
+    KPMscan();
+}
+
+void MyFrameCore::StopLinePrefetch()
+{
+    linePrefetch.reset();
 }
 
 void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, int32_t& file,
@@ -125,6 +77,7 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
         return;
     }
     if (code == CODE_ACTUAL_EOF) {
+        StopLinePrefetch();
         scanner.CloseInput();
         for (;;) {
             text = " ";
@@ -149,16 +102,14 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
             }
             strayMarkerReported = false;
             YieldIfDue();
-            scanner.KPMlinein();
             ++lineCount;
-            KPMscan();
+            ReadAndScanLine();
             code = 0;
             break;
         }
     } else if (code == CODE_ACTUAL_EOL) {
-        scanner.KPMlinein();
         ++lineCount;
-        KPMscan();
+        ReadAndScanLine();
     }
     const LineSymbols& ls = lineSymbols;
     if (lineSymbolIndex >= 0 && static_cast<size_t>(lineSymbolIndex) < ls.count) {
@@ -167,9 +118,9 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
             // Most symbols are one character: kept in the slot's own buffer
             // without a call into the string library.
             text.clear();
-            text += static_cast<wchar_t>(scanner.cells[static_cast<size_t>(ls.from[i])]);
+            text += static_cast<wchar_t>(*ls.Cells(ls.from[i]));
         } else if (ls.length[i] >= 0)
-            text.assign(reinterpret_cast<const wchar_t*>(scanner.cells.data() + ls.from[i]),
+            text.assign(reinterpret_cast<const wchar_t*>(ls.Cells(ls.from[i])),
                         static_cast<size_t>(ls.length[i]));
         else
             text = ls.extra[static_cast<size_t>(ls.from[i])];

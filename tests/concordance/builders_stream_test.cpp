@@ -251,3 +251,29 @@ TEST(BuildersOverTheStream, ContextOrderAgreesWithTheVocabulary)
         EXPECT_LT(refs.Find("2"), refs.Find("3")) << order << " " << refs;
     }
 }
+
+// The lines of a text are read and scanned ahead on a thread of their own:
+// what the scanner says on the way reaches the user once, in the order of
+// the lines, and every text of the project is read to its end.
+TEST(ConcordanceBuildersOverTheStream, NoticesOfLinesReadAheadComeInOrder)
+{
+    StreamBuild b;
+    std::string first;
+    for (int line = 1; line <= 1000; ++line) {
+        if (line == 300)
+            first += "caf\xE9 ";
+        if (line == 600)
+            first += std::string(250000, 'x') + "\n";
+        first += "alpha beta\n";
+    }
+    const wxString firstPath = b.r.AddText(first);
+    int32_t count = 0;
+    const wxString result = b.Run(true, false, "Keys", "word", {"alpha"}, &count);
+    // Three in the fixture's texts, one a line in this one.
+    EXPECT_EQ(count, 3 + 1000);
+    ASSERT_EQ(b.r.host.messages.size(), 2u);
+    EXPECT_NE(b.r.host.messages[0].find("line 300"), wxString::npos)
+        << b.r.host.messages[0].utf8_string();
+    EXPECT_EQ(b.r.host.messages[1].utf8_string(), ("Line exceeds MSIZE=200000 (" + firstPath + ", line 600)").utf8_string());
+    EXPECT_NE(result.find("theRef=L1000;"), wxString::npos);
+}

@@ -1,0 +1,216 @@
+// A text's physical lines as the concordance stream's scanner leaves them,
+// and the thread that reads and scans them ahead.
+#include "scanner/linesymbols.h"
+
+#include "core/tvlcommon.h"
+#include "scanner/kpm.h"
+
+#include <algorithm>
+#include <system_error>
+
+void LineSymbols::Scan(KPM& scanner, const wxString& eolText, uint32_t plainCodes)
+{
+    // The 0 that closes the last line of an input stands alone on a line of
+    // its own after a final line break (and in an empty input): that is no
+    // line of the text, and the end of the input follows.
+    if (scanner.lineEnd - scanner.inputStart == 1 && scanner.cells[scanner.inputStart] == 0)
+        scanner.KPMlinein();
+    LineSymbols& ls = *this;
+    ls.count = 0;
+    ls.extraCount = 0;
+    // At most one symbol a character and the two of the line's end: room
+    // for the whole line, so the table's runs are written without a check.
+    const size_t room = static_cast<size_t>(std::max(0, scanner.lineEnd - scanner.readPos)) + 4;
+    if (ls.from.size() < room) {
+        ls.from.resize(room);
+        ls.length.resize(room);
+        ls.rank.resize(room);
+        ls.code.resize(room);
+        ls.ch.resize(room);
+    }
+    auto slot = [&](int64_t rank, int64_t code) {
+        if (ls.count == ls.from.size()) {
+            ls.from.push_back(0);
+            ls.length.push_back(0);
+            ls.rank.push_back(0);
+            ls.code.push_back(0);
+            ls.ch.push_back(0);
+        }
+        const size_t i = ls.count++;
+        ls.rank[i] = static_cast<int32_t>(rank);
+        ls.code[i] = static_cast<int32_t>(code);
+        return i;
+    };
+    auto extra = [&](size_t i, const wxString& text) {
+        if (ls.extraCount == ls.extra.size())
+            ls.extra.emplace_back();
+        ls.extra[ls.extraCount] = text;
+        ls.from[i] = static_cast<int32_t>(ls.extraCount++);
+        ls.length[i] = -1;
+        ls.ch[i] = -1;
+    };
+    // The text a scanner gives for a symbol in place of the line's own.
+    wxString& other = m_other;
+    int64_t rank = 0;
+    int64_t codetype = 0;
+    const int32_t* const cells = scanner.cells.data();
+    const int32_t lineStart = scanner.readPos;
+    for (;;) {
+        // Most characters are symbols of their own with a plain code: a
+        // run of them straight from the per-character table.
+        if (ls.count < ls.from.size()) {
+            const int32_t runStart = scanner.readPos;
+            const size_t n = scanner.TakeRememberedRun(ls.rank.data() + ls.count,
+                                                       ls.code.data() + ls.count,
+                                                       ls.ch.data() + ls.count,
+                                                       ls.from.size() - ls.count, plainCodes);
+            int32_t* const from = ls.from.data() + ls.count;
+            int32_t* const length = ls.length.data() + ls.count;
+            for (size_t k = 0; k < n; ++k) {
+                from[k] = runStart + static_cast<int32_t>(k);
+                length[k] = 1;
+            }
+            ls.count += n;
+        }
+        const int32_t at = scanner.readPos;
+        bool isOther = false;
+        scanner.KPMsymbolInLine(&rank, &codetype, isOther, other);
+        const int32_t n = scanner.readPos - at;
+        // A lone 0 (the end of the input) is no symbol.
+        if (isOther ? (other.length() == 1 && other[0] == 0) : (n == 1 && cells[at] == 0))
+            codetype = CODE_JUNK;
+        if (codetype == CODE_JUNK)
+            continue;
+        if (codetype == CODE_ACTUAL_EOL)
+            extra(slot(0, CODE_EOL), eolText);
+        const size_t i = slot(rank, codetype);
+        // The text stands in the line unless the scanner gave another (a
+        // forced space reads as a blank).
+        if (isOther) {
+            extra(i, other);
+        } else {
+            ls.from[i] = at;
+            ls.length[i] = n;
+            ls.ch[i] = n == 1 ? cells[at] : -1;
+        }
+        if (codetype >= CODE_ACTUAL_EOL)
+            break;
+    }
+    lastCode = codetype;
+    // The line's characters, for the symbols' texts (the cells after the
+    // line are the scanner's scratch).
+    cellsFrom = lineStart;
+    const size_t first = static_cast<size_t>(std::max(0, lineStart));
+    const size_t last = std::min(scanner.cells.size(),
+                                 static_cast<size_t>(std::max(scanner.lineEnd, lineStart)) + 1);
+    this->cells.assign(scanner.cells.begin() + static_cast<std::ptrdiff_t>(first),
+                 scanner.cells.begin() + static_cast<std::ptrdiff_t>(std::max(first, last)));
+}
+
+
+LinePrefetch::LinePrefetch(KPM& scanner, const wxString& eolText, uint32_t plainCodes)
+    : m_scanner(scanner), m_eol(eolText), m_plainCodes(plainCodes)
+{
+    try {
+        m_thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // No thread: the caller reads the lines itself.
+    }
+}
+
+LinePrefetch::~LinePrefetch()
+{
+    Stop();
+}
+
+void LinePrefetch::Run()
+{
+    for (;;) {
+        std::unique_ptr<Batch> batch;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            // A few batches ahead at most.
+            m_room.wait(lock, [this] { return m_stop || m_queue.size() < 4; });
+            if (m_stop)
+                break;
+            if (!m_free.empty()) {
+                batch = std::move(m_free.back());
+                m_free.pop_back();
+            }
+        }
+        if (!batch)
+            batch = std::make_unique<Batch>();
+        batch->count = 0;
+        bool last = false;
+        try {
+            while (batch->count < kBatchLines && !last) {
+                if (batch->lines.size() == batch->count)
+                    batch->lines.emplace_back();
+                LineSymbols& line = batch->lines[batch->count++];
+                line.messages.clear();
+                // What the scanner says goes with the line, shown when the
+                // line is taken; the taker yields to the user.
+                m_scanner.messageSink = &line.messages;
+                m_scanner.KPMlinein();
+                line.Scan(m_scanner, m_eol, m_plainCodes);
+                m_scanner.messageSink = nullptr;
+                last = line.lastCode != CODE_ACTUAL_EOL;
+            }
+        } catch (...) {
+            // Out of memory: the text ends here, as a text that cannot be
+            // read further.
+            m_scanner.messageSink = nullptr;
+            last = true;
+            if (batch->count > 0) {
+                LineSymbols& line = batch->lines[batch->count - 1];
+                line.count = line.extraCount = 0;
+                line.cells.clear();
+                line.lastCode = CODE_ACTUAL_EOF;
+            }
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.push_back(std::move(batch));
+            if (last)
+                m_ended = true;
+        }
+        m_ready.notify_one();
+        if (last)
+            return;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ended = true;
+}
+
+bool LinePrefetch::Take(LineSymbols& line)
+{
+    if (!m_taking || m_next >= m_taking->count) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_taking) {
+            // The lines handed out now hold the taker's old buffers.
+            m_free.push_back(std::move(m_taking));
+            m_room.notify_one();
+        }
+        m_ready.wait(lock, [this] { return !m_queue.empty() || m_ended || m_stop; });
+        if (m_queue.empty())
+            return false;
+        m_taking = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_next = 0;
+        m_room.notify_one();
+    }
+    std::swap(line, m_taking->lines[m_next++]);
+    return true;
+}
+
+void LinePrefetch::Stop()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_room.notify_one();
+    m_thread.join();
+}

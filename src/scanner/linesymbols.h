@@ -1,0 +1,84 @@
+// One physical line of a text as the concordance stream's scanner leaves
+// it, and the thread that reads and scans the lines of a text ahead.
+#pragma once
+
+#include <wx/string.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class KPM;
+
+// The current physical line, one entry per symbol; `count` entries in use.
+// A symbol's text is where it stands in the line (`from`, `length`, cells
+// as the scanner numbers them), or, with length -1, extra[from] (the
+// end-of-line text, a forced space); nothing is copied until the symbol is
+// read.
+struct LineSymbols {
+    std::vector<int32_t> from, length;
+    std::vector<int32_t> rank, code;
+    // The character of a symbol of one character of the line, else -1.
+    std::vector<int32_t> ch;
+    // The line's number and text, the same for all its symbols.
+    int64_t line = 0;
+    int32_t file = 0;
+    std::vector<wxString> extra;
+    size_t count = 0, extraCount = 0;
+    // The line's characters: cells[k] is the scanner's cell cellsFrom + k.
+    std::vector<int32_t> cells;
+    int32_t cellsFrom = 0;
+    // The code of the line's last symbol (an end of line or of the text).
+    int64_t lastCode = 0;
+    // What the scanner said while it read the line, to be shown with it.
+    std::vector<wxString> messages;
+
+    const int32_t* Cells(int32_t at) const { return cells.data() + (at - cellsFrom); }
+    // Scans the line `scanner` holds into this record (reading on when it
+    // holds only the 0 that ends its input); `plainCodes` as
+    // KPM::TakeRememberedRun takes them.
+    void Scan(KPM& scanner, const wxString& eolText, uint32_t plainCodes);
+
+private:
+    wxString m_other;
+};
+
+// Reads and scans the lines of the text open in a scanner on a thread of
+// its own, a few batches ahead, until the line that ends the text. While it
+// runs nothing else may use the scanner.
+class LinePrefetch {
+public:
+    LinePrefetch(KPM& scanner, const wxString& eolText, uint32_t plainCodes);
+    ~LinePrefetch();
+    LinePrefetch(const LinePrefetch&) = delete;
+    LinePrefetch& operator=(const LinePrefetch&) = delete;
+
+    // The next line, swapped into `line`; false once the text's last line
+    // was taken.
+    bool Take(LineSymbols& line);
+    // Ends the thread (it may have read lines not taken).
+    void Stop();
+    bool Started() const { return m_thread.joinable(); }
+
+private:
+    struct Batch {
+        std::vector<LineSymbols> lines;
+        size_t count = 0;
+    };
+    static constexpr size_t kBatchLines = 128;
+    void Run();
+    KPM& m_scanner;
+    wxString m_eol;
+    uint32_t m_plainCodes;
+    std::mutex m_mutex;
+    std::condition_variable m_ready, m_room;
+    std::deque<std::unique_ptr<Batch>> m_queue, m_free;
+    std::unique_ptr<Batch> m_taking;
+    size_t m_next = 0;
+    bool m_stop = false, m_ended = false;
+    std::thread m_thread;
+};
