@@ -1,6 +1,7 @@
 // The compact concordance result: packed records, groups, order keys.
 #include "concordance/citationstore.h"
 
+#include "core/parallelsort.h"
 #include "output/xmlappend.h"
 
 #include <wx/filefn.h>
@@ -429,7 +430,7 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
         }
         entries[k] = e;
     }
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    tvlsort::ParallelStableSort(entries, [&](const Entry& a, const Entry& b) {
         if (a.head != b.head)
             return a.head < b.head;
         if (a.prefix[0] != b.prefix[0])
