@@ -14,6 +14,19 @@ void CitationWindows::Clear()
     m_references = 0;
 }
 
+void CitationWindows::Truncate(size_t slots)
+{
+    if (slots >= m_slots)
+        return;
+    // The texts of the dropped slots are the last ones entered.
+    size_t keep = texts.size();
+    for (size_t x = slots; x < m_slots; ++x)
+        if (ch[x] <= kFirstText)
+            keep = std::min(keep, static_cast<size_t>(kFirstText - ch[x]));
+    texts.resize(keep);
+    m_slots = slots;
+}
+
 uint32_t CitationWindows::Reference(const wxString& reference)
 {
     const std::wstring_view r(reference.wc_str(), reference.length());

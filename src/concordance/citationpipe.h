@@ -28,6 +28,9 @@ struct CitationWindows {
         uint32_t first = 0, key = 0, end = 0;
         // Its reference: an entry of `references`.
         uint32_t reference = 0;
+        // The copy holds the slots the contexts can reach, not the
+        // contexts' own window: they are measured on it.
+        bool measure = false;
     };
     std::vector<Item> items;
     std::vector<int32_t> ch;
@@ -56,6 +59,8 @@ struct CitationWindows {
         return at;
     }
     void Clear();
+    // Drops the slots from `slots` on (and the texts they hold).
+    void Truncate(size_t slots);
     // The item's reference, entered unless it is the one before.
     uint32_t Reference(const wxString& reference);
     const std::wstring& ReferenceOf(const Item& item) const { return references[item.reference]; }
@@ -77,6 +82,8 @@ private:
 
 // Steps through the copied slots of one window: no ring, so no wrap.
 struct LinearSteps {
+    // A walk on a copy ends within it before this.
+    int64_t reach = INT64_MAX / 4;
     int64_t Next(int64_t x) const { return x + 1; }
     int64_t Prev(int64_t x) const { return x - 1; }
     int64_t Distance(int64_t a, int64_t b) const { return b - a; }

@@ -306,12 +306,14 @@ void CutContexts(const Slots& slots, const Step& step, const ConcordanceRing& ri
 
 } // namespace
 
-void MyFrameCore::KwicWindow(int64_t s, int64_t& l, int64_t& r) const
+namespace {
+
+// Where the contexts of a citation at `s` start and end, read through
+// `slots` (the ring's, or a copy of the slots around the citation).
+template <class Slots, class Step>
+void WindowOf(const Slots& slots, const Step& step, int64_t s, int32_t leftSize,
+              int32_t rightSize, bool whole, int64_t& l, int64_t& r)
 {
-    const ConcordanceRing& ring = *concordanceRing;
-    const tvlring::Steps step(ring.SlotCount());
-    const bool whole = GetAppCore().config.Whole;
-    const RingReader slots(ring);
     auto isWord = [&](int64_t x) { return IsWordCode(slots.Code(x)); };
     // Between two word symbols a word ends after a left-bound or unique
     // symbol and before a right-bound or unique one: a gap without a blank.
@@ -324,11 +326,11 @@ void MyFrameCore::KwicWindow(int64_t s, int64_t& l, int64_t& r) const
 
     // Right end r: the first slot after the right context.
     r = s;
-    if (rightContextSize >= 1) {
+    if (rightSize >= 1) {
         int64_t total = 0, x = s, n = 0;
         for (;;) {
             total += len(x);
-            if (total >= rightContextSize) {
+            if (total >= rightSize) {
                 r = step.Next(x);
                 break;
             }
@@ -355,11 +357,11 @@ void MyFrameCore::KwicWindow(int64_t s, int64_t& l, int64_t& r) const
     // Left start l: the first slot of the left context.
     const int64_t p = step.Prev(s);
     l = s;
-    if (leftContextSize >= 1) {
+    if (leftSize >= 1) {
         int64_t c = p, total = 0, x = p, n = 0;
         for (;;) {
             total += len(x);
-            if (total >= leftContextSize) {
+            if (total >= leftSize) {
                 c = step.Prev(x);
                 break;
             }
@@ -376,6 +378,15 @@ void MyFrameCore::KwicWindow(int64_t s, int64_t& l, int64_t& r) const
         }
         l = step.Next(c);
     }
+}
+
+} // namespace
+
+void MyFrameCore::KwicWindow(int64_t s, int64_t& l, int64_t& r) const
+{
+    const ConcordanceRing& ring = *concordanceRing;
+    WindowOf(RingReader(ring), tvlring::Steps(ring.SlotCount()), s, leftContextSize,
+             rightContextSize, GetAppCore().config.Whole, l, r);
 }
 
 void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& keys,
@@ -404,13 +415,49 @@ void MyFrameCore::CopyKwicWindow(int32_t number, int64_t s, CitationWindows& win
 {
     const ConcordanceRing& ring = *concordanceRing;
     const tvlring::Steps step(ring.SlotCount());
-    int64_t l = s, r = s;
-    KwicWindow(s, l, r);
     CitationWindows::Item item;
     item.number = number;
     item.reference = windows.Reference(ring.SlotReference(s));
     item.first = static_cast<uint32_t>(windows.Slots());
     const RingReader slots(ring);
+    // Most citations: the slots around the key that the contexts can reach
+    // are copied as they stand, and the contexts are measured on the copy.
+    // A context takes a slot for each character of its size, and a slot
+    // more for each slot without text (an end of line) on its way: with
+    // fewer of those in the copy than its margin, it ends within the copy.
+    // A word the whole-word rule follows beyond the copy takes the exact
+    // window.
+    constexpr int64_t kMargin = 6;
+    const int64_t left = leftContextSize, right = rightContextSize;
+    if (left >= 0 && right >= 0 && left + right + 2 * kMargin < step.reach) {
+        const int64_t before = left + kMargin, after = right + kMargin;
+        const int64_t from = s - before < 0 ? s - before + step.count : s - before;
+        slots.CopyTo(from, static_cast<size_t>(before), step.count, windows);
+        item.key = static_cast<uint32_t>(windows.Slots());
+        slots.CopyTo(s, static_cast<size_t>(after), step.count, windows);
+        item.end = static_cast<uint32_t>(windows.Slots());
+        int64_t emptyBefore = 0, emptyAfter = 0;
+        for (int64_t x = item.first; x < item.key; ++x)
+            emptyBefore += windows.Length(x) == 0;
+        for (int64_t x = item.key; x < item.end; ++x)
+            emptyAfter += windows.Length(x) == 0;
+        bool enough = emptyBefore < kMargin && emptyAfter < kMargin;
+        if (enough && GetAppCore().config.Whole && right >= 1) {
+            // The key word followed forward ends within the copy.
+            bool gap = false;
+            for (int64_t x = item.key + 1; x < item.end && !gap; ++x)
+                gap = !IsWordCode(windows.Code(x));
+            enough = gap;
+        }
+        if (enough) {
+            item.measure = true;
+            windows.items.push_back(item);
+            return;
+        }
+        windows.Truncate(item.first);
+    }
+    int64_t l = s, r = s;
+    KwicWindow(s, l, r);
     slots.CopyTo(l, static_cast<size_t>(step.Distance(l, s)), step.count, windows);
     item.key = static_cast<uint32_t>(windows.Slots());
     slots.CopyTo(s, static_cast<size_t>(step.Distance(s, r)), step.count, windows);
@@ -423,8 +470,12 @@ void MyFrameCore::CutCopiedKwic(const CitationWindows& windows, size_t at, KwicC
 {
     const CitationWindows::Item& item = windows.items[at];
     const int order = kwicOrder >= 0 && kwicOrder <= 2 ? kwicOrder : 0;
-    CutContexts(windows, LinearSteps(), *concordanceRing, order, item.number, item.first,
-                item.key, item.end, cut, orderKeys,
+    int64_t l = item.first, r = item.end;
+    if (item.measure)
+        WindowOf(windows, LinearSteps(), item.key, leftContextSize, rightContextSize,
+                 GetAppCore().config.Whole, l, r);
+    CutContexts(windows, LinearSteps(), *concordanceRing, order, item.number, l, item.key, r,
+                cut, orderKeys,
                 [&](int64_t from, int64_t to, std::wstring& out) {
                     windows.AppendEscaped(from, to, out);
                 });

@@ -409,6 +409,9 @@ TEST(KwicContext, CutsFromCopiedWindowsEqualTheRingsCuts)
         {"wrapping past the last slot", true, true, 2, 20, 20, 24990, 25002},
         {"key at slot 0", false, false, 1, 8, 8, 24995, 0},
     };
+    // With many slots without text the copy is the exact window; else the
+    // slots around the key, and the window is measured on the copy.
+    for (const bool empty : {true, false})
     for (const Case& c : cases) {
         WholeSetting whole(c.whole);
         Fixture f;
@@ -419,7 +422,9 @@ TEST(KwicContext, CutsFromCopiedWindowsEqualTheRingsCuts)
         f.ring.Put(c.start, "one b<a>by & two\nthree baby four five six");
         // A text of two characters, an empty one and an ignorable symbol.
         f.ring.Set((c.key + 2) % 25005, "ab", CODE_ALPHA, 21);
-        f.ring.Set((c.key + 3) % 25005, "", CODE_SPACE);
+        // Slots without text: more than a copy around the key allows for.
+        for (int64_t k = 3; empty && k < 10; ++k)
+            f.ring.Set((c.key + k) % 25005, "", CODE_SPACE);
         f.ring.Set((c.key + 24999) % 25005, "-", CODE_IGNORE);
 
         MyFrameCore::KwicCut ringCut;
@@ -433,6 +438,7 @@ TEST(KwicContext, CutsFromCopiedWindowsEqualTheRingsCuts)
         f.frame.CopyKwicWindow(4, c.key, windows);
         f.frame.CopyLineWindow(4, c.key, windows);
         ASSERT_EQ(windows.items.size(), 2u) << c.name;
+        EXPECT_EQ(windows.items[0].measure, !empty) << c.name;
         MyFrameCore::KwicCut copyCut;
         ContextOrderKeys copyKeys;
         f.frame.CutCopiedKwic(windows, 0, copyCut, &copyKeys);
