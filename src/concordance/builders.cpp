@@ -264,22 +264,35 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
     if (b.kind == 8 && (hw.size() < 3 || !window.Parse(hw[1], step.reach)))
         window = WordNumberWindow();
     const RingReader slots(ring);
+    // The key lists look at each word alone: their pickers owe the ring
+    // their pulls, paid before a citation reads its contexts and when the
+    // scan ends, so the ring is then as if each symbol had been pulled.
+    const bool owing = b.kind == 1 || b.kind == 2;
+    struct PaysOnReturn {
+        ConcordanceScan& ring;
+        ~PaysOnReturn() { ring.PayPulls(); }
+    } pays{ring};
     for (;;) {
         if (stopRequested)
             return ConcordanceScanEnd::Stopped;
         if (slots.Code(p) == CODE_ACTUAL_EOF)
             ShowConcordanceProgress(b, p);
-        ring.IgnoreSeparators(p);
+        if (owing)
+            ring.IgnoreSeparatorsOwing(p);
+        else
+            ring.IgnoreSeparators(p);
         if (slots.Code(p) == CODE_FINAL_EOF)
             return ConcordanceScanEnd::Complete;
         const int64_t start = p;
         bool ok = true;
-        if (b.kind == 1 || b.kind == 2) {
+        if (owing) {
             // The key lists look the word up as the picker left it.
-            const std::wstring_view picked = ring.PickoutWordView(p);
+            const std::wstring_view picked = ring.PickoutWordViewOwing(p);
             int value = -1;
-            if (LookupTable(picked, method, &value))
+            if (LookupTable(picked, method, &value)) {
+                ring.PayPulls();
                 ok = cite(b.kind == 1 ? value : -1, start, word);
+            }
             if (!ok)
                 return ConcordanceScanEnd::Failed;
             ShowConcordanceProgress(b, p);

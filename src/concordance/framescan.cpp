@@ -123,6 +123,18 @@ std::wstring_view FrameConcordanceScan::PickoutWordView(int64_t& position)
 {
     return m_frame->PickoutWordInBuffer(position);
 }
+void FrameConcordanceScan::IgnoreSeparatorsOwing(int64_t& position)
+{
+    m_frame->IgnoreSeparatorsOwing(position);
+}
+std::wstring_view FrameConcordanceScan::PickoutWordViewOwing(int64_t& position)
+{
+    return m_frame->PickoutWordOwing(position);
+}
+void FrameConcordanceScan::PayPulls()
+{
+    m_frame->PayRingPulls();
+}
 void FrameConcordanceScan::GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                                     Int64Array& positions)
 {

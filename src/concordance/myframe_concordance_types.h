@@ -200,6 +200,16 @@ public:
     }
     virtual void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                           Int64Array& positions) = 0;
+    // IgnoreSeparators and PickoutWordView, their pulls owed until
+    // PayPulls (or until the position reaches the write cursor): the ring
+    // ahead of the position and the cursors are as the pulling pickers
+    // leave them only after PayPulls. By default they pull.
+    virtual void IgnoreSeparatorsOwing(int64_t& position) { IgnoreSeparators(position); }
+    virtual std::wstring_view PickoutWordViewOwing(int64_t& position)
+    {
+        return PickoutWordView(position);
+    }
+    virtual void PayPulls() {}
     // The picker that reads ahead without pulling.
     virtual void PickoutWordForward(int64_t& position, wxString& word) = 0;
 
@@ -238,6 +248,9 @@ public:
     void IgnoreSeparators(int64_t& position) override;
     void PickoutWord0(int64_t& position, wxString& word) override;
     std::wstring_view PickoutWordView(int64_t& position) override;
+    void IgnoreSeparatorsOwing(int64_t& position) override;
+    std::wstring_view PickoutWordViewOwing(int64_t& position) override;
+    void PayPulls() override;
     void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                   Int64Array& positions) override;
     void PickoutWordForward(int64_t& position, wxString& word) override;

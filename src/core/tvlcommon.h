@@ -41,9 +41,11 @@ enum : int64_t {
 // True for the codes whose symbols form words.
 inline bool IsWordCode(int64_t code)
 {
-    return code == CODE_ALPHA || code == CODE_UNIQUE || code == CODE_DEFERRED ||
-           code == CODE_DLEFT || code == CODE_DRIGHT || code == CODE_IGNORE ||
-           code == CODE_LIGATURE;
+    // One bit per code (the pickers ask for every symbol).
+    constexpr uint32_t words = 1u << CODE_ALPHA | 1u << CODE_UNIQUE | 1u << CODE_DEFERRED |
+                               1u << CODE_DLEFT | 1u << CODE_DRIGHT | 1u << CODE_IGNORE |
+                               1u << CODE_LIGATURE;
+    return static_cast<uint64_t>(code) < 32 && (words >> code & 1u);
 }
 
 // Growable array of signed 64-bit integers, as the project record uses.

@@ -97,6 +97,14 @@ void LineSymbols::Scan(KPM& scanner, const wxString& eolText, uint32_t plainCode
             break;
     }
     lastCode = codetype;
+    if (plainEnd.size() < ls.count)
+        plainEnd.resize(ls.from.size());
+    for (size_t k = ls.count, end = ls.count; k-- > 0;) {
+        const int32_t t = ls.code[k];
+        if (ls.ch[k] < 0 || static_cast<uint32_t>(t) >= 32 || !(plainCodes >> t & 1u))
+            end = k;
+        plainEnd[k] = static_cast<int32_t>(end);
+    }
     // The line's characters, for the symbols' texts (the cells after the
     // line are the scanner's scratch).
     cellsFrom = lineStart;

@@ -24,6 +24,10 @@ struct LineSymbols {
     std::vector<int32_t> rank, code;
     // The character of a symbol of one character of the line, else -1.
     std::vector<int32_t> ch;
+    // For each symbol, the first at or after it that is not plain (one
+    // character with a code of the scan's plain codes): symbols [i,
+    // plainEnd[i]) go into the ring as they stand.
+    std::vector<int32_t> plainEnd;
     // The line's number and text, the same for all its symbols.
     int64_t line = 0;
     int32_t file = 0;

@@ -2,6 +2,8 @@
 // pickers that walk it.
 #include "core/myframecore.h"
 
+#include <algorithm>
+
 namespace {
 
 inline void AppendNumber(wxString& out, int64_t value)
@@ -60,6 +62,7 @@ void MyFrameCore::ClearSymbolRing()
     r.referencePool.assign(n + 1, wxString(" "));
     r.currentReferenceId = 0;
     r.pooledReferenceBuild = referenceBuilds;
+    ringPullsOwed = 0;
     symbolRingCursors[0] = symbolRingCursors[1] = 12502;
 }
 
@@ -134,6 +137,164 @@ void MyFrameCore::ReadSymbolIntoRing()
 void MyFrameCore::PullSymbol(int64_t& position)
 {
     PullSymbolHere(position);
+}
+
+void MyFrameCore::PullSymbols(size_t count)
+{
+    // As `count` calls of PullSymbol. A run of plain symbols of the line is
+    // copied into the slots in one loop, what holds for the whole run
+    // checked once; any other symbol goes through the stream's rules.
+    SymbolRing& r = symbolRing;
+    const size_t slots = static_cast<size_t>(kSymbolRingSize);
+    while (count > 0) {
+        const LineSymbols& ls = lineSymbols;
+        const size_t w = static_cast<size_t>(symbolRingCursors[1]);
+        const size_t i = static_cast<size_t>(lineSymbolIndex);
+        size_t k = 0;
+        if (!inComment && lineSymbolIndex >= 0 && i < ls.count &&
+            r.pooledReferenceBuild == referenceBuilds) {
+            // The plain symbols from i on, as the line's scan marked them
+            // (no word of them may be dropped by the reference filter).
+            const size_t plain = referenceMatchesFilter && ls.plainEnd.size() > i
+                                     ? static_cast<size_t>(ls.plainEnd[i]) - i
+                                     : 0;
+            const size_t m = std::min({count, plain, slots - w});
+            const int32_t* __restrict const ch = ls.ch.data() + i;
+            const int32_t* __restrict const code = ls.code.data() + i;
+            const int32_t* __restrict const rank = ls.rank.data() + i;
+            int32_t* __restrict const slotCh = r.ch.data() + w;
+            int16_t* __restrict const slotCode = r.code.data() + w;
+            int32_t* __restrict const slotRank = r.rank.data() + w;
+            int32_t* __restrict const slotFile = r.file.data() + w;
+            int64_t* __restrict const slotLine = r.line.data() + w;
+            int32_t* __restrict const slotReference = r.referenceId.data() + w;
+            const int32_t file = ls.file;
+            const int64_t line = ls.line;
+            const int32_t reference = r.currentReferenceId;
+            int32_t word = 0;
+            for (size_t j = 0; j < m; ++j) {
+                slotCh[j] = ch[j];
+                slotCode[j] = static_cast<int16_t>(code[j]);
+                slotRank[j] = rank[j];
+                slotFile[j] = file;
+                slotLine[j] = line;
+                slotReference[j] = reference;
+                word |= ch[j] ^ ' ';
+            }
+            k = m;
+            if (k > 0) {
+                lineSymbolIndex += static_cast<int32_t>(k);
+                symbolCode = code[k - 1];
+                symbolRank = rank[k - 1];
+                symbolFileIndex = file;
+                symbolLine = line;
+                if (word != 0)
+                    logicalLineHasWord = true;
+            }
+        }
+        if (k == 0) {
+            ReadRuledSymbolIntoRing(w);
+            k = 1;
+        }
+        const size_t start = static_cast<size_t>(symbolRingCursors[0]) + k;
+        symbolRingCursors[0] = static_cast<int32_t>(start >= slots ? start - slots : start);
+        symbolRingCursors[1] = static_cast<int32_t>(w + k >= slots ? w + k - slots : w + k);
+        count -= k;
+    }
+}
+
+void MyFrameCore::PayRingPulls()
+{
+    if (ringPullsOwed > 0) {
+        const size_t owed = static_cast<size_t>(ringPullsOwed);
+        ringPullsOwed = 0;
+        PullSymbols(owed);
+    }
+}
+
+void MyFrameCore::IgnoreSeparatorsOwing(int64_t& position)
+{
+    const int16_t* const code = symbolRing.code.data();
+    for (;;) {
+        if (position == symbolRingCursors[1])
+            PayRingPulls();
+        const int64_t c = code[position];
+        if (IsWordCode(c) || c == CODE_FINAL_EOF)
+            return;
+        position = RingNext(position);
+        ++ringPullsOwed;
+    }
+}
+
+std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
+{
+    // PickoutWordInBuffer, its pulls owed. The letters gather in a small
+    // block, appended to the word a block at a time.
+    const bool written = exactLetters;
+    const bool partner = matchPartnerLetters;
+    std::wstring& w = ringWordBuffer;
+    w.clear();
+    if (ringForms.build != alphabetRowsBuild)
+        AppendRingForm(w, position, false, partner); // builds the table; w is cleared below
+    w.clear();
+    const std::vector<int32_t>& single = ringForms.single[partner ? 1 : 0];
+    const int32_t* const forms = single.data();
+    const uint64_t rows = single.size();
+    const SymbolRing& r = symbolRing;
+    const int16_t* const codes = r.code.data();
+    // A word ends after a unique or left-bound symbol, and before a unique
+    // or right-bound one.
+    constexpr uint32_t endsAfter = 1u << CODE_UNIQUE | 1u << CODE_DLEFT;
+    constexpr uint32_t endsBefore = 1u << CODE_UNIQUE | 1u << CODE_DRIGHT;
+    wchar_t block[64];
+    size_t n = 0;
+    int64_t owed = 0;
+    int64_t cursor = symbolRingCursors[1];
+    auto pay = [&] {
+        ringPullsOwed += owed;
+        owed = 0;
+        PayRingPulls();
+        cursor = symbolRingCursors[1];
+    };
+    for (;;) {
+        if (position == cursor)
+            pay();
+        const int64_t c = codes[position];
+        if (!IsWordCode(c) || position == cursor)
+            break;
+        if (c != CODE_IGNORE) {
+            const size_t x = static_cast<size_t>(position);
+            // Ranks are not negative: the row by an unsigned division (a
+            // rank below 10 names no row).
+            const uint64_t row = static_cast<uint64_t>(static_cast<uint32_t>(r.rank[x]) / 10u) - 1;
+            int32_t one = r.ch[x];
+            if (!written)
+                one = one >= 0 && r.rank[x] >= 0 && row < rows ? forms[row] : SymbolRing::kLong;
+            if (one >= 0) {
+                block[n++] = static_cast<wchar_t>(one);
+                if (n == sizeof block / sizeof block[0]) {
+                    w.append(block, n);
+                    n = 0;
+                }
+            } else {
+                w.append(block, n);
+                n = 0;
+                AppendRingForm(w, position, written, partner);
+            }
+        }
+        position = RingNext(position);
+        ++owed;
+        if (endsAfter >> c & 1u)
+            break;
+        if (position == cursor)
+            pay();
+        const int64_t next = codes[position];
+        if (static_cast<uint64_t>(next) < 32 && (endsBefore >> next & 1u))
+            break;
+    }
+    w.append(block, n);
+    ringPullsOwed += owed;
+    return w;
 }
 
 void MyFrameCore::FillSymbolRingAhead()

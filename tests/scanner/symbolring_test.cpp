@@ -161,3 +161,62 @@ TEST(SymbolRing, SortKeysPartnersAndWholeLines)
         EXPECT_EQ(p, at);
     }
 }
+
+// The pickers that owe their pulls leave the ring, its cursors and the
+// stream as the pulling pickers do once the pulls are paid, however often
+// they are: over lines, comments, references, a word longer than the ring's
+// lookahead, and more text than the ring holds.
+TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
+{
+    std::string text;
+    for (int line = 0; line < 900; ++line) {
+        text += "Alpha be-\nta, <L 7> gam{ma} (de x) ";
+        if (line % 100 == 3)
+            text += std::string(13000, 'q');
+        text += "\n";
+    }
+    auto picked = [&](int payEvery, MyFrameCore& f, std::vector<wxString>& words) {
+        int64_t p = f.symbolRingCursors[0];
+        for (int n = 0; n < 20000; ++n) {
+            if (payEvery == 0) {
+                f.IgnoreSeparators(p);
+            } else {
+                f.IgnoreSeparatorsOwing(p);
+            }
+            if (f.symbolRing.code[p] == CODE_FINAL_EOF)
+                break;
+            const std::wstring_view w = payEvery == 0 ? f.PickoutWordInBuffer(p)
+                                                      : f.PickoutWordOwing(p);
+            words.emplace_back(w.data(), w.size());
+            if (payEvery > 0 && n % payEvery == 0)
+                f.PayRingPulls();
+        }
+        f.PayRingPulls();
+        return p;
+    };
+    ReaderFrame pulling;
+    FillRing(pulling, text.c_str());
+    std::vector<wxString> expected;
+    const int64_t end = picked(0, pulling.frame, expected);
+    ASSERT_GT(expected.size(), 900u * 5);
+    const MyFrameCore& e = pulling.frame;
+    for (const int payEvery : {1, 7, 100000}) {
+        ReaderFrame owing;
+        FillRing(owing, text.c_str());
+        std::vector<wxString> words;
+        EXPECT_EQ(picked(payEvery, owing.frame, words), end) << payEvery;
+        EXPECT_EQ(words, expected) << payEvery;
+        const MyFrameCore& f = owing.frame;
+        EXPECT_EQ(f.symbolRingCursors[0], e.symbolRingCursors[0]) << payEvery;
+        EXPECT_EQ(f.symbolRingCursors[1], e.symbolRingCursors[1]) << payEvery;
+        EXPECT_EQ(f.symbolRing.ch, e.symbolRing.ch) << payEvery;
+        EXPECT_EQ(f.symbolRing.code, e.symbolRing.code) << payEvery;
+        EXPECT_EQ(f.symbolRing.rank, e.symbolRing.rank) << payEvery;
+        EXPECT_EQ(f.symbolRing.file, e.symbolRing.file) << payEvery;
+        EXPECT_EQ(f.symbolRing.line, e.symbolRing.line) << payEvery;
+        for (int64_t x = 0; x < MyFrameCore::kSymbolRingSize; ++x)
+            ASSERT_EQ(f.symbolRing.Reference(x), e.symbolRing.Reference(x)) << payEvery << " " << x;
+        EXPECT_EQ(f.positionNumber, e.positionNumber) << payEvery;
+        EXPECT_EQ(f.lineCount, e.lineCount) << payEvery;
+    }
+}
