@@ -143,6 +143,18 @@ void MyFrameCore::LineWindow(int64_t slot, int64_t& start, int64_t& end) const
     };
     // The line's end ahead and its start behind, each looked for no further
     // than the part of the ring that holds this line's symbols.
+    if (const int16_t* const codes = slots.Codes()) {
+        // The same walks over the codes in place.
+        auto ends = [codes](int64_t x) { return codes[x] == CODE_EOL || codes[x] == CODE_ACTUAL_EOL; };
+        end = slot;
+        for (int64_t n = 0; n < step.reach && !ends(end); ++n)
+            end = end + 1 >= step.count ? 0 : end + 1;
+        start = step.Prev(slot);
+        for (int64_t n = 0; n < step.reach && !ends(start); ++n)
+            start = start <= 0 ? step.count - 1 : start - 1;
+        start = step.Next(start);
+        return;
+    }
     end = slot;
     for (int64_t n = 0; n < step.reach && !lineEnd(end); ++n)
         end = step.Next(end);

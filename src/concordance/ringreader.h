@@ -64,6 +64,8 @@ public:
         m_direct = ring.Arrays(m_a);
     }
     int64_t Code(int64_t x) const { return m_direct ? m_a.code[x] : m_ring.SlotCode(x); }
+    // The codes in place, or none when the ring has no arrays.
+    const int16_t* Codes() const { return m_direct ? m_a.code : nullptr; }
     int64_t Rank(int64_t x) const { return m_direct ? m_a.rank[x] : m_ring.SlotRank(x); }
     size_t Length(int64_t x) const
     {
