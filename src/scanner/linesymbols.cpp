@@ -208,6 +208,25 @@ bool LinePrefetch::Take(LineSymbols& line)
         m_room.notify_one();
     }
     std::swap(line, m_taking->lines[m_next++]);
+    // The next line was written on the other thread: its arrays are asked
+    // into this core's cache while this one is read.
+    if (m_next < m_taking->count) {
+        const LineSymbols& next = m_taking->lines[m_next];
+        auto ahead = [](const void* data, size_t bytes) {
+            const char* p = static_cast<const char*>(data);
+            for (size_t at = 0; at < bytes; at += 64)
+                __builtin_prefetch(p + at);
+        };
+        const size_t n = next.count;
+        ahead(next.ch.data(), n * sizeof(int32_t));
+        ahead(next.code.data(), n * sizeof(int32_t));
+        ahead(next.rank.data(), n * sizeof(int32_t));
+        ahead(next.plainEnd.data(), std::min(n, next.plainEnd.size()) * sizeof(int32_t));
+        ahead(next.from.data(), n * sizeof(int32_t));
+        ahead(next.length.data(), n * sizeof(int32_t));
+        ahead(next.cells.data(), next.cells.size() * sizeof(int32_t));
+        ahead(next.extra.data(), next.extraCount * sizeof(wxString));
+    }
     return true;
 }
 
