@@ -207,7 +207,7 @@ bool LinePrefetch::Take(LineSymbols& line)
         m_next = 0;
         m_room.notify_one();
     }
-    std::swap(line, m_taking->lines[m_next++]);
+    line.Swap(m_taking->lines[m_next++]);
     // The next line was written on the other thread: its arrays are asked
     // into this core's cache while this one is read.
     if (m_next < m_taking->count) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class KPM;
@@ -42,6 +43,25 @@ struct LineSymbols {
     std::vector<wxString> messages;
 
     const int32_t* Cells(int32_t at) const { return cells.data() + (at - cellsFrom); }
+    // Exchanges the two records' contents, buffers and all.
+    void Swap(LineSymbols& o) noexcept
+    {
+        from.swap(o.from);
+        length.swap(o.length);
+        rank.swap(o.rank);
+        code.swap(o.code);
+        ch.swap(o.ch);
+        plainEnd.swap(o.plainEnd);
+        std::swap(line, o.line);
+        std::swap(file, o.file);
+        extra.swap(o.extra);
+        std::swap(count, o.count);
+        std::swap(extraCount, o.extraCount);
+        cells.swap(o.cells);
+        std::swap(cellsFrom, o.cellsFrom);
+        std::swap(lastCode, o.lastCode);
+        messages.swap(o.messages);
+    }
     // Scans the line `scanner` holds into this record (reading on when it
     // holds only the 0 that ends its input); `plainCodes` as
     // KPM::TakeRememberedRun takes them.

@@ -152,7 +152,8 @@ void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& ref
         out << kItemStart << symbol << kItemMiddle << (stored ? *stored : value) << kItemEnd;
     }
     out.Trim(true);
-    reference = out;
+    // The buffer is cleared before its next use: the reference takes it.
+    reference.swap(out);
     passes = ReferencePassesFilters();
 }
 
