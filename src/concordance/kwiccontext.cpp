@@ -432,9 +432,8 @@ void MyFrameCore::CopyKwicWindow(int32_t number, int64_t s, CitationWindows& win
     if (left >= 0 && right >= 0 && left + right + 2 * kMargin < step.reach) {
         const int64_t before = left + kMargin, after = right + kMargin;
         const int64_t from = s - before < 0 ? s - before + step.count : s - before;
-        slots.CopyTo(from, static_cast<size_t>(before), step.count, windows);
-        item.key = static_cast<uint32_t>(windows.Slots());
-        slots.CopyTo(s, static_cast<size_t>(after), step.count, windows);
+        slots.CopyTo(from, static_cast<size_t>(before + after), step.count, windows);
+        item.key = item.first + static_cast<uint32_t>(before);
         item.end = static_cast<uint32_t>(windows.Slots());
         int64_t emptyBefore = 0, emptyAfter = 0;
         for (int64_t x = item.first; x < item.key; ++x)
