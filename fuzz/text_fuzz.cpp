@@ -1,10 +1,12 @@
 // Texts in every listed encoding, with the shipped alphabets: the decoder
 // gives the same characters whether the bytes come whole or in pieces; the
 // vocabulary reader and the concordance stream read the same words; the
-// line and KWIC builders run over the text.
+// line and KWIC builders run over the text, and a key list and a phrase of
+// its one word cite the same places.
 #include "fuzzenv.h"
 
 #include <wx/mstream.h>
+#include <wx/xml/xml.h>
 
 #include <algorithm>
 #include <cstring>
@@ -222,5 +224,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                            static_cast<long long>(running),
                            static_cast<long long>(p.wordCount), static_cast<long long>(total)));
     RunConcordances(f, words);
+
+    // One key by the key list (its pickers owe the ring their pulls) and as
+    // a phrase of one word (its pickers pull): the same citations.
+    if (!words.empty()) {
+        auto citations = [&](const char* kind) {
+            wxArrayString one;
+            one.Add(words[0]);
+            wxXmlDocument doc;
+            doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
+            f.resultDocument = &doc;
+            f.maxReferenceWidth = 0;
+            f.logicalLineNumber = 1;
+            f.logicalLineHasWord = true;
+            f.lineNumberBase = 0;
+            int32_t n = 0;
+            f.kwicConcordance(&doc, kind, "word", one, Int64Array{0}, false, false, n, true);
+            f.resultDocument = nullptr;
+            wxString out;
+            for (wxXmlNode* w = doc.GetRoot()->GetChildren(); w; w = w->GetNext())
+                for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext())
+                    out << c->GetName() << "=" << c->GetNodeContent() << "\n";
+            return out;
+        };
+        const wxString keys = citations("Keys");
+        const wxString phrase = citations("Phrase");
+        Check(keys == phrase, "a key list and a phrase of one word cite the same places",
+              keys + "\n----\n" + phrase);
+    }
     return 0;
 }

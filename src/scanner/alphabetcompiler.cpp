@@ -504,5 +504,7 @@ bool MyFrameCore::Create_code_tablesKPM(project& p)
 
 bool MyFrameCore::LoadScannerProgram()
 {
+    // Nothing reads lines on another thread while the program changes.
+    StopLinePrefetch();
     return scanner.LoadProgram(scannerProgram);
 }

@@ -277,3 +277,28 @@ TEST(ConcordanceBuildersOverTheStream, NoticesOfLinesReadAheadComeInOrder)
     EXPECT_EQ(b.r.host.messages[1].utf8_string(), ("Line exceeds MSIZE=200000 (" + firstPath + ", line 600)").utf8_string());
     EXPECT_NE(result.find("theRef=L1000;"), wxString::npos);
 }
+
+// The key lists' pickers owe the ring their pulls, a phrase's pull: one key
+// both ways cites the same places with the same contexts, over comments,
+// references, hyphenated line ends and more text than the ring holds.
+TEST(ConcordanceBuildersOverTheStream, AKeyListAndAPhraseOfOneWordCiteTheSame)
+{
+    std::string text;
+    for (int line = 0; line < 3000; ++line) {
+        text += "Alpha beta-\ngamma {alpha beta} <L 12>alpha, de-\nlta alpha";
+        text += line % 7 == 0 ? "\n\n" : "\n";
+    }
+    auto citations = [&](const char* kind) {
+        StreamBuild b;
+        b.r.AddText(text);
+        const wxString result = b.Run(true, false, kind, "word", {"alpha"});
+        // The groups' headings differ (a key, a phrase); their citations not.
+        wxString cited;
+        for (const wxString& line : wxSplit(result, '\n'))
+            cited << line.AfterFirst(']') << "\n";
+        return cited;
+    };
+    const wxString keys = citations("Keys");
+    EXPECT_GT(keys.length(), 3000u * 20);
+    EXPECT_EQ(keys, citations("Phrase"));
+}
