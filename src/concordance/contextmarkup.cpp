@@ -187,13 +187,7 @@ void MyFrameCore::CopyLineWindow(int32_t number, int64_t slot, CitationWindows& 
     CitationWindows::Item item;
     item.number = number;
     item.reference = windows.Reference(ring.SlotReference(slot));
-    item.first = static_cast<uint32_t>(windows.Slots());
-    const RingReader slots(ring);
-    slots.CopyTo(start, static_cast<size_t>(step.Distance(start, slot)), step.count, windows);
-    item.key = static_cast<uint32_t>(windows.Slots());
-    slots.CopyTo(slot, static_cast<size_t>(step.Distance(slot, end)), step.count, windows);
-    item.end = static_cast<uint32_t>(windows.Slots());
-    windows.items.push_back(item);
+    RingReader(ring).CopyWindow(start, slot, end, step.count, item, windows);
 }
 
 bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,

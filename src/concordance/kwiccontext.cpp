@@ -457,11 +457,7 @@ void MyFrameCore::CopyKwicWindow(int32_t number, int64_t s, CitationWindows& win
     }
     int64_t l = s, r = s;
     KwicWindow(s, l, r);
-    slots.CopyTo(l, static_cast<size_t>(step.Distance(l, s)), step.count, windows);
-    item.key = static_cast<uint32_t>(windows.Slots());
-    slots.CopyTo(s, static_cast<size_t>(step.Distance(s, r)), step.count, windows);
-    item.end = static_cast<uint32_t>(windows.Slots());
-    windows.items.push_back(item);
+    slots.CopyWindow(l, s, r, step.count, item, windows);
 }
 
 void MyFrameCore::CutCopiedKwic(const CitationWindows& windows, size_t at, KwicCut& cut,

@@ -108,6 +108,23 @@ public:
                                     [this](int64_t x) -> const wxString& { return m_a.text[x]; });
     }
 
+    // A citation's window, [l, s) and [s, r) of a ring of `ringSlots`
+    // slots, copied to the end of `w` as `item` (its key and end set).
+    template <class Windows, class Item>
+    void CopyWindow(int64_t l, int64_t s, int64_t r, int64_t ringSlots, Item item,
+                    Windows& w) const
+    {
+        auto distance = [ringSlots](int64_t a, int64_t b) {
+            return static_cast<size_t>(b >= a ? b - a : b + ringSlots - a);
+        };
+        item.first = static_cast<uint32_t>(w.Slots());
+        CopyTo(l, distance(l, s), ringSlots, w);
+        item.key = static_cast<uint32_t>(w.Slots());
+        CopyTo(s, distance(s, r), ringSlots, w);
+        item.end = static_cast<uint32_t>(w.Slots());
+        w.items.push_back(item);
+    }
+
     // Slots from `from` on, `count` of them (the ring's `count` slots
     // wrap after the last), copied to the end of `w`: a text of more or
     // less than one character goes to its texts.

@@ -344,44 +344,10 @@ void MyFrameCore::PickoutWord0(int64_t& position, wxString& word)
 
 std::wstring_view MyFrameCore::PickoutWordInBuffer(int64_t& position)
 {
-    const bool written = exactLetters;
-    const bool partner = matchPartnerLetters;
-    // The word is gathered in a buffer of plain characters and handed over
-    // once; a letter whose alphabet form is one character is looked up in
-    // place, anything else goes through AppendRingForm.
-    std::wstring& w = ringWordBuffer;
-    w.clear();
-    if (ringForms.build != alphabetRowsBuild)
-        AppendRingForm(w, position, false, partner); // builds the table; w is cleared below
-    w.clear();
-    const std::vector<int32_t>& single = ringForms.single[partner ? 1 : 0];
-    const int32_t* const forms = single.data();
-    const int64_t rows = static_cast<int64_t>(single.size());
-    const SymbolRing& r = symbolRing;
-    for (;;) {
-        const int64_t c = r.code[static_cast<size_t>(position)];
-        if (!IsWordCode(c) || position == symbolRingCursors[1])
-            break;
-        if (c != CODE_IGNORE) {
-            const size_t x = static_cast<size_t>(position);
-            const int64_t row = r.rank[x] / 10 - 1;
-            int32_t one = r.ch[x];
-            if (!written && one >= 0 && row >= 0 && row < rows)
-                one = forms[row];
-            else if (!written)
-                one = SymbolRing::kLong;
-            if (one >= 0)
-                w += static_cast<wchar_t>(one);
-            else
-                AppendRingForm(w, position, written, partner);
-        }
-        PullSymbolHere(position);
-        if (c == CODE_UNIQUE || c == CODE_DLEFT)
-            break;
-        const int64_t n = r.code[static_cast<size_t>(position)];
-        if (n == CODE_UNIQUE || n == CODE_DRIGHT)
-            break;
-    }
+    // The word's pulls are paid at once: the ring is then as after a pull
+    // for every symbol read.
+    const std::wstring_view w = PickoutWordOwing(position);
+    PayRingPulls();
     return w;
 }
 

@@ -170,7 +170,10 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
 {
     std::string text;
     for (int line = 0; line < 900; ++line) {
+        // Logical lines ("|") and lines that begin with a blank: only the
+        // words after it tell that the line holds words.
         text += "Alpha be-\nta, <L 7> gam{ma} (de x) ";
+        text += line % 3 == 0 ? "\n  alpha | | beta |" : "";
         if (line % 100 == 3)
             text += std::string(13000, 'q');
         text += "\n";
@@ -178,30 +181,63 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
     auto picked = [&](int payEvery, MyFrameCore& f, std::vector<wxString>& words) {
         int64_t p = f.symbolRingCursors[0];
         for (int n = 0; n < 20000; ++n) {
-            if (payEvery == 0) {
+            if (payEvery <= 0) {
                 f.IgnoreSeparators(p);
             } else {
                 f.IgnoreSeparatorsOwing(p);
             }
             if (f.symbolRing.code[p] == CODE_FINAL_EOF)
                 break;
-            const std::wstring_view w = payEvery == 0 ? f.PickoutWordInBuffer(p)
-                                                      : f.PickoutWordOwing(p);
-            words.emplace_back(w.data(), w.size());
+            if (payEvery < 0) {
+                const std::wstring_view w = f.PickoutWordInBuffer(p);
+                words.emplace_back(w.data(), w.size());
+                continue;
+            }
+            if (payEvery == 0) {
+                // A pull for every symbol read, as the stream gives them.
+                std::wstring w;
+                for (;;) {
+                    const int64_t c = f.symbolRing.code[p];
+                    if (!IsWordCode(c))
+                        break;
+                    if (c != CODE_IGNORE)
+                        f.AppendRingForm(w, p, f.exactLetters, f.matchPartnerLetters);
+                    f.PullSymbol(p);
+                    const int64_t next = f.symbolRing.code[p];
+                    if (c == CODE_UNIQUE || c == CODE_DLEFT || next == CODE_UNIQUE ||
+                        next == CODE_DRIGHT)
+                        break;
+                }
+                words.emplace_back(w);
+            } else {
+                const std::wstring_view w = f.PickoutWordOwing(p);
+                words.emplace_back(w.data(), w.size());
+            }
             if (payEvery > 0 && n % payEvery == 0)
                 f.PayRingPulls();
         }
         f.PayRingPulls();
         return p;
     };
+    // Every slot's reference names its line ("L"): a line counted apart
+    // shows in the slots.
+    auto withLines = [](ReaderFrame& r) {
+        r.frame.referencePattern = "L";
+        r.frame.referencePatternLength = 1;
+    };
     ReaderFrame pulling;
+    withLines(pulling);
     FillRing(pulling, text.c_str());
     std::vector<wxString> expected;
     const int64_t end = picked(0, pulling.frame, expected);
     ASSERT_GT(expected.size(), 900u * 5);
     const MyFrameCore& e = pulling.frame;
-    for (const int payEvery : {1, 7, 100000}) {
+    // Owed and paid after every word, every seventh, or only when a picker
+    // reaches the write cursor and at the end; and the pickers that pay at
+    // once.
+    for (const int payEvery : {1, 7, 100000, -1}) {
         ReaderFrame owing;
+        withLines(owing);
         FillRing(owing, text.c_str());
         std::vector<wxString> words;
         EXPECT_EQ(picked(payEvery, owing.frame, words), end) << payEvery;
