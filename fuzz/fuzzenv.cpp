@@ -160,6 +160,25 @@ void Check(bool ok, const char* what, const wxString& detail)
 
 namespace tvlfuzz {
 
+int32_t RunConcordance(MyFrameCore& f, bool kwic, const wxString& kind,
+                       const wxArrayString& headwords, const std::vector<int64_t>& numbers,
+                       wxXmlDocument& doc)
+{
+    doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
+    f.resultDocument = &doc;
+    f.maxReferenceWidth = 0;
+    f.logicalLineNumber = 1;
+    f.logicalLineHasWord = true;
+    f.lineNumberBase = 0;
+    int32_t n = 0;
+    if (kwic)
+        f.kwicConcordance(&doc, kind, "word", headwords, numbers, false, false, n, true);
+    else
+        f.lineConcordance(kind, "word", headwords, numbers, false, false, n, true);
+    f.resultDocument = nullptr;
+    return n;
+}
+
 int RunConcordances(MyFrameCore& f, const wxArrayString& headwords)
 {
     if (headwords.empty() || f.currentProject.urlList.empty())
@@ -174,18 +193,7 @@ int RunConcordances(MyFrameCore& f, const wxArrayString& headwords)
     int32_t lines = 0;
     for (int kwic = 0; kwic < 2; ++kwic) {
         wxXmlDocument doc;
-        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
-        f.resultDocument = &doc;
-        f.maxReferenceWidth = 0;
-        f.logicalLineNumber = 1;
-        f.logicalLineHasWord = true;
-        f.lineNumberBase = 0;
-        int32_t n = 0;
-        if (kwic)
-            f.kwicConcordance(&doc, "Keys", "word", headwords, numbers, false, false, n, true);
-        else
-            f.lineConcordance("Keys", "word", headwords, numbers, false, false, n, true);
-        f.resultDocument = nullptr;
+        const int32_t n = RunConcordance(f, kwic != 0, "Keys", headwords, numbers, doc);
         if (!kwic)
             lines = n;
     }

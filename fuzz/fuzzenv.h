@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
+
+class wxXmlDocument;
 
 namespace tvlfuzz {
 
@@ -90,5 +93,10 @@ namespace tvlfuzz {
 // texts as they stand (the scanner built), into a scratch document; the
 // number of citations of the line concordance.
 int RunConcordances(MyFrameCore& frame, const wxArrayString& headwords);
+// One KWIC or line concordance of `kind` ("word" method) into `doc`; the
+// number of citations.
+int32_t RunConcordance(MyFrameCore& frame, bool kwic, const wxString& kind,
+                       const wxArrayString& headwords, const std::vector<int64_t>& numbers,
+                       wxXmlDocument& doc);
 
 } // namespace tvlfuzz

@@ -232,15 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             wxArrayString one;
             one.Add(words[0]);
             wxXmlDocument doc;
-            doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
-            f.resultDocument = &doc;
-            f.maxReferenceWidth = 0;
-            f.logicalLineNumber = 1;
-            f.logicalLineHasWord = true;
-            f.lineNumberBase = 0;
-            int32_t n = 0;
-            f.kwicConcordance(&doc, kind, "word", one, Int64Array{0}, false, false, n, true);
-            f.resultDocument = nullptr;
+            RunConcordance(f, true, kind, one, Int64Array{0}, doc);
             wxString out;
             for (wxXmlNode* w = doc.GetRoot()->GetChildren(); w; w = w->GetNext())
                 for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext())
