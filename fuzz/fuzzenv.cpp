@@ -166,10 +166,7 @@ int32_t RunConcordance(MyFrameCore& f, bool kwic, const wxString& kind,
 {
     doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
     f.resultDocument = &doc;
-    f.maxReferenceWidth = 0;
-    f.logicalLineNumber = 1;
-    f.logicalLineHasWord = true;
-    f.lineNumberBase = 0;
+    f.StartRunCounters();
     int32_t n = 0;
     if (kwic)
         f.kwicConcordance(&doc, kind, "word", headwords, numbers, false, false, n, true);

@@ -111,10 +111,7 @@ void MyFrame::ConcordanceRun(bool kwic)
     gettheoptions();
     // The reference pattern of the run is what the reference-codes box holds.
     referenceCodes = referenceCodesText->GetValue();
-    maxReferenceWidth = 0;
-    logicalLineHasWord = true;
-    logicalLineNumber = 1;
-    lineNumberBase = 0;
+    StartRunCounters();
 
     concordanceStopButton->Enable();
     stopRequested = false;

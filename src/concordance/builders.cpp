@@ -685,6 +685,14 @@ void MyFrameCore::lineConcordance(wxString kind, wxString method, wxArrayString 
                      index, count, concordanceTab);
 }
 
+void MyFrameCore::StartRunCounters()
+{
+    maxReferenceWidth = 0;
+    logicalLineHasWord = true;
+    logicalLineNumber = 1;
+    lineNumberBase = 0;
+}
+
 wxString MyFrameCore::RecordsFailureMessage(const CitationRecords& records)
 {
     return wxString::Format("The context work file %s cannot be written; the concordance "

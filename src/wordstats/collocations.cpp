@@ -655,10 +655,7 @@ void MyFrameCore::DoOnCollWordnumbers1(wxXmlDocument* document, wxString first, 
     BusyGuard busy(Host());
     ResultViewHost& views = ResultViews();
     gettheoptions();
-    maxReferenceWidth = 0;
-    logicalLineHasWord = true;
-    logicalLineNumber = 1;
-    lineNumberBase = 0;
+    StartRunCounters();
     views.EnableStopButton(ResultTab::Concordance, true);
     stopRequested = false;
     int32_t citations = 0;
@@ -711,10 +708,7 @@ void MyFrameCore::DoOnColl(wxString word1, int32_t gap, bool equals, int32_t min
     wxXmlDocument* document = cooccurrenceDocument;
 
     gettheoptions();
-    maxReferenceWidth = 0;
-    logicalLineHasWord = true;
-    logicalLineNumber = 1;
-    lineNumberBase = 0;
+    StartRunCounters();
     stopRequested = false;
     int32_t citations = 0;
     views.SetSummary(tab, " ");

@@ -28,10 +28,7 @@ struct StreamBuild {
         MyFrameCore& f = r.frame;
         doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
         f.resultDocument = &doc;
-        f.maxReferenceWidth = 0;
-        f.logicalLineNumber = 1;
-        f.logicalLineHasWord = true;
-        f.lineNumberBase = 0;
+        f.StartRunCounters();
         wxArrayString hw;
         Int64Array numbers;
         for (const char* w : words) {
