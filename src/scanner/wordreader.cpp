@@ -392,9 +392,13 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
                     return;
                 }
                 case CODE_COMMENT_END:
-                    scanner.KPMsymbol(text, rank, code);
-                    ended = true;
-                    break;
+                    // The comment stands as a blank, as the concordance
+                    // reads it: it ends the word before it. The blank is
+                    // no symbol of the text and is not counted.
+                    text = " ";
+                    *rank = 0;
+                    *code = CODE_SPACE;
+                    return;
                 default:
                     break;
                 }

@@ -94,6 +94,9 @@ TEST(WordReader, MarkersAndLineCounters)
         // with text, empty ones included.
         {"ab {x\ny\nz} cd\nef", "ab;cd;ef;EOF2;", 4, 4, ""},
         {"a {one\n\n\n\ntwo}\nb", "a;b;EOF2;", 3, 6, ""},
+        // A comment stands as a blank, as in the concordance: it ends the
+        // word before it, here and over lines.
+        {"ab{}cd ef{x\ny}gh", "ab;cd;ef;gh;EOF2;", 2, 2, ""},
         // A join marker drops the rest of its line, the line end stays.
         {"ab+cd ef\ngh", "ab;gh;EOF2;", 2, 2, ""},
         // A word broken by the end hyphen is joined; the next line is not counted.
@@ -160,6 +163,8 @@ TEST(WordReader, BoundAndIgnoredSymbolsCutWordsAsThePickersDo)
         {"~'x", "x;"},
         {"x*'y*z", "x';yz;"},
         {"Ab*cD~Ef'gH", "AbcD;~Ef';gH;"},
+        // A bound symbol before a comment is alone: no word.
+        {"'{}n x~{}y ~{c}z", "n;x;y;z;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
