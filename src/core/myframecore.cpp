@@ -7,6 +7,7 @@
 #include <wx/xml/xml.h>
 #include <wx/time.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "core/tvl5core.h"
@@ -39,7 +40,11 @@ void MyFrameCore::YieldIfDue()
     // The clock is read on every eighth call: the callers call often.
     if ((++m_yieldCalls & 7) != 1)
         return;
-    const long long now = wxGetLocalTimeMillis().GetValue();
+    // A monotonic clock: no time zone to look up, and no jump when the
+    // wall clock is set.
+    const long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
     if (now - m_lastYieldMs < TVL_YIELD_INTERVAL_MS)
         return;
     m_lastYieldMs = now;

@@ -138,9 +138,12 @@ void LinePrefetch::Run()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             // A few batches ahead at most.
-            m_room.wait(lock, [this] { return m_stop || m_queue.size() < 4; });
+            m_room.wait(lock, [this] {
+                return m_stop || m_queue.size() < (m_filling ? kAhead : kLow);
+            });
             if (m_stop)
                 break;
+            m_filling = true;
             if (!m_free.empty()) {
                 batch = std::move(m_free.back());
                 m_free.pop_back();
@@ -179,6 +182,8 @@ void LinePrefetch::Run()
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_queue.push_back(std::move(batch));
+            if (m_queue.size() >= kAhead)
+                m_filling = false;
             if (last)
                 m_ended = true;
         }
@@ -197,7 +202,6 @@ bool LinePrefetch::Take(LineSymbols& line)
         if (m_taking) {
             // The lines handed out now hold the taker's old buffers.
             m_free.push_back(std::move(m_taking));
-            m_room.notify_one();
         }
         m_ready.wait(lock, [this] { return !m_queue.empty() || m_ended || m_stop; });
         if (m_queue.empty())
@@ -205,7 +209,9 @@ bool LinePrefetch::Take(LineSymbols& line)
         m_taking = std::move(m_queue.front());
         m_queue.pop_front();
         m_next = 0;
-        m_room.notify_one();
+        // The reader is woken only when it waits for the queue to run low.
+        if (m_queue.size() < kLow)
+            m_room.notify_one();
     }
     line.Swap(m_taking->lines[m_next++]);
     // The next line was written on the other thread: its arrays are asked

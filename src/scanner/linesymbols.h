@@ -104,5 +104,10 @@ private:
     std::unique_ptr<Batch> m_taking;
     size_t m_next = 0;
     bool m_stop = false, m_ended = false;
+    // Whether the reader is filling the queue up to kAhead batches; once
+    // full it sleeps until no more than kLow are left, so it is woken once
+    // for several batches rather than for each.
+    bool m_filling = true;
+    static constexpr size_t kAhead = 6, kLow = 2;
     std::thread m_thread;
 };
