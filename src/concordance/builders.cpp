@@ -24,6 +24,8 @@ struct MyFrameCore::ConcordanceBuild {
     std::vector<std::unique_ptr<ContextKeys>> singleKeys;
     ProgressPanel panel = ProgressPanel::Concordance;
     int64_t shownText = -1;
+    // Progress calls since the last yield.
+    uint32_t progressCalls = 0;
     int32_t* count = nullptr;
     // Where the citations go: the result's compact form.
     CitationStore* store = nullptr;
@@ -141,7 +143,12 @@ void MyFrameCore::ShowConcordanceProgress(ConcordanceBuild& b, int64_t slot)
                                                          static_cast<int>(texts), percent));
         Host().SetProgress(b.panel, static_cast<int>(text), static_cast<int>(texts));
     }
-    YieldIfDue();
+    // Called for every word, which takes a few dozen nanoseconds: the
+    // yield is asked for on every sixteenth.
+    if (++b.progressCalls >= 16) {
+        b.progressCalls = 0;
+        YieldIfDue();
+    }
 }
 
 MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& b)

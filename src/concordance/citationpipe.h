@@ -63,6 +63,18 @@ struct CitationWindows {
     void Truncate(size_t slots);
     // The item's reference, entered unless it is the one before.
     uint32_t Reference(const wxString& reference);
+    // The same, where `build` counts the references the stream has made:
+    // the same string object under the same count is the one before
+    // (the ring's pooled references change only with a new one).
+    uint32_t Reference(const wxString& reference, uint64_t build)
+    {
+        if (m_references > 0 && &reference == m_lastReference && build == m_lastBuild)
+            return static_cast<uint32_t>(m_references - 1);
+        const uint32_t at = Reference(reference);
+        m_lastReference = &reference;
+        m_lastBuild = build;
+        return at;
+    }
     const std::wstring& ReferenceOf(const Item& item) const { return references[item.reference]; }
     // A slot's code, rank and text length, as the ring's readers give them.
     int64_t Code(int64_t x) const { return code[static_cast<size_t>(x)]; }
@@ -78,6 +90,8 @@ struct CitationWindows {
 private:
     size_t m_slots = 0;
     size_t m_references = 0;
+    const wxString* m_lastReference = nullptr;
+    uint64_t m_lastBuild = 0;
 };
 
 // Steps through the copied slots of one window: no ring, so no wrap.

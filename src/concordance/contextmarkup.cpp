@@ -186,8 +186,10 @@ void MyFrameCore::CopyLineWindow(int32_t number, int64_t slot, CitationWindows& 
     LineWindow(slot, start, end);
     CitationWindows::Item item;
     item.number = number;
-    item.reference = windows.Reference(ring.SlotReference(slot));
-    RingReader(ring).CopyWindow(start, slot, end, step.count, item, windows);
+    const RingReader slots(ring);
+    item.reference = slots.Codes() ? windows.Reference(ring.SlotReference(slot), referenceBuilds)
+                                   : windows.Reference(ring.SlotReference(slot));
+    slots.CopyWindow(start, slot, end, step.count, item, windows);
 }
 
 bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,

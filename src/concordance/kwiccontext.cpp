@@ -417,9 +417,10 @@ void MyFrameCore::CopyKwicWindow(int32_t number, int64_t s, CitationWindows& win
     const tvlring::Steps step(ring.SlotCount());
     CitationWindows::Item item;
     item.number = number;
-    item.reference = windows.Reference(ring.SlotReference(s));
-    item.first = static_cast<uint32_t>(windows.Slots());
     const RingReader slots(ring);
+    item.reference = slots.Codes() ? windows.Reference(ring.SlotReference(s), referenceBuilds)
+                                   : windows.Reference(ring.SlotReference(s));
+    item.first = static_cast<uint32_t>(windows.Slots());
     // Most citations: the slots around the key that the contexts can reach
     // are copied as they stand, and the contexts are measured on the copy.
     // A context takes a slot for each character of its size, and a slot
@@ -432,15 +433,13 @@ void MyFrameCore::CopyKwicWindow(int32_t number, int64_t s, CitationWindows& win
     if (left >= 0 && right >= 0 && left + right + 2 * kMargin < step.reach) {
         const int64_t before = left + kMargin, after = right + kMargin;
         const int64_t from = s - before < 0 ? s - before + step.count : s - before;
-        slots.CopyTo(from, static_cast<size_t>(before + after), step.count, windows);
-        item.key = item.first + static_cast<uint32_t>(before);
+        const size_t emptyBefore =
+            slots.CopyTo(from, static_cast<size_t>(before), step.count, windows);
+        item.key = static_cast<uint32_t>(windows.Slots());
+        const size_t emptyAfter = slots.CopyTo(s, static_cast<size_t>(after), step.count, windows);
         item.end = static_cast<uint32_t>(windows.Slots());
-        int64_t emptyBefore = 0, emptyAfter = 0;
-        for (int64_t x = item.first; x < item.key; ++x)
-            emptyBefore += windows.Length(x) == 0;
-        for (int64_t x = item.key; x < item.end; ++x)
-            emptyAfter += windows.Length(x) == 0;
-        bool enough = emptyBefore < kMargin && emptyAfter < kMargin;
+        bool enough = static_cast<int64_t>(emptyBefore) < kMargin &&
+                      static_cast<int64_t>(emptyAfter) < kMargin;
         if (enough && GetAppCore().config.Whole && right >= 1) {
             // The key word followed forward ends within the copy.
             bool gap = false;

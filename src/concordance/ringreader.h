@@ -127,14 +127,16 @@ public:
 
     // Slots from `from` on, `count` of them (the ring's `count` slots
     // wrap after the last), copied to the end of `w`: a text of more or
-    // less than one character goes to its texts.
+    // less than one character goes to its texts. Returns how many of them
+    // have no text.
     template <class Windows>
-    void CopyTo(int64_t from, size_t count, int64_t ringSlots, Windows& w) const
+    size_t CopyTo(int64_t from, size_t count, int64_t ringSlots, Windows& w) const
     {
         const size_t at = w.Grow(count);
         int32_t* const ch = w.ch.data() + at;
         int16_t* const code = w.code.data() + at;
         int32_t* const rank = w.rank.data() + at;
+        size_t empty = 0;
         if (!m_direct) {
             int64_t x = from;
             for (size_t k = 0; k < count; ++k, x = x + 1 >= ringSlots ? 0 : x + 1) {
@@ -143,8 +145,9 @@ public:
                 ch[k] = Windows::kFirstText - static_cast<int32_t>(w.texts.size());
                 const wxString& t = m_ring.SlotText(x);
                 w.texts.emplace_back(t.wc_str(), t.length());
+                empty += t.empty();
             }
-            return;
+            return empty;
         }
         // At most two runs of the ring's arrays: up to its end, and from 0.
         size_t done = 0;
@@ -156,15 +159,21 @@ public:
             std::memcpy(ch + done, m_a.ch + x, n * sizeof *ch);
             for (size_t k = done; k < done + n; ++k) {
                 const int32_t c = ch[k];
-                if (c >= 0 || c == Arrays::kNoText)
+                if (c >= 0)
                     continue;
+                if (c == Arrays::kNoText) {
+                    ++empty;
+                    continue;
+                }
                 ch[k] = Windows::kFirstText - static_cast<int32_t>(w.texts.size());
                 const wxString& t = m_a.text[x + static_cast<int64_t>(k - done)];
                 w.texts.emplace_back(t.wc_str(), t.length());
+                empty += t.empty();
             }
             done += n;
             x = 0;
         }
+        return empty;
     }
 
 private:

@@ -256,36 +256,63 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
         PayRingPulls();
         cursor = symbolRingCursors[1];
     };
+    const int32_t* const ranks = r.rank.data();
+    const int32_t* const chars = r.ch.data();
+    auto append = [&](size_t x) {
+        // Ranks are not negative: the row by an unsigned division (a rank
+        // below 10 names no row).
+        const uint64_t row = static_cast<uint64_t>(static_cast<uint32_t>(ranks[x]) / 10u) - 1;
+        int32_t one = chars[x];
+        if (!written)
+            one = one >= 0 && ranks[x] >= 0 && row < rows ? forms[row] : SymbolRing::kLong;
+        if (one >= 0) {
+            block[n++] = static_cast<wchar_t>(one);
+            if (n == sizeof block / sizeof block[0]) {
+                w.append(block, n);
+                n = 0;
+            }
+        } else {
+            w.append(block, n);
+            n = 0;
+            AppendRingForm(w, static_cast<int64_t>(x), written, partner);
+        }
+    };
     for (;;) {
         if (position == cursor)
             pay();
-        const int64_t c = codes[position];
-        if (!IsWordCode(c) || position == cursor)
+        if (position == cursor || !IsWordCode(codes[position]))
             break;
-        if (c != CODE_IGNORE) {
-            const size_t x = static_cast<size_t>(position);
-            // Ranks are not negative: the row by an unsigned division (a
-            // rank below 10 names no row).
-            const uint64_t row = static_cast<uint64_t>(static_cast<uint32_t>(r.rank[x]) / 10u) - 1;
-            int32_t one = r.ch[x];
-            if (!written)
-                one = one >= 0 && r.rank[x] >= 0 && row < rows ? forms[row] : SymbolRing::kLong;
-            if (one >= 0) {
-                block[n++] = static_cast<wchar_t>(one);
-                if (n == sizeof block / sizeof block[0]) {
-                    w.append(block, n);
-                    n = 0;
-                }
-            } else {
-                w.append(block, n);
-                n = 0;
-                AppendRingForm(w, position, written, partner);
+        // The slots up to the write cursor, or up to the ring's end when
+        // the cursor is behind: within them nothing is owed to be paid and
+        // nothing wraps.
+        const int64_t limit = cursor > position ? cursor : kSymbolRingSize;
+        bool ended = false;
+        for (;;) {
+            const int64_t c = codes[position];
+            if (!IsWordCode(c)) {
+                ended = true;
+                break;
+            }
+            if (c != CODE_IGNORE)
+                append(static_cast<size_t>(position));
+            ++position;
+            ++owed;
+            if (endsAfter >> c & 1u) {
+                ended = true;
+                break;
+            }
+            if (position == limit)
+                break;
+            const int64_t next = codes[position];
+            if (static_cast<uint64_t>(next) < 32 && (endsBefore >> next & 1u)) {
+                ended = true;
+                break;
             }
         }
-        position = RingNext(position);
-        ++owed;
-        if (endsAfter >> c & 1u)
+        if (ended)
             break;
+        if (position == kSymbolRingSize)
+            position = 0;
         if (position == cursor)
             pay();
         const int64_t next = codes[position];
