@@ -61,7 +61,8 @@ void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& ref
                                 bool& passes, int64_t line, int32_t file)
 {
     ++referenceBuilds;
-    const wxString format = lineNumberFormat.empty() ? wxString("%ld") : lineNumberFormat;
+    static const wxString plainNumber = "%ld";
+    const wxString& format = lineNumberFormat.empty() ? plainNumber : lineNumberFormat;
     wxString& lineValue = referenceValues['L'];
     lineValue.clear();
     if (AppendLineNumber(lineValue, format, position)) {
@@ -106,11 +107,12 @@ void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& ref
                     if (!fn.IsAbsolute() && !baseFolder.empty())
                         path = baseFolder + wxFileName::GetPathSeparator() + entry;
                     referenceFileName = wxFileName::FileExists(path) ? fn.GetFullName() : entry;
+                    referenceFileNameXml = StringToXMLwithNBSP(referenceFileName);
                     referenceFileIndex = file;
                     referenceFileEntry = entry;
                     referenceFileFolder = baseFolder;
                 }
-                value = StringToXMLwithNBSP(referenceFileName);
+                stored = &referenceFileNameXml;
             } else {
                 value = " ";
             }
@@ -149,7 +151,11 @@ void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& ref
                 continue;
             break;
         }
-        out << kItemStart << symbol << kItemMiddle << (stored ? *stored : value) << kItemEnd;
+        out.append(kItemStart);
+        out.append(1, symbol);
+        out.append(kItemMiddle);
+        out.append(stored ? *stored : value);
+        out.append(kItemEnd);
     }
     out.Trim(true);
     // The buffer is cleared before its next use: the reference takes it.

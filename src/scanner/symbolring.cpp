@@ -277,10 +277,22 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
             AppendRingForm(w, static_cast<int64_t>(x), written, partner);
         }
     };
-    for (;;) {
+    // A symbol after the first goes on with the word when it is a word
+    // symbol that does not begin one of its own.
+    constexpr uint32_t goesOn = (1u << CODE_ALPHA | 1u << CODE_UNIQUE | 1u << CODE_DEFERRED |
+                                 1u << CODE_DLEFT | 1u << CODE_DRIGHT | 1u << CODE_IGNORE |
+                                 1u << CODE_LIGATURE) &
+                                ~endsBefore;
+    auto continues = [](int64_t c) {
+        return static_cast<uint64_t>(c) < 32 && (goesOn >> c & 1u);
+    };
+    for (bool first = true;; first = false) {
         if (position == cursor)
             pay();
-        if (position == cursor || !IsWordCode(codes[position]))
+        if (position == cursor)
+            break;
+        int64_t c = codes[position];
+        if (first ? !IsWordCode(c) : !continues(c))
             break;
         // The slots up to the write cursor, or up to the ring's end when
         // the cursor is behind: within them nothing is owed to be paid and
@@ -288,11 +300,6 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
         const int64_t limit = cursor > position ? cursor : kSymbolRingSize;
         bool ended = false;
         for (;;) {
-            const int64_t c = codes[position];
-            if (!IsWordCode(c)) {
-                ended = true;
-                break;
-            }
             if (c != CODE_IGNORE)
                 append(static_cast<size_t>(position));
             ++position;
@@ -303,8 +310,8 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
             }
             if (position == limit)
                 break;
-            const int64_t next = codes[position];
-            if (static_cast<uint64_t>(next) < 32 && (endsBefore >> next & 1u)) {
+            c = codes[position];
+            if (!continues(c)) {
                 ended = true;
                 break;
             }
@@ -313,11 +320,6 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
             break;
         if (position == kSymbolRingSize)
             position = 0;
-        if (position == cursor)
-            pay();
-        const int64_t next = codes[position];
-        if (static_cast<uint64_t>(next) < 32 && (endsBefore >> next & 1u))
-            break;
     }
     w.append(block, n);
     ringPullsOwed += owed;
