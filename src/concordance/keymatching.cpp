@@ -133,6 +133,10 @@ void LookupTableIndex::clear()
 {
     valid = false;
     count = 0;
+    exactValid = false;
+    exactCount = 0;
+    std::fill(std::begin(exactFirst), std::end(exactFirst), 0);
+    exactLengths = 0;
     first.clear();
     texts.clear();
     lengths.clear();
@@ -149,6 +153,17 @@ void MyFrameCore::StoreTable(wxArrayString entries, Int64Array values, int32_t m
     else
         quickSortTableValueLen(0, last);
     lookupIndex.clear();
+    LookupTableIndex& x = lookupIndex;
+    for (size_t k = 0; k < lookupKeys.size(); ++k) {
+        const wxString& key = lookupKeys[k];
+        x.exactLengths |= uint64_t{1} << LookupTableIndex::LengthBit(key.length());
+        if (!key.empty()) {
+            const size_t f = static_cast<uint32_t>(key[0].GetValue()) % LookupTableIndex::kFirstBits;
+            x.exactFirst[f / 64] |= uint64_t{1} << (f % 64);
+        }
+    }
+    x.exactCount = lookupKeys.size();
+    x.exactValid = true;
     if (mode == 3 || lookupKeys.size() < kHashFrom)
         return;
     // The hashed form: each text with its first table index, and the
@@ -173,6 +188,8 @@ bool MyFrameCore::LookupTable(std::wstring_view word, int32_t mode, int* value)
     if (mode < 1 || mode > 4 || n == 0)
         return false;
     if (mode == 3) {
+        if (lookupIndex.exactValid && lookupIndex.exactCount == n && !lookupIndex.MayBeExact(word))
+            return false;
         // Most words are short: compared in place, as the string compare
         // orders them (by character value, then length).
         auto compare = [](std::wstring_view a, std::wstring_view b) {

@@ -9,6 +9,7 @@
 #include <wx/arrstr.h>
 #include <wx/ffile.h>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -127,6 +128,22 @@ struct LookupTableIndex {
     std::vector<std::wstring> texts;
     std::unordered_map<std::wstring_view, size_t> first;
     std::vector<size_t> lengths;
+    // For equality, which the table answers by its order: the first
+    // characters (folded into kFirstBits bits) and lengths (below 63, and
+    // bit 63 for any longer) of the keys. A word outside them is no key.
+    static constexpr size_t kFirstBits = 4096;
+    bool exactValid = false;
+    size_t exactCount = 0;
+    uint64_t exactFirst[kFirstBits / 64] = {};
+    uint64_t exactLengths = 0;
+    static size_t LengthBit(size_t length) { return length < 63 ? length : 63; }
+    bool MayBeExact(std::wstring_view w) const
+    {
+        if (w.empty())
+            return true;
+        const size_t f = static_cast<uint32_t>(w[0]) % kFirstBits;
+        return (exactLengths >> LengthBit(w.size()) & 1u) && (exactFirst[f / 64] >> (f % 64) & 1u);
+    }
     void clear();
 };
 

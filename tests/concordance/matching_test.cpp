@@ -78,7 +78,7 @@ TEST(KeyMatching, LookupTablePerMode)
     struct Case {
         wxArrayString entries;
         int storeMode;
-        const char* word;
+        wxString word;
         int lookupMode;
         bool found;
         int value; // index of the entry as given to the store
@@ -94,6 +94,14 @@ TEST(KeyMatching, LookupTablePerMode)
         {Arr({"zz", ""}), 4, "anything", 4, true, 1},
         {Arr({"a*"}), 1, "abc", 1, false, -1},
         {Arr({"a*"}), 1, "a*c", 1, true, 0},
+        // Equality past the quick test of first characters and lengths: an
+        // empty key, a key longer than the lengths it tells apart, and
+        // first characters that share its bit.
+        {Arr({"ab", ""}), 3, "", 3, true, 1},
+        {Arr({"x", std::string(70, 'q').c_str()}), 3, wxString('q', 70), 3, true, 1},
+        {Arr({"x", std::string(70, 'q').c_str()}), 3, wxString('q', 71), 3, false, -1},
+        {Arr({"\xe1\x81\xa1" "b"}), 3, "ab", 3, false, -1},
+        {Arr({"zz", "\xe1\x81\xa1" "b"}), 3, wxString::FromUTF8("\xe1\x81\xa1" "b"), 3, true, 1},
     };
     MyFrameCore frame;
     for (const Case& c : cases) {
@@ -102,8 +110,16 @@ TEST(KeyMatching, LookupTablePerMode)
             values.push_back(static_cast<int64_t>(k));
         frame.StoreTable(c.entries, values, c.storeMode);
         int value = 99;
-        EXPECT_EQ(frame.LookupTable(c.word, c.lookupMode, &value), c.found) << c.word;
-        EXPECT_EQ(value, c.value) << c.word;
+        const wxString word = c.word;
+        EXPECT_EQ(frame.LookupTable(word, c.lookupMode, &value), c.found) << word;
+        EXPECT_EQ(value, c.value) << word;
+        // The builders' form, the word as the picker leaves it.
+        value = 99;
+        EXPECT_EQ(frame.LookupTable(std::wstring_view(word.wc_str(), word.length()), c.lookupMode,
+                                    &value),
+                  c.found)
+            << word;
+        EXPECT_EQ(value, c.value) << word;
     }
 }
 
