@@ -275,6 +275,11 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
     // their pulls, paid before a citation reads its contexts and when the
     // scan ends, so the ring is then as if each symbol had been pulled.
     const bool owing = b.kind == 1 || b.kind == 2;
+    const LookupTableIndex& lookup = lookupIndex;
+    const uint64_t* const exactFirst =
+        method == 3 && lookup.exactValid && lookup.exactCount == lookupKeys.size()
+            ? lookup.exactFirst
+            : nullptr;
     struct PaysOnReturn {
         ConcordanceScan& ring;
         ~PaysOnReturn() { ring.PayPulls(); }
@@ -293,10 +298,12 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
         const int64_t start = p;
         bool ok = true;
         if (owing) {
-            // The key lists look the word up as the picker left it.
-            const std::wstring_view picked = ring.PickoutWordViewOwing(p);
+            // The key lists look the word up as the picker left it; for
+            // equality the picker drops a word no key begins as it does.
+            bool passed = true;
+            const std::wstring_view picked = ring.PickoutKeyCandidateOwing(p, exactFirst, passed);
             int value = -1;
-            if (LookupTable(picked, method, &value)) {
+            if (passed && LookupTable(picked, method, &value)) {
                 ring.PayPulls();
                 ok = cite(b.kind == 1 ? value : -1, start, word);
             }

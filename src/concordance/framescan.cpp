@@ -131,6 +131,12 @@ std::wstring_view FrameConcordanceScan::PickoutWordViewOwing(int64_t& position)
 {
     return m_frame->PickoutWordOwing(position);
 }
+std::wstring_view FrameConcordanceScan::PickoutKeyCandidateOwing(int64_t& position,
+                                                                 const uint64_t* firstBits,
+                                                                 bool& passed)
+{
+    return m_frame->PickoutWordOwing(position, firstBits, passed);
+}
 void FrameConcordanceScan::PayPulls()
 {
     m_frame->PayRingPulls();

@@ -129,6 +129,9 @@ bool MyFrameCore::allKeys(const wxArrayString& keys, const wxArrayString& words,
     return true;
 }
 
+static_assert(LookupTableIndex::kFirstBits == MyFrameCore::kLookupFirstBits,
+              "the word picker tests first characters as the lookup does");
+
 void LookupTableIndex::clear()
 {
     valid = false;

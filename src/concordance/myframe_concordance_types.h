@@ -226,6 +226,18 @@ public:
     {
         return PickoutWordView(position);
     }
+    // PickoutWordViewOwing for a key lookup that only words beginning with
+    // one of the characters in `firstBits` can pass (see
+    // LookupTableIndex::exactFirst; none: all can): `passed` false when the
+    // word cannot, and then its text is not made. By default every word is
+    // made and passes.
+    virtual std::wstring_view PickoutKeyCandidateOwing(int64_t& position, const uint64_t* firstBits,
+                                                       bool& passed)
+    {
+        (void)firstBits;
+        passed = true;
+        return PickoutWordViewOwing(position);
+    }
     virtual void PayPulls() {}
     // The picker that reads ahead without pulling.
     virtual void PickoutWordForward(int64_t& position, wxString& word) = 0;
@@ -267,6 +279,8 @@ public:
     std::wstring_view PickoutWordView(int64_t& position) override;
     void IgnoreSeparatorsOwing(int64_t& position) override;
     std::wstring_view PickoutWordViewOwing(int64_t& position) override;
+    std::wstring_view PickoutKeyCandidateOwing(int64_t& position, const uint64_t* firstBits,
+                                               bool& passed) override;
     void PayPulls() override;
     void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                   Int64Array& positions) override;

@@ -228,8 +228,17 @@ void MyFrameCore::IgnoreSeparatorsOwing(int64_t& position)
 
 std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
 {
+    bool passed = true;
+    return PickoutWordOwing(position, nullptr, passed);
+}
+
+std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position, const uint64_t* firstBits,
+                                                bool& passed)
+{
     // PickoutWordInBuffer, its pulls owed. The letters gather in a small
-    // block, appended to the word a block at a time.
+    // block, appended to the word a block at a time; a word that fits in
+    // the block is given from there.
+    passed = true;
     const bool written = exactLetters;
     const bool partner = matchPartnerLetters;
     std::wstring& w = ringWordBuffer;
@@ -246,10 +255,19 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
     // or right-bound one.
     constexpr uint32_t endsAfter = 1u << CODE_UNIQUE | 1u << CODE_DLEFT;
     constexpr uint32_t endsBefore = 1u << CODE_UNIQUE | 1u << CODE_DRIGHT;
-    wchar_t block[64];
+    wchar_t* const block = ringWordBlock;
+    constexpr size_t kBlock = sizeof ringWordBlock / sizeof ringWordBlock[0];
     size_t n = 0;
     int64_t owed = 0;
     int64_t cursor = symbolRingCursors[1];
+    // Whether the word's first character is among `firstBits`: the rest of
+    // a word that fails is walked without its forms.
+    bool first = firstBits != nullptr;
+    auto test = [&](wchar_t c) {
+        first = false;
+        const size_t f = static_cast<uint32_t>(c) % kLookupFirstBits;
+        passed = (firstBits[f / 64] >> (f % 64) & 1u) != 0;
+    };
     auto pay = [&] {
         ringPullsOwed += owed;
         owed = 0;
@@ -266,8 +284,10 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
         if (!written)
             one = one >= 0 && ranks[x] >= 0 && row < rows ? forms[row] : SymbolRing::kLong;
         if (one >= 0) {
+            if (first)
+                test(static_cast<wchar_t>(one));
             block[n++] = static_cast<wchar_t>(one);
-            if (n == sizeof block / sizeof block[0]) {
+            if (n == kBlock) {
                 w.append(block, n);
                 n = 0;
             }
@@ -275,6 +295,8 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
             w.append(block, n);
             n = 0;
             AppendRingForm(w, static_cast<int64_t>(x), written, partner);
+            if (first && !w.empty())
+                test(w[0]);
         }
     };
     // A symbol after the first goes on with the word when it is a word
@@ -300,7 +322,7 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
         const int64_t limit = cursor > position ? cursor : kSymbolRingSize;
         bool ended = false;
         for (;;) {
-            if (c != CODE_IGNORE)
+            if (c != CODE_IGNORE && passed)
                 append(static_cast<size_t>(position));
             ++position;
             ++owed;
@@ -321,8 +343,10 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position)
         if (position == kSymbolRingSize)
             position = 0;
     }
-    w.append(block, n);
     ringPullsOwed += owed;
+    if (w.empty())
+        return std::wstring_view(block, n);
+    w.append(block, n);
     return w;
 }
 

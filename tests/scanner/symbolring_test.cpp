@@ -178,7 +178,13 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
             text += std::string(13000, 'q');
         text += "\n";
     }
-    auto picked = [&](int payEvery, MyFrameCore& f, std::vector<wxString>& words) {
+    // The lookup's first characters: words that begin with another are
+    // walked without their forms and come out as "-".
+    uint64_t firstBits[MyFrameCore::kLookupFirstBits / 64] = {};
+    for (const wchar_t c : {L'a', L'g'})
+        firstBits[c / 64] |= uint64_t{1} << (c % 64);
+    auto picked = [&](int payEvery, MyFrameCore& f, std::vector<wxString>& words,
+                      const uint64_t* bits = nullptr) {
         int64_t p = f.symbolRingCursors[0];
         for (int n = 0; n < 20000; ++n) {
             if (payEvery <= 0) {
@@ -209,6 +215,10 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
                         break;
                 }
                 words.emplace_back(w);
+            } else if (bits) {
+                bool passed = false;
+                const std::wstring_view w = f.PickoutWordOwing(p, bits, passed);
+                words.emplace_back(passed ? wxString(w.data(), w.size()) : wxString("-"));
             } else {
                 const std::wstring_view w = f.PickoutWordOwing(p);
                 words.emplace_back(w.data(), w.size());
@@ -235,13 +245,22 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
     // Owed and paid after every word, every seventh, or only when a picker
     // reaches the write cursor and at the end; and the pickers that pay at
     // once.
-    for (const int payEvery : {1, 7, 100000, -1}) {
+    // The first-character test of a lookup changes nothing but the words
+    // it drops (payEvery 8: every seventh, with the test).
+    std::vector<wxString> tested = expected;
+    for (wxString& w : tested)
+        if (!w.empty() && w[0] != 'a' && w[0] != 'g')
+            w = "-";
+    ASSERT_NE(tested, expected);
+    for (const int payEvery : {1, 7, 100000, -1, 8}) {
         ReaderFrame owing;
         withLines(owing);
         FillRing(owing, text.c_str());
         std::vector<wxString> words;
-        EXPECT_EQ(picked(payEvery, owing.frame, words), end) << payEvery;
-        EXPECT_EQ(words, expected) << payEvery;
+        const bool test = payEvery == 8;
+        EXPECT_EQ(picked(test ? 7 : payEvery, owing.frame, words, test ? firstBits : nullptr), end)
+            << payEvery;
+        EXPECT_EQ(words, test ? tested : expected) << payEvery;
         const MyFrameCore& f = owing.frame;
         EXPECT_EQ(f.symbolRingCursors[0], e.symbolRingCursors[0]) << payEvery;
         EXPECT_EQ(f.symbolRingCursors[1], e.symbolRingCursors[1]) << payEvery;
