@@ -34,17 +34,18 @@ bool AppendLineNumber(wxString& out, const wxString& format, int64_t position)
             return false;
         width = width * 10 + static_cast<size_t>(c - '0');
     }
+    // The digits from the last, written back to front.
     wchar_t digits[24];
-    int count = 0;
+    size_t first = sizeof digits / sizeof digits[0];
     uint64_t v = static_cast<uint64_t>(position);
     do {
-        digits[count++] = static_cast<wchar_t>('0' + v % 10);
+        digits[--first] = static_cast<wchar_t>('0' + v % 10);
         v /= 10;
     } while (v != 0);
-    for (size_t pad = static_cast<size_t>(count); pad < width; ++pad)
+    const size_t count = sizeof digits / sizeof digits[0] - first;
+    for (size_t pad = count; pad < width; ++pad)
         out.append(zero ? wxS("0") : wxS("&nbsp;"));
-    while (count > 0)
-        out.append(1, digits[--count]);
+    out.append(digits + first, count);
     return true;
 }
 
