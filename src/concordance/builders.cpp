@@ -578,7 +578,10 @@ void StartCutting(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b)
         }
         return true;
     };
-    b.pipe = std::make_unique<CitationPipe>(work);
+    CitationWindows::Parts parts;
+    parts.codes = b.kwic;
+    parts.ranks = b.kwic && b.order != 0;
+    b.pipe = std::make_unique<CitationPipe>(work, parts);
 }
 
 // Ends the scan: the records written out, failures reported; true when the

@@ -50,9 +50,10 @@ void CitationWindows::AppendEscaped(int64_t from, int64_t to, std::wstring& out)
         });
 }
 
-CitationPipe::CitationPipe(Work work)
-    : m_work(std::move(work)), m_filling(std::make_unique<CitationWindows>())
+CitationPipe::CitationPipe(Work work, CitationWindows::Parts parts)
+    : m_work(std::move(work)), m_filling(std::make_unique<CitationWindows>()), m_parts(parts)
 {
+    m_filling->parts = parts;
     try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
@@ -102,6 +103,7 @@ void CitationPipe::Submit()
     }
     m_wake.notify_one();
     m_filling = next ? std::move(next) : std::make_unique<CitationWindows>();
+    m_filling->parts = m_parts;
 }
 
 void CitationPipe::Run()

@@ -36,6 +36,12 @@ struct CitationWindows {
     std::vector<int32_t> ch;
     std::vector<int16_t> code;
     std::vector<int32_t> rank;
+    // Which of the slots' codes and ranks the cuts read and the copies
+    // take (their texts always): a line reads neither, a KWIC in the
+    // order of its occurrences no rank.
+    struct Parts {
+        bool codes = true, ranks = true;
+    } parts;
     std::vector<std::wstring> texts;
     // The references of the items, a new entry only when it changes; the
     // first ReferenceCount() are in use (the others keep their buffers for
@@ -112,7 +118,8 @@ public:
     static constexpr size_t kBatchItems = 1024;
     static constexpr size_t kBatchSlots = size_t{1} << 17;
 
-    explicit CitationPipe(Work work);
+    // Every batch copies `parts` of its slots.
+    explicit CitationPipe(Work work, CitationWindows::Parts parts = {});
     ~CitationPipe();
     CitationPipe(const CitationPipe&) = delete;
     CitationPipe& operator=(const CitationPipe&) = delete;
@@ -139,6 +146,7 @@ private:
     std::condition_variable m_wake, m_room;
     std::deque<std::unique_ptr<CitationWindows>> m_queue, m_free;
     std::unique_ptr<CitationWindows> m_filling;
+    CitationWindows::Parts m_parts;
     bool m_closing = false;
     bool m_finished = false;
     std::atomic<bool> m_failed{false};

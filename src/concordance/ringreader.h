@@ -154,8 +154,10 @@ public:
         int64_t x = from;
         while (done < count) {
             const size_t n = std::min<size_t>(count - done, static_cast<size_t>(ringSlots - x));
-            std::memcpy(code + done, m_a.code + x, n * sizeof *code);
-            std::memcpy(rank + done, m_a.rank + x, n * sizeof *rank);
+            if (w.parts.codes)
+                std::memcpy(code + done, m_a.code + x, n * sizeof *code);
+            if (w.parts.ranks)
+                std::memcpy(rank + done, m_a.rank + x, n * sizeof *rank);
             std::memcpy(ch + done, m_a.ch + x, n * sizeof *ch);
             for (size_t k = done; k < done + n; ++k) {
                 const int32_t c = ch[k];
