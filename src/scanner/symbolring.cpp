@@ -61,9 +61,25 @@ void MyFrameCore::ClearSymbolRing()
     r.referenceId.assign(n, 0);
     r.referencePool.assign(n + 1, wxString(" "));
     r.currentReferenceId = 0;
+    r.referenceTurn = std::min(SymbolRing::kFirstReferenceTurn, static_cast<int32_t>(n + 1));
     r.pooledReferenceBuild = referenceBuilds;
     ringPullsOwed = 0;
     symbolRingCursors[0] = symbolRingCursors[1] = 12502;
+}
+
+void MyFrameCore::SymbolRing::WidenReferenceTurn()
+{
+    const int32_t turn = referenceTurn, oldest = currentReferenceId + 1;
+    if (oldest < turn) {
+        // The entries from the oldest on come first.
+        std::rotate(referencePool.begin(), referencePool.begin() + oldest,
+                    referencePool.begin() + turn);
+        for (int32_t& id : referenceId)
+            id = id >= oldest ? id - oldest : id + (turn - oldest);
+        currentReferenceId = turn - 1;
+    }
+    referenceTurn = static_cast<int32_t>(
+        std::min<size_t>(static_cast<size_t>(turn) * 2, referencePool.size()));
 }
 
 inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
@@ -109,10 +125,17 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
     r.line[w] = symbolLine;
     if (r.pooledReferenceBuild != referenceBuilds) {
         r.pooledReferenceBuild = referenceBuilds;
-        r.currentReferenceId = r.currentReferenceId + 1 >= static_cast<int32_t>(r.referencePool.size())
-                                   ? 0
-                                   : r.currentReferenceId + 1;
-        r.referencePool[static_cast<size_t>(r.currentReferenceId)] = symbolReference;
+        int32_t next = r.currentReferenceId + 1 >= r.referenceTurn ? 0 : r.currentReferenceId + 1;
+        // Slot w is being replaced: the oldest slot left is the one after
+        // it. The next entry is in use when the entries in use are the
+        // whole turn.
+        if (next == r.referenceId[static_cast<size_t>(RingNext(static_cast<int64_t>(w)))] &&
+            r.referenceTurn < static_cast<int32_t>(r.referencePool.size())) {
+            r.WidenReferenceTurn();
+            next = r.currentReferenceId + 1;
+        }
+        r.currentReferenceId = next;
+        r.referencePool[static_cast<size_t>(next)] = symbolReference;
     }
     r.referenceId[w] = r.currentReferenceId;
 }

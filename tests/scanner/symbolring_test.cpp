@@ -1,6 +1,8 @@
 // The symbol ring filled from the stream, and the word pickers.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "scanner/readertest.h"
 
 using tvltest::ReaderFrame;
@@ -274,4 +276,63 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
         EXPECT_EQ(f.positionNumber, e.positionNumber) << payEvery;
         EXPECT_EQ(f.lineCount, e.lineCount) << payEvery;
     }
+}
+
+// The pool of references takes its entries from a short turn that grows
+// while slots still hold its next entry: with a line of one word every few
+// slots the ring holds thousands of references, and every slot keeps its
+// own line's reference throughout, the turns widened on the way included.
+TEST(SymbolRing, EverySlotKeepsItsLinesReferenceAsThePoolGrows)
+{
+    // Long lines first, the turn taken round a few times at its first
+    // length; then short ones, so that it widens with its next entry
+    // anywhere in it.
+    std::string text;
+    for (int line = 0; line < 2900; ++line) {
+        for (int word = 0; word < 30; ++word)
+            text += "ab ";
+        text += "\n";
+    }
+    for (int line = 0; line < 30000; ++line)
+        text += line % 7 == 3 ? "ab cd\n" : "a\n";
+    ReaderFrame r;
+    r.frame.referencePattern = "L";
+    r.frame.referencePatternLength = 1;
+    FillRing(r, text.c_str());
+    MyFrameCore& f = r.frame;
+    const MyFrameCore::SymbolRing& ring = f.symbolRing;
+    // The "L" value of a slot's reference, less its line: the same for every
+    // letter of the text.
+    auto offset = [&](int64_t x) {
+        const wxString& ref = ring.Reference(x);
+        const int start = ref.Find("<v>"), end = ref.Find("</v>");
+        long value = -1;
+        if (start < 0 || end < start || !ref.Mid(start + 3, end - start - 3).ToLong(&value))
+            return std::numeric_limits<int64_t>::min();
+        return static_cast<int64_t>(value) - ring.line[static_cast<size_t>(x)];
+    };
+    int64_t p = f.symbolRingCursors[0];
+    int64_t expected = std::numeric_limits<int64_t>::min();
+    size_t checked = 0;
+    for (int n = 0; n < 600000 && ring.code[p] != CODE_FINAL_EOF; ++n) {
+        f.PullSymbol(p);
+        if (n % 1997 != 0)
+            continue;
+        for (int64_t x = 0; x < MyFrameCore::kSymbolRingSize; ++x) {
+            // (The first line's symbols were read before the ring was
+            // cleared, with the reference the clearing left.)
+            if (ring.code[x] != CODE_ALPHA || ring.line[static_cast<size_t>(x)] <= 0)
+                continue;
+            const int64_t got = offset(x);
+            if (expected == std::numeric_limits<int64_t>::min())
+                expected = got;
+            ASSERT_EQ(got, expected) << "pull " << n << ", slot " << x << ": " << ring.Reference(x);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(ring.code[p], CODE_FINAL_EOF);
+    EXPECT_GT(checked, 100000u);
+    // The turn grew, and not to the whole pool.
+    EXPECT_GT(ring.referenceTurn, MyFrameCore::SymbolRing::kFirstReferenceTurn);
+    EXPECT_LT(ring.referenceTurn, static_cast<int32_t>(ring.referencePool.size()));
 }
