@@ -295,6 +295,10 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
             ring.IgnoreSeparators(p);
         if (slots.Code(p) == CODE_FINAL_EOF)
             return ConcordanceScanEnd::Complete;
+        // Words that no key begins as they do, passed in bulk where the ring
+        // knows them; the scan goes on from what follows.
+        if (owing && exactFirst && ring.PassDroppedWordsOwing(p, exactFirst))
+            continue;
         const int64_t start = p;
         bool ok = true;
         if (owing) {

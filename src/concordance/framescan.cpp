@@ -137,6 +137,10 @@ std::wstring_view FrameConcordanceScan::PickoutKeyCandidateOwing(int64_t& positi
 {
     return m_frame->PickoutWordOwing(position, firstBits, passed);
 }
+bool FrameConcordanceScan::PassDroppedWordsOwing(int64_t& position, const uint64_t* firstBits)
+{
+    return m_frame->PassDroppedWordsOwing(position, firstBits);
+}
 void FrameConcordanceScan::PayPulls()
 {
     m_frame->PayRingPulls();

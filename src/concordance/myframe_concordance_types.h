@@ -238,6 +238,16 @@ public:
         passed = true;
         return PickoutWordViewOwing(position);
     }
+    // From a word's start, passes words that PickoutKeyCandidateOwing would
+    // not let pass, with the blanks and breaks after them, as far as it
+    // knows them without making their texts; true when it passed any. By
+    // default it passes none.
+    virtual bool PassDroppedWordsOwing(int64_t& position, const uint64_t* firstBits)
+    {
+        (void)position;
+        (void)firstBits;
+        return false;
+    }
     virtual void PayPulls() {}
     // The picker that reads ahead without pulling.
     virtual void PickoutWordForward(int64_t& position, wxString& word) = 0;
@@ -281,6 +291,7 @@ public:
     std::wstring_view PickoutWordViewOwing(int64_t& position) override;
     std::wstring_view PickoutKeyCandidateOwing(int64_t& position, const uint64_t* firstBits,
                                                bool& passed) override;
+    bool PassDroppedWordsOwing(int64_t& position, const uint64_t* firstBits) override;
     void PayPulls() override;
     void GetAllWordsUptoEndOfLine(int64_t& position, wxArrayString& words,
                                   Int64Array& positions) override;

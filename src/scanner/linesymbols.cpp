@@ -55,21 +55,18 @@ void LineSymbols::Scan(KPM& scanner, const wxString& eolText, uint32_t plainCode
     int64_t codetype = 0;
     const int32_t* const cells = scanner.cells.data();
     const int32_t lineStart = scanner.readPos;
+    // Whether a symbol's text must be read from the line's characters.
+    bool longer = false;
     for (;;) {
         // Most characters are symbols of their own with a plain code: a
         // run of them straight from the per-character table.
         if (ls.count < ls.from.size()) {
-            const int32_t runStart = scanner.readPos;
             const size_t n = scanner.TakeRememberedRun(ls.rank.data() + ls.count,
                                                        ls.code.data() + ls.count,
                                                        ls.ch.data() + ls.count,
                                                        ls.from.size() - ls.count, plainCodes);
-            int32_t* const from = ls.from.data() + ls.count;
-            int32_t* const length = ls.length.data() + ls.count;
-            for (size_t k = 0; k < n; ++k) {
-                from[k] = runStart + static_cast<int32_t>(k);
-                length[k] = 1;
-            }
+            // (A symbol of one character is read from `ch`: its place in
+            // the line is not written.)
             ls.count += n;
         }
         const int32_t at = scanner.readPos;
@@ -92,22 +89,48 @@ void LineSymbols::Scan(KPM& scanner, const wxString& eolText, uint32_t plainCode
             ls.from[i] = at;
             ls.length[i] = n;
             ls.ch[i] = n == 1 ? cells[at] : -1;
+            longer = longer || (n > 0 && ls.ch[i] < 0);
         }
         if (codetype >= CODE_ACTUAL_EOL)
             break;
     }
     lastCode = codetype;
-    if (plainEnd.size() < ls.count)
+    if (plainEnd.size() < ls.count || wordLength.size() < ls.count) {
         plainEnd.resize(ls.from.size());
-    for (size_t k = ls.count, end = ls.count; k-- > 0;) {
-        const int32_t t = ls.code[k];
-        if (ls.ch[k] < 0 || static_cast<uint32_t>(t) >= 32 || !(plainCodes >> t & 1u))
-            end = k;
-        plainEnd[k] = static_cast<int32_t>(end);
+        wordLength.resize(ls.from.size());
     }
-    // The line's characters, for the symbols' texts (the cells after the
-    // line are the scanner's scratch).
+    const int32_t* __restrict const codes = ls.code.data();
+    const int32_t* __restrict const chars = ls.ch.data();
+    int32_t* __restrict const ends = plainEnd.data();
+    uint8_t* __restrict const lengths = wordLength.data();
+    // Where the word from k ends (one past its last symbol): after k, or
+    // before k + 1, or where the word from k + 1 does; unknown (-1) when
+    // what ends it is not plain.
+    int64_t wordEnd = -1;
+    bool nextGoesOn = false;
+    for (size_t k = ls.count, end = ls.count; k-- > 0;) {
+        const uint32_t t = static_cast<uint32_t>(codes[k]);
+        const uint32_t bit = chars[k] >= 0 && t < 32 ? 1u << t & plainCodes : 0;
+        if (bit == 0) {
+            end = k;
+            wordEnd = -1;
+        } else if ((bit & kEndsAfter) != 0 || (k + 1 < end && !nextGoesOn)) {
+            wordEnd = static_cast<int64_t>(k) + 1;
+        } else if (k + 1 == end) {
+            wordEnd = -1;
+        }
+        ends[k] = static_cast<int32_t>(end);
+        const int64_t length = wordEnd - static_cast<int64_t>(k);
+        lengths[k] = static_cast<uint8_t>(wordEnd >= 0 && length <= 255 ? length : 0);
+        nextGoesOn = (bit & kGoesOn) != 0;
+    }
+    // The line's characters, for the texts of symbols without a character
+    // of their own (the cells after the line are the scanner's scratch).
     cellsFrom = lineStart;
+    if (!longer) {
+        this->cells.clear();
+        return;
+    }
     const size_t first = static_cast<size_t>(std::max(0, lineStart));
     const size_t last = std::min(scanner.cells.size(),
                                  static_cast<size_t>(std::max(scanner.lineEnd, lineStart)) + 1);
@@ -228,8 +251,12 @@ bool LinePrefetch::Take(LineSymbols& line)
         ahead(next.code.data(), n * sizeof(int32_t));
         ahead(next.rank.data(), n * sizeof(int32_t));
         ahead(next.plainEnd.data(), std::min(n, next.plainEnd.size()) * sizeof(int32_t));
-        ahead(next.from.data(), n * sizeof(int32_t));
-        ahead(next.length.data(), n * sizeof(int32_t));
+        ahead(next.wordLength.data(), std::min(n, next.wordLength.size()));
+        // Places are written only for the symbols without a character of
+        // their own: those of the line's end at least.
+        const size_t tail = n > 16 ? n - 16 : 0;
+        ahead(next.from.data() + tail, (n - tail) * sizeof(int32_t));
+        ahead(next.length.data() + tail, (n - tail) * sizeof(int32_t));
         ahead(next.cells.data(), next.cells.size() * sizeof(int32_t));
         ahead(next.extra.data(), next.extraCount * sizeof(wxString));
     }

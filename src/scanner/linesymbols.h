@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include "core/tvlcommon.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -16,10 +18,11 @@
 class KPM;
 
 // The current physical line, one entry per symbol; `count` entries in use.
-// A symbol's text is where it stands in the line (`from`, `length`, cells
-// as the scanner numbers them), or, with length -1, extra[from] (the
-// end-of-line text, a forced space); nothing is copied until the symbol is
-// read.
+// A symbol's text is its one character (`ch`), or where it stands in the
+// line (`from`, `length`, cells as the scanner numbers them), or, with
+// length -1, extra[from] (the end-of-line text, a forced space); nothing is
+// copied until the symbol is read. `from` and `length` are written only for
+// a symbol without `ch`.
 struct LineSymbols {
     std::vector<int32_t> from, length;
     std::vector<int32_t> rank, code;
@@ -29,12 +32,24 @@ struct LineSymbols {
     // character with a code of the scan's plain codes): symbols [i,
     // plainEnd[i]) go into the ring as they stand.
     std::vector<int32_t> plainEnd;
+    // For a word symbol among the plain ones, the symbols of the word the
+    // pickers would take from it, when the word and what ends it are all
+    // plain symbols (so their codes reach the ring as they stand); else 0.
+    // At most 255.
+    std::vector<uint8_t> wordLength;
+    // How the pickers end a word: after a symbol of kEndsAfter; before a
+    // symbol that is not of kGoesOn.
+    static constexpr uint32_t kEndsAfter = 1u << CODE_UNIQUE | 1u << CODE_DLEFT;
+    static constexpr uint32_t kGoesOn = 1u << CODE_ALPHA | 1u << CODE_DEFERRED |
+                                        1u << CODE_DLEFT | 1u << CODE_IGNORE |
+                                        1u << CODE_LIGATURE;
     // The line's number and text, the same for all its symbols.
     int64_t line = 0;
     int32_t file = 0;
     std::vector<wxString> extra;
     size_t count = 0, extraCount = 0;
-    // The line's characters: cells[k] is the scanner's cell cellsFrom + k.
+    // The line's characters: cells[k] is the scanner's cell cellsFrom + k;
+    // none when every symbol is read from `ch` or `extra`.
     std::vector<int32_t> cells;
     int32_t cellsFrom = 0;
     // The code of the line's last symbol (an end of line or of the text).
@@ -52,6 +67,7 @@ struct LineSymbols {
         code.swap(o.code);
         ch.swap(o.ch);
         plainEnd.swap(o.plainEnd);
+        wordLength.swap(o.wordLength);
         std::swap(line, o.line);
         std::swap(file, o.file);
         extra.swap(o.extra);

@@ -3,6 +3,7 @@
 #include "core/myframecore.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -58,6 +59,7 @@ void MyFrameCore::ClearSymbolRing()
     r.rank.assign(n, 0);
     r.file.assign(n, 0);
     r.line.assign(n, 0);
+    r.wordLength.assign(n, 0);
     r.referenceId.assign(n, 0);
     r.referencePool.assign(n + 1, wxString(" "));
     r.currentReferenceId = 0;
@@ -107,6 +109,7 @@ inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
     r.rank[w] = symbolRank = ls.rank[i];
     r.file[w] = symbolFileIndex = ls.file;
     r.line[w] = symbolLine = ls.line;
+    r.wordLength[w] = 0;
     r.referenceId[w] = r.currentReferenceId;
     if (c != ' ')
         logicalLineHasWord = true;
@@ -123,6 +126,7 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
     r.rank[w] = static_cast<int32_t>(symbolRank);
     r.file[w] = symbolFileIndex;
     r.line[w] = symbolLine;
+    r.wordLength[w] = 0;
     if (r.pooledReferenceBuild != referenceBuilds) {
         r.pooledReferenceBuild = referenceBuilds;
         int32_t next = r.currentReferenceId + 1 >= r.referenceTurn ? 0 : r.currentReferenceId + 1;
@@ -190,10 +194,14 @@ void MyFrameCore::PullSymbols(size_t count)
             int32_t* __restrict const slotRank = r.rank.data() + w;
             int32_t* __restrict const slotFile = r.file.data() + w;
             int64_t* __restrict const slotLine = r.line.data() + w;
+            uint8_t* __restrict const slotWord = r.wordLength.data() + w;
+            const uint8_t* __restrict const length = ls.wordLength.data() + i;
             int32_t* __restrict const slotReference = r.referenceId.data() + w;
             const int32_t file = ls.file;
             const int64_t line = ls.line;
             const int32_t reference = r.currentReferenceId;
+            // One loop an array: each is vectorised on its own (one loop
+            // over arrays of mixed widths is not).
             int32_t word = 0;
             for (size_t j = 0; j < m; ++j) {
                 slotCh[j] = ch[j];
@@ -204,6 +212,9 @@ void MyFrameCore::PullSymbols(size_t count)
                 slotReference[j] = reference;
                 word |= ch[j] ^ ' ';
             }
+            // The words' lengths: within a run of plain symbols the stream
+            // passes each symbol as it stands, in this call or the next.
+            std::memcpy(slotWord, length, m);
             k = m;
             if (k > 0) {
                 lineSymbolIndex += static_cast<int32_t>(k);
@@ -276,7 +287,7 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position, const uint64_
     const int16_t* const codes = r.code.data();
     // A word ends after a unique or left-bound symbol, and before a unique
     // or right-bound one.
-    constexpr uint32_t endsAfter = 1u << CODE_UNIQUE | 1u << CODE_DLEFT;
+    constexpr uint32_t endsAfter = LineSymbols::kEndsAfter;
     constexpr uint32_t endsBefore = 1u << CODE_UNIQUE | 1u << CODE_DRIGHT;
     wchar_t* const block = ringWordBlock;
     constexpr size_t kBlock = sizeof ringWordBlock / sizeof ringWordBlock[0];
@@ -328,6 +339,7 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position, const uint64_
                                  1u << CODE_DLEFT | 1u << CODE_DRIGHT | 1u << CODE_IGNORE |
                                  1u << CODE_LIGATURE) &
                                 ~endsBefore;
+    static_assert(goesOn == LineSymbols::kGoesOn, "the line's scan ends words as the pickers do");
     auto continues = [](int64_t c) {
         return static_cast<uint64_t>(c) < 32 && (goesOn >> c & 1u);
     };
@@ -371,6 +383,57 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position, const uint64_
         return std::wstring_view(block, n);
     w.append(block, n);
     return w;
+}
+
+bool MyFrameCore::PassDroppedWordsOwing(int64_t& position, const uint64_t* firstBits)
+{
+    // Each word passed is one the key-list picker would walk to its end and
+    // drop (see PickoutWordOwing): its first symbol not ignored, its first
+    // character's form a single character not among firstBits, its length
+    // known (SymbolRing::wordLength) and all its slots written; the blanks
+    // and breaks after it are passed as IgnoreSeparatorsOwing passes them.
+    const bool partner = matchPartnerLetters;
+    if (ringForms.build != alphabetRowsBuild)
+        return false; // the picker builds the forms first
+    const std::vector<int32_t>& single = ringForms.single[partner ? 1 : 0];
+    const int32_t* const forms = single.data();
+    const uint64_t rows = single.size();
+    const bool written = exactLetters;
+    const SymbolRing& r = symbolRing;
+    const int16_t* const codes = r.code.data();
+    const int32_t* const ranks = r.rank.data();
+    const int32_t* const chars = r.ch.data();
+    const uint8_t* const lengths = r.wordLength.data();
+    const int64_t cursor = symbolRingCursors[1];
+    int64_t at = position, owed = 0;
+    while (at != cursor) {
+        const size_t x = static_cast<size_t>(at);
+        const int64_t c = codes[x];
+        const int64_t length = lengths[x];
+        const int64_t room = cursor > at ? cursor - at : cursor - at + kSymbolRingSize;
+        if (!IsWordCode(c) || c == CODE_IGNORE || length == 0 || length > room)
+            break;
+        const uint64_t row = static_cast<uint64_t>(static_cast<uint32_t>(ranks[x]) / 10u) - 1;
+        int32_t one = chars[x];
+        if (!written)
+            one = one >= 0 && ranks[x] >= 0 && row < rows ? forms[row] : SymbolRing::kLong;
+        if (one < 0)
+            break;
+        const size_t f = static_cast<uint32_t>(one) % kLookupFirstBits;
+        if ((firstBits[f / 64] >> (f % 64) & 1u) != 0)
+            break;
+        at += length;
+        if (at >= kSymbolRingSize)
+            at -= kSymbolRingSize;
+        owed += length;
+        while (at != cursor && (codes[at] == CODE_SPACE || codes[at] == CODE_BREAKWORD)) {
+            at = RingNext(at);
+            ++owed;
+        }
+    }
+    position = at;
+    ringPullsOwed += owed;
+    return owed > 0;
 }
 
 void MyFrameCore::FillSymbolRingAhead()

@@ -114,14 +114,16 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
     const LineSymbols& ls = lineSymbols;
     if (lineSymbolIndex >= 0 && static_cast<size_t>(lineSymbolIndex) < ls.count) {
         const size_t i = static_cast<size_t>(lineSymbolIndex++);
-        if (ls.length[i] == 1) {
+        if (ls.ch[i] >= 0) {
             // Most symbols are one character: kept in the slot's own buffer
             // without a call into the string library.
             text.clear();
-            text += static_cast<wchar_t>(*ls.Cells(ls.from[i]));
-        } else if (ls.length[i] >= 0)
+            text += static_cast<wchar_t>(ls.ch[i]);
+        } else if (ls.length[i] > 0)
             text.assign(reinterpret_cast<const wchar_t*>(ls.Cells(ls.from[i])),
                         static_cast<size_t>(ls.length[i]));
+        else if (ls.length[i] == 0)
+            text.clear();
         else
             text = ls.extra[static_cast<size_t>(ls.from[i])];
         code = ls.code[i];
