@@ -1,4 +1,5 @@
 // The symbol ring filled from the stream, and the word pickers.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -186,7 +187,7 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
     for (const wchar_t c : {L'a', L'g'})
         firstBits[c / 64] |= uint64_t{1} << (c % 64);
     auto picked = [&](int payEvery, MyFrameCore& f, std::vector<wxString>& words,
-                      const uint64_t* bits = nullptr) {
+                      const uint64_t* bits = nullptr, bool bulk = false) {
         int64_t p = f.symbolRingCursors[0];
         for (int n = 0; n < 20000; ++n) {
             if (payEvery <= 0) {
@@ -196,6 +197,8 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
             }
             if (f.symbolRing.code[p] == CODE_FINAL_EOF)
                 break;
+            if (bulk && f.PassDroppedWordsOwing(p, bits))
+                continue;
             if (payEvery < 0) {
                 const std::wstring_view w = f.PickoutWordInBuffer(p);
                 words.emplace_back(w.data(), w.size());
@@ -248,21 +251,32 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
     // reaches the write cursor and at the end; and the pickers that pay at
     // once.
     // The first-character test of a lookup changes nothing but the words
-    // it drops (payEvery 8: every seventh, with the test).
+    // it drops (payEvery 8: every seventh, with the test; 9: the same, the
+    // words the ring knows passed in bulk, which leaves out their "-").
     std::vector<wxString> tested = expected;
     for (wxString& w : tested)
         if (!w.empty() && w[0] != 'a' && w[0] != 'g')
             w = "-";
     ASSERT_NE(tested, expected);
-    for (const int payEvery : {1, 7, 100000, -1, 8}) {
+    auto kept = [](std::vector<wxString> words) {
+        words.erase(std::remove(words.begin(), words.end(), wxString("-")), words.end());
+        return words;
+    };
+    for (const int payEvery : {1, 7, 100000, -1, 8, 9}) {
         ReaderFrame owing;
         withLines(owing);
         FillRing(owing, text.c_str());
         std::vector<wxString> words;
-        const bool test = payEvery == 8;
-        EXPECT_EQ(picked(test ? 7 : payEvery, owing.frame, words, test ? firstBits : nullptr), end)
+        const bool test = payEvery >= 8, bulk = payEvery == 9;
+        EXPECT_EQ(picked(test ? 7 : payEvery, owing.frame, words, test ? firstBits : nullptr, bulk),
+                  end)
             << payEvery;
-        EXPECT_EQ(words, test ? tested : expected) << payEvery;
+        if (bulk) {
+            EXPECT_EQ(kept(words), kept(tested));
+            EXPECT_LT(words.size(), tested.size() / 2) << "the dropped words are passed in bulk";
+        } else {
+            EXPECT_EQ(words, test ? tested : expected) << payEvery;
+        }
         const MyFrameCore& f = owing.frame;
         EXPECT_EQ(f.symbolRingCursors[0], e.symbolRingCursors[0]) << payEvery;
         EXPECT_EQ(f.symbolRingCursors[1], e.symbolRingCursors[1]) << payEvery;
