@@ -408,17 +408,27 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
     std::string lastRef, lastLine;
     bool haveLast = false;
     auto sameAsLast = [&](uint64_t handle) {
+        // (The last one is kept only when it changes.)
         const std::string_view ref = records.Field(handle, 0);
-        bool same = haveLast && ref == lastRef;
-        lastRef.assign(ref.data(), ref.size());
+        const bool sameRef = haveLast && ref == lastRef;
+        if (!sameRef)
+            lastRef.assign(ref.data(), ref.size());
+        bool same = sameRef;
         if (lineToo) {
             const std::string_view line = records.Field(handle, 1);
-            same = same && line == lastLine;
-            lastLine.assign(line.data(), line.size());
+            const bool sameLine = line == lastLine;
+            same = same && sameLine;
+            if (!sameLine)
+                lastLine.assign(line.data(), line.size());
         }
         haveLast = true;
         return same;
     };
+    // With the frequencies, which citations of the current group repeat the
+    // last: found while they are counted, and not again as they are read.
+    std::vector<uint8_t> repeats;
+    size_t groupStart = 0;
+    bool repeatsKnown = false;
 
     CitationStore::Group* group = nullptr;
     const size_t n = citationHeadwords.size();
@@ -438,13 +448,19 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
                 // form's identity, reference and line, is never empty.)
                 haveLast = b.kwic;
                 lastRef.clear();
+                repeats.clear();
                 for (size_t j = i; j < n && citationHeadwords[j] == number; ++j) {
                     ++frequency;
-                    if (dropsDuplicates && citRefs &&
-                        sameAsLast(static_cast<uint64_t>(citationOffsets[j])))
-                        --frequency;
+                    if (dropsDuplicates && citRefs) {
+                        const bool same = sameAsLast(static_cast<uint64_t>(citationOffsets[j]));
+                        repeats.push_back(same);
+                        if (same)
+                            --frequency;
+                    }
                 }
             }
+            repeatsKnown = occFreq && dropsDuplicates && citRefs;
+            groupStart = i;
             store.groups.emplace_back();
             group = &store.groups.back();
             group->f = frequency;
@@ -459,7 +475,8 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
         }
         if (!citRefs)
             continue;
-        if (dropsDuplicates && sameAsLast(handle)) {
+        if (dropsDuplicates &&
+            (repeatsKnown ? repeats[i - groupStart] != 0 : sameAsLast(handle))) {
             --*b.count;
             continue;
         }

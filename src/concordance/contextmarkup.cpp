@@ -6,6 +6,8 @@
 #include "concordance/ringsteps.h"
 #include "concordance/citationpipe.h"
 
+#include <algorithm>
+
 namespace {
 
 wxString Esc(const wxString& s) { return MyFrameCore::StringToXMLwithSpace(s); }
@@ -145,13 +147,29 @@ void MyFrameCore::LineWindow(int64_t slot, int64_t& start, int64_t& end) const
     // than the part of the ring that holds this line's symbols.
     if (const int16_t* const codes = slots.Codes()) {
         // The same walks over the codes in place.
+        // Each walk in runs of slots that do not wrap, with no other test
+        // in the run.
         auto ends = [codes](int64_t x) { return codes[x] == CODE_EOL || codes[x] == CODE_ACTUAL_EOL; };
         end = slot;
-        for (int64_t n = 0; n < step.reach && !ends(end); ++n)
-            end = end + 1 >= step.count ? 0 : end + 1;
+        for (int64_t left = step.reach; left > 0 && !ends(end);) {
+            const int64_t run = std::min(left, step.count - end);
+            int64_t x = end;
+            const int64_t last = end + run;
+            while (x < last && !ends(x))
+                ++x;
+            left -= x - end;
+            end = x >= step.count ? 0 : x;
+        }
         start = step.Prev(slot);
-        for (int64_t n = 0; n < step.reach && !ends(start); ++n)
-            start = start <= 0 ? step.count - 1 : start - 1;
+        for (int64_t left = step.reach; left > 0 && !ends(start);) {
+            const int64_t run = std::min(left, start + 1);
+            int64_t x = start;
+            const int64_t last = start - run;
+            while (x > last && !ends(x))
+                --x;
+            left -= start - x;
+            start = x < 0 ? step.count - 1 : x;
+        }
         start = step.Next(start);
         return;
     }
