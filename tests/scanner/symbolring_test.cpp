@@ -1,5 +1,6 @@
 // The symbol ring filled from the stream, and the word pickers.
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -176,6 +177,10 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
         // Logical lines ("|") and lines that begin with a blank: only the
         // words after it tell that the line holds words.
         text += "Alpha be-\nta, <L 7> gam{ma} (de x) ";
+        // Words that end at a bound or unique symbol, or begin with an
+        // ignored one.
+        if (line % 3 == 1)
+            text += "l'homme ab@cd x@y ab~cd *ab a*b g'x @ab q'ab qq'ab qqq'ab qqqq'ab ";
         text += line % 3 == 0 ? "\n  alpha | | beta |" : "";
         if (line % 100 == 3)
             text += std::string(13000, 'q');
@@ -240,7 +245,10 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
         r.frame.referencePattern = "L";
         r.frame.referencePatternLength = 1;
     };
-    ReaderFrame pulling;
+    // "*" ignored, "@" unique, "'" bound to the left, "~" to the right.
+    auto frame = [] { return std::make_unique<ReaderFrame>(false, "*@'~", "*@'~", "0645"); };
+    const std::unique_ptr<ReaderFrame> pullingFrame = frame();
+    ReaderFrame& pulling = *pullingFrame;
     withLines(pulling);
     FillRing(pulling, text.c_str());
     std::vector<wxString> expected;
@@ -263,7 +271,8 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
         return words;
     };
     for (const int payEvery : {1, 7, 100000, -1, 8, 9}) {
-        ReaderFrame owing;
+        const std::unique_ptr<ReaderFrame> owingFrame = frame();
+        ReaderFrame& owing = *owingFrame;
         withLines(owing);
         FillRing(owing, text.c_str());
         std::vector<wxString> words;
@@ -273,7 +282,7 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
             << payEvery;
         if (bulk) {
             EXPECT_EQ(kept(words), kept(tested));
-            EXPECT_LT(words.size(), tested.size() / 2) << "the dropped words are passed in bulk";
+            EXPECT_LT(words.size() + 1500, tested.size()) << "dropped words are passed in bulk";
         } else {
             EXPECT_EQ(words, test ? tested : expected) << payEvery;
         }
