@@ -373,10 +373,11 @@ std::wstring_view MyFrameCore::PickoutWordOwing(int64_t& position, const uint64_
                 break;
             }
         }
-        if (ended)
-            break;
+        // (Also when the word ended in the ring's last slot.)
         if (position == kSymbolRingSize)
             position = 0;
+        if (ended)
+            break;
     }
     ringPullsOwed += owed;
     if (w.empty())

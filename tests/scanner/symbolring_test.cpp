@@ -178,9 +178,8 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
         // words after it tell that the line holds words.
         text += "Alpha be-\nta, <L 7> gam{ma} (de x) ";
         // Words that end at a bound or unique symbol, or begin with an
-        // ignored one.
-        if (line % 3 == 1)
-            text += "l'homme ab@cd x@y ab~cd *ab a*b g'x @ab q'ab qq'ab qqq'ab qqqq'ab ";
+        // ignored one (one of them ends in the ring's last slot).
+        text += "l'homme ab@cd x@y ab~cd *ab a*b g'x @ab q'ab qq'ab qqq'ab qqqq'ab ";
         text += line % 3 == 0 ? "\n  alpha | | beta |" : "";
         if (line % 100 == 3)
             text += std::string(13000, 'q');
@@ -194,7 +193,7 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
     auto picked = [&](int payEvery, MyFrameCore& f, std::vector<wxString>& words,
                       const uint64_t* bits = nullptr, bool bulk = false) {
         int64_t p = f.symbolRingCursors[0];
-        for (int n = 0; n < 20000; ++n) {
+        for (int n = 0; n < 40000; ++n) {
             if (payEvery <= 0) {
                 f.IgnoreSeparators(p);
             } else {
@@ -235,6 +234,9 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
             }
             if (payEvery > 0 && n % payEvery == 0)
                 f.PayRingPulls();
+            // A picker leaves the position in the ring, also after a word
+            // that ends in its last slot.
+            EXPECT_LT(p, MyFrameCore::kSymbolRingSize) << payEvery << " " << n;
         }
         f.PayRingPulls();
         return p;
