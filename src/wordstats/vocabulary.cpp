@@ -133,8 +133,9 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
 
         int64_t pass = 0;
         do {
-            YieldIfDue();
-            if (++pass % 200 == 0)
+            // A word takes some tens of nanoseconds: the yield is asked for
+            // on every sixteenth.
+            if ((++pass & 15) == 0)
                 YieldIfDue();
             Pending& next = batches[filling][pending];
             if (tvlGetWordPlain(next.word, code, next.key, next.plain)) {
