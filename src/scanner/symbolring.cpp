@@ -174,6 +174,17 @@ void MyFrameCore::PullSymbols(size_t count)
     SymbolRing& r = symbolRing;
     const size_t slots = static_cast<size_t>(kSymbolRingSize);
     while (count > 0) {
+        if (symbolCode == CODE_ACTUAL_EOL && !inComment && lineSymbolIndex >= 0 &&
+            static_cast<size_t>(lineSymbolIndex) >= lineSymbols.count) {
+            // The line is read out: the next one is taken as the stream
+            // takes it after a line's end (kpmGetSymbol0), so that its
+            // first symbols can come in as they stand. The line's end is
+            // then behind the stream: a symbol read through the rules
+            // starts from the new line's first.
+            ++lineCount;
+            ReadAndScanLine();
+            symbolCode = CODE_SPACE;
+        }
         const LineSymbols& ls = lineSymbols;
         const size_t w = static_cast<size_t>(symbolRingCursors[1]);
         const size_t i = static_cast<size_t>(lineSymbolIndex);
