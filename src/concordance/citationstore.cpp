@@ -167,12 +167,25 @@ uint64_t CitationRecords::Append(const std::wstring_view* fields, int count)
     const uint64_t handle = m_written + m_buffer.size();
     for (int k = 0; k < count; ++k) {
         const std::wstring_view f = fields[k];
-        const size_t bytes = EncodedLength(f.data(), f.size());
+        const wchar_t* const text = f.data();
+        const size_t n = f.size();
+        // Most fields are ASCII: one byte a character, copied as it stands.
+        uint32_t high = 0;
+        for (size_t i = 0; i < n; ++i)
+            high |= static_cast<uint32_t>(text[i]);
+        const bool ascii = high < 0x80;
+        const size_t bytes = ascii ? n : EncodedLength(text, n);
         const size_t at = m_buffer.size();
         m_buffer.resize(at + 10 + bytes);
         char* p = &m_buffer[at];
         PutLength(p, bytes);
-        p = EncodeAt(f.data(), f.size(), p);
+        if (ascii) {
+            for (size_t i = 0; i < n; ++i)
+                p[i] = static_cast<char>(text[i]);
+            p += n;
+        } else {
+            p = EncodeAt(text, n, p);
+        }
         m_buffer.resize(static_cast<size_t>(p - m_buffer.data()));
     }
     if (m_buffer.size() >= kFlushAt)
@@ -318,7 +331,7 @@ void CitationStore::AppendTo(wxXmlNode* root, size_t from, size_t to)
 
 // --- context order keys ----------------------------------------------------------
 
-void ContextOrderKeys::Add(int64_t rank)
+void ContextOrderKeys::AddWide(int64_t rank)
 {
     const int32_t r = rank < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(rank, INT32_MAX));
     if (m_wide.empty()) {

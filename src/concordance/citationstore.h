@@ -118,7 +118,14 @@ public:
     // context order (a letter that takes its partner row comes with that
     // row's rank).
     void Begin() { m_start.push_back(Size()); }
-    void Add(int64_t rank);
+    void Add(int64_t rank)
+    {
+        // Most ranks are small, and so were all before them.
+        if (m_wide.empty() && rank >= 0 && rank <= 0xFFFF)
+            m_small.push_back(static_cast<uint16_t>(rank));
+        else
+            AddWide(rank);
+    }
     size_t Count() const { return m_start.size(); }
     void Clear();
     // The levels of a letter's rank: its row, and the row's group.
@@ -138,6 +145,7 @@ public:
     }
 
 private:
+    void AddWide(int64_t rank);
     template <class T>
     void SortWith(const std::vector<T>& ranks, std::vector<uint32_t>& order,
                   const std::vector<int64_t>& headwords, const Levels& levels) const;
