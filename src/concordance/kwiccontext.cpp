@@ -184,10 +184,11 @@ bool MyFrameCore::OpenContextWorkFile()
 
 namespace {
 
-bool IsSortSymbol(int64_t code)
+inline bool IsSortSymbol(int64_t code)
 {
-    return code == CODE_ALPHA || code == CODE_UNIQUE || code == CODE_DEFERRED ||
-           code == CODE_DLEFT || code == CODE_DRIGHT || code == CODE_LIGATURE;
+    constexpr uint32_t sorted = 1u << CODE_ALPHA | 1u << CODE_UNIQUE | 1u << CODE_DEFERRED |
+                                1u << CODE_DLEFT | 1u << CODE_DRIGHT | 1u << CODE_LIGATURE;
+    return static_cast<uint64_t>(code) < 32 && (sorted >> code & 1u) != 0;
 }
 
 } // namespace
@@ -249,7 +250,7 @@ void CutContexts(const Slots& slots, const Step& step, const ConcordanceRing& ri
         const decltype(orderRank)& rankOf;
         bool letters = false, gap = false;
         // False once nothing more is wanted.
-        bool Take(int64_t x)
+        [[gnu::always_inline]] bool Take(int64_t x)
         {
             if (!IsSortSymbol(slots.Code(x))) {
                 gap = letters;
