@@ -159,18 +159,28 @@ public:
             if (w.parts.ranks)
                 std::memcpy(rank + done, m_a.rank + x, n * sizeof *rank);
             std::memcpy(ch + done, m_a.ch + x, n * sizeof *ch);
-            for (size_t k = done; k < done + n; ++k) {
-                const int32_t c = ch[k];
-                if (c >= 0)
+            // Most slots hold a character: eight at a time are passed when
+            // none of them is negative.
+            for (size_t k = done; k < done + n;) {
+                if (k + 8 <= done + n && !AnyBelowZero8(ch + k)) {
+                    k += 8;
                     continue;
+                }
+                const int32_t c = ch[k];
+                if (c >= 0) {
+                    ++k;
+                    continue;
+                }
                 if (c == Arrays::kNoText) {
                     ++empty;
+                    ++k;
                     continue;
                 }
                 ch[k] = Windows::kFirstText - static_cast<int32_t>(w.texts.size());
                 const wxString& t = m_a.text[x + static_cast<int64_t>(k - done)];
                 w.texts.emplace_back(t.wc_str(), t.length());
                 empty += t.empty();
+                ++k;
             }
             done += n;
             x = 0;
@@ -180,6 +190,16 @@ public:
 
 private:
     using Arrays = ConcordanceRing::SlotArrays;
+    // Whether any of eight values is negative: their sign bits or'ed.
+    static bool AnyBelowZero8(const int32_t* v)
+    {
+        uint64_t a, b, c, d;
+        std::memcpy(&a, v, 8);
+        std::memcpy(&b, v + 2, 8);
+        std::memcpy(&c, v + 4, 8);
+        std::memcpy(&d, v + 6, 8);
+        return ((a | b | c | d) & 0x8000000080000000u) != 0;
+    }
     static void AppendAllEscaped(const wxString& t, std::wstring& out)
     {
         tvlring::AppendAllEscaped(t, out);

@@ -72,7 +72,10 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
 {
     project& p = currentProject;
     if (code == CODE_FINAL_EOF) {
-        text = " ";
+        // Asked for again and again once the texts are read out (the ring
+        // fills with the end): a copy, not a conversion from a narrow text.
+        static const wxString space(L" ");
+        text = space;
         inComment = false;
         return;
     }
