@@ -6,6 +6,10 @@
 #   bench/compare_ptx.sh [TEXT]     (default: a generated text of 11 M words)
 #   BENCH=build/bin/compare_bench   the bench program, if not found below
 #   SCALE=3                         also times a text of SCALE copies of it
+#   ROUNDS=3                        rounds, each timing the standard tool just
+#                                   before each of ours; the ratio shown is
+#                                   the median of the rounds' ratios (this
+#                                   machine's speed drifts between runs)
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 bench=${BENCH:-}
@@ -24,6 +28,9 @@ if [ -n "$1" ]; then text=$1; else
 fi
 echo the > "$work/only"
 echo "text: $text, $(wc -c < "$text") bytes"
+# The commands below are split into words: the text by a name without blanks.
+[ "$text" = "$work/text.txt" ] || ln -s "$(cd "$(dirname "$text")" && pwd)/$(basename "$text")" "$work/text.txt"
+text=$work/text.txt
 
 # run NAME COMMAND...: seconds and peak KiB into $secs and $kib
 run() {
@@ -36,29 +43,47 @@ run() {
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
-run ptx ptx -f -w 80 -o "$work/only" "$text"
-ptxs=$secs; ptxk=$kib
-printf '%-28s %8.2f s %9d KiB   (%d lines)\n' "ptx -f -w 80 -o only" "$ptxs" "$ptxk" "$(wc -l < "$work/out")"
+rounds=${ROUNDS:-3}
+# median WORDS...: the middle one (the mean of the two middle ones)
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+  if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# pair BASE-NAME BASE-COMMAND -- NAME COMMAND...: $rounds rounds of the base
+# then ours; medians into $bsecs $bkib $osecs $okib $rat, ratios in $rats
+pair() {
+  bname=$1; bcmd=$2; shift 3; oname=$1; shift
+  bs=; bk=; os=; ok=; rats=
+  r=0
+  while [ $r -lt "$rounds" ]; do
+    run "$bname" $bcmd; bs="$bs $secs"; bk="$bk $kib"
+    run "$oname" "$@"; os="$os $secs"; ok="$ok $kib"; out=$(cat "$work/out")
+    rats="$rats $(ratio "$secs" "${bs##* }")"
+    r=$((r + 1))
+  done
+  bsecs=$(median $bs); bkib=$(median $bk); osecs=$(median $os); okib=$(median $ok)
+  rat=$(median $rats | awk '{ printf "%.2f", $1 }')
+}
+
+ptxcmd="ptx -f -w 80 -o $work/only $text"
 for form in "kwic occurs" "kwic left" "kwic right" "line"; do
   set -- $form
-  run "$form" "$bench" "$1" "$text" $2
-  printf '%-28s %8.2f s %9d KiB   time %s x ptx, memory %s x ptx   %s\n' "$form" "$secs" "$kib" \
-    "$(ratio "$secs" "$ptxs")" "$(ratio "$kib" "$ptxk")" "$(cat "$work/out")"
-  [ "$form" = "kwic occurs" ] && kwics=$secs
+  pair ptx "$ptxcmd" -- "$form" "$bench" "$1" "$text" $2
+  [ "$form" = "kwic occurs" ] && printf '%-28s %8.2f s %9.0f KiB   (median of %d)\n' \
+    "ptx -f -w 80 -o only" "$bsecs" "$bkib" "$rounds"
+  printf '%-28s %8.2f s %9.0f KiB   time %s x ptx (rounds:%s), memory %s x ptx   %s\n' "$form" \
+    "$osecs" "$okib" "$rat" "$rats" "$(ratio "$okib" "$bkib")" "$out"
 done
 
-run "wc -w" wc -w "$text"
-wcs=$secs
-printf '%-28s %8.2f s %9d KiB   (%s)\n' "wc -w" "$wcs" "$kib" "$(cut -d' ' -f1 < "$work/out")"
-run vocabulary "$bench" vocab "$text"
-printf '%-28s %8.2f s %9d KiB   time %s x wc -w   %s\n' "vocabulary" "$secs" "$kib" \
-  "$(ratio "$secs" "$wcs")" "$(cat "$work/out")"
+pair "wc -w" "wc -w $text" -- vocabulary "$bench" vocab "$text"
+printf '%-28s %8.2f s %9.0f KiB   (median of %d)\n' "wc -w" "$bsecs" "$bkib" "$rounds"
+printf '%-28s %8.2f s %9.0f KiB   time %s x wc -w (rounds:%s)   %s\n' "vocabulary" "$osecs" \
+  "$okib" "$rat" "$rats" "$out"
 
 if [ -n "$SCALE" ]; then
   big=$work/big.txt
   i=0; : > "$big"
   while [ $i -lt "$SCALE" ]; do cat "$text" >> "$big"; i=$((i + 1)); done
-  run "kwic occurs x$SCALE" "$bench" kwic "$big" occurs
-  printf '%-28s %8.2f s %9d KiB   time %s x the single text\n' "kwic occurs, text x$SCALE" \
-    "$secs" "$kib" "$(ratio "$secs" "$kwics")"
+  pair "kwic occurs" "$bench kwic $text occurs" -- "kwic occurs x$SCALE" "$bench" kwic "$big" occurs
+  printf '%-28s %8.2f s %9.0f KiB   time %s x the single text (rounds:%s)\n' \
+    "kwic occurs, text x$SCALE" "$osecs" "$okib" "$rat" "$rats"
 fi
