@@ -601,7 +601,8 @@ void StartCutting(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b)
     };
     CitationWindows::Parts parts;
     parts.codes = b.kwic;
-    parts.ranks = b.kwic && b.order != 0;
+    parts.ranksBefore = b.kwic && b.order == 1;
+    parts.ranksFrom = b.kwic && b.order == 2;
     b.pipe = std::make_unique<CitationPipe>(work, parts);
 }
 

@@ -38,9 +38,10 @@ struct CitationWindows {
     std::vector<int32_t> rank;
     // Which of the slots' codes and ranks the cuts read and the copies
     // take (their texts always): a line reads neither, a KWIC in the
-    // order of its occurrences no rank.
+    // order of its occurrences no rank, in left order only the ranks before
+    // the key, in right order only those from the key on.
     struct Parts {
-        bool codes = true, ranks = true;
+        bool codes = true, ranksBefore = true, ranksFrom = true;
     } parts;
     std::vector<std::wstring> texts;
     // The references of the items, a new entry only when it changes; the

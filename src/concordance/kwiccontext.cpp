@@ -435,9 +435,11 @@ void MyFrameCore::CopyKwicWindow(int32_t number, int64_t s, CitationWindows& win
         const int64_t before = left + kMargin, after = right + kMargin;
         const int64_t from = s - before < 0 ? s - before + step.count : s - before;
         const size_t emptyBefore =
-            slots.CopyTo(from, static_cast<size_t>(before), step.count, windows);
+            slots.CopyTo(from, static_cast<size_t>(before), step.count, windows,
+                         windows.parts.ranksBefore);
         item.key = static_cast<uint32_t>(windows.Slots());
-        const size_t emptyAfter = slots.CopyTo(s, static_cast<size_t>(after), step.count, windows);
+        const size_t emptyAfter =
+            slots.CopyTo(s, static_cast<size_t>(after), step.count, windows, windows.parts.ranksFrom);
         item.end = static_cast<uint32_t>(windows.Slots());
         bool enough = static_cast<int64_t>(emptyBefore) < kMargin &&
                       static_cast<int64_t>(emptyAfter) < kMargin;

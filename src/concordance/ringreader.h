@@ -118,19 +118,20 @@ public:
             return static_cast<size_t>(b >= a ? b - a : b + ringSlots - a);
         };
         item.first = static_cast<uint32_t>(w.Slots());
-        CopyTo(l, distance(l, s), ringSlots, w);
+        CopyTo(l, distance(l, s), ringSlots, w, w.parts.ranksBefore);
         item.key = static_cast<uint32_t>(w.Slots());
-        CopyTo(s, distance(s, r), ringSlots, w);
+        CopyTo(s, distance(s, r), ringSlots, w, w.parts.ranksFrom);
         item.end = static_cast<uint32_t>(w.Slots());
         w.items.push_back(item);
     }
 
     // Slots from `from` on, `count` of them (the ring's `count` slots
     // wrap after the last), copied to the end of `w`: a text of more or
-    // less than one character goes to its texts. Returns how many of them
-    // have no text.
+    // less than one character goes to its texts; their ranks only when
+    // `ranks` (else those of the copy are left as they were). Returns how
+    // many of them have no text.
     template <class Windows>
-    size_t CopyTo(int64_t from, size_t count, int64_t ringSlots, Windows& w) const
+    size_t CopyTo(int64_t from, size_t count, int64_t ringSlots, Windows& w, bool ranks) const
     {
         const size_t at = w.Grow(count);
         int32_t* const ch = w.ch.data() + at;
@@ -156,7 +157,7 @@ public:
             const size_t n = std::min<size_t>(count - done, static_cast<size_t>(ringSlots - x));
             if (w.parts.codes)
                 std::memcpy(code + done, m_a.code + x, n * sizeof *code);
-            if (w.parts.ranks)
+            if (ranks)
                 std::memcpy(rank + done, m_a.rank + x, n * sizeof *rank);
             std::memcpy(ch + done, m_a.ch + x, n * sizeof *ch);
             // Most slots hold a character: eight at a time are passed when
