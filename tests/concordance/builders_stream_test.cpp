@@ -228,6 +228,16 @@ TEST(BuildersOverTheStream, ContextOrderAgreesWithTheVocabulary)
         EXPECT_LT(a, z) << c.alphabet;
     }
 
+    // Both orders sort by the letters of their own side of the key, also
+    // between contexts of one length.
+    ShippedAlphabetBuild sides("English", "y the b\nx the a\n");
+    const std::vector<wxString> byRight = sides.Right("the", 2, 6);
+    ASSERT_EQ(byRight.size(), 2u);
+    EXPECT_TRUE(byRight[0].StartsWith("the a")) << byRight[0];
+    const std::vector<wxString> byLeft = sides.Right("the", 1, 6);
+    ASSERT_EQ(byLeft.size(), 2u);
+    EXPECT_TRUE(byLeft[0].EndsWith("x")) << byLeft[0];
+
     // Equal contexts beyond ten letters stay in text order, in both orders.
     ShippedAlphabetBuild b("English", "the same long words here 1\nthe same long words here 2\n"
                                       "the same long words here 3\n");

@@ -75,6 +75,29 @@ public:
     }
     bool MatchPartnerLetters() const override { return partner; }
     int64_t PartnerRow(int64_t row) const override { return row == 1 ? 0 : row; }
+    // With `direct`, the slots also as arrays, as the frame's ring gives
+    // them (the copies then take them in runs).
+    bool Arrays(SlotArrays& out) const override
+    {
+        if (!direct)
+            return false;
+        const size_t n = text.size();
+        chArray.resize(n);
+        codeArray.resize(n);
+        rankArray.resize(n);
+        for (size_t x = 0; x < n; ++x) {
+            chArray[x] = text[x].length() == 1   ? static_cast<int32_t>(text[x][0].GetValue())
+                         : text[x].empty() ? SlotArrays::kNoText
+                                           : SlotArrays::kLongText;
+            codeArray[x] = static_cast<int16_t>(code[x]);
+            rankArray[x] = static_cast<int32_t>(rank[x]);
+        }
+        out.ch = chArray.data();
+        out.text = text.data();
+        out.code = codeArray.data();
+        out.rank = rankArray.data();
+        return true;
+    }
     void LengthOfReferences(const wxString& r, int32_t& valueLength,
                             int32_t& itemCount) const override
     {
@@ -85,7 +108,9 @@ public:
     std::vector<wxString> text;
     std::vector<int64_t> code, rank, file, line;
     std::vector<wxString> ref;
-    bool partner = false;
+    bool partner = false, direct = false;
+    mutable std::vector<int32_t> chArray, rankArray;
+    mutable std::vector<int16_t> codeArray;
 };
 
 struct Fixture {
@@ -410,18 +435,24 @@ TEST(KwicContext, CutsFromCopiedWindowsEqualTheRingsCuts)
         {"key at slot 0", false, false, 1, 8, 8, 24995, 0},
     };
     // With many slots without text the copy is the exact window; else the
-    // slots around the key, and the window is measured on the copy.
+    // slots around the key, and the window is measured on the copy. The
+    // copies read the slots one by one, or as arrays in runs.
+    for (const bool direct : {false, true})
     for (const bool empty : {true, false})
     for (const Case& c : cases) {
         WholeSetting whole(c.whole);
         Fixture f;
+        f.ring.direct = direct;
         f.ring.partner = c.partner;
         f.frame.leftContextSize = c.left;
         f.frame.rightContextSize = c.right;
         f.frame.kwicOrder = c.order;
         f.ring.Put(c.start, "one b<a>by & two\nthree baby four five six");
-        // A text of two characters, an empty one and an ignorable symbol.
+        // A text of two characters, an empty one and an ignorable symbol;
+        // texts of two characters in every place of a run of eight.
         f.ring.Set((c.key + 2) % 25005, "ab", CODE_ALPHA, 21);
+        for (int64_t k = 1; k <= 9; ++k)
+            f.ring.Set((c.key + 25005 - 3 * k) % 25005, "cd", CODE_ALPHA, 31);
         // Slots without text: more than a copy around the key allows for.
         for (int64_t k = 3; empty && k < 10; ++k)
             f.ring.Set((c.key + k) % 25005, "", CODE_SPACE);
@@ -434,7 +465,10 @@ TEST(KwicContext, CutsFromCopiedWindowsEqualTheRingsCuts)
         std::wstring line;
         f.frame.CutLineCitation(c.key, ContextKeys(), 3, lineReference, line);
 
+        // The ranks the scan's copies take: only those the order reads.
         CitationWindows windows;
+        windows.parts.ranksBefore = c.order == 1;
+        windows.parts.ranksFrom = c.order == 2;
         f.frame.CopyKwicWindow(4, c.key, windows);
         f.frame.CopyLineWindow(4, c.key, windows);
         ASSERT_EQ(windows.items.size(), 2u) << c.name;
