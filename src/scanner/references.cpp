@@ -58,7 +58,7 @@ void MyFrameCore::SetReferenceValue(wxUniChar letter, const wxString& value)
         referenceValues[c] = StringToXMLwithNBSP(value);
 }
 
-void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& reference,
+void MyFrameCore::MakeReference(int64_t position, const wxString& suffix, wxString& reference,
                                 bool& passes, int64_t line, int32_t file)
 {
     ++referenceBuilds;
@@ -88,9 +88,18 @@ void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& ref
     else if (static_cast<uint64_t>(referencePatternLength) < n)
         n = static_cast<size_t>(referencePatternLength);
 
-    // The reference is built in a buffer kept between calls.
+    // The reference is built in a buffer kept between calls; each item's
+    // opening ("<r><s>", its letter, "</s><v>") is made once for a pattern.
     static wxString out;
     out.clear();
+    static wxString headsPattern;
+    static std::vector<wxString> heads;
+    if (heads.size() != referencePattern.length() || headsPattern != referencePattern) {
+        headsPattern = referencePattern;
+        heads.clear();
+        for (const wxUniChar symbol : referencePattern)
+            heads.push_back(kItemStart + wxString(symbol) + kItemMiddle);
+    }
     wxString value;
     for (size_t i = 0; i < n; ++i) {
         const wxUniChar symbol = referencePattern[i];
@@ -152,9 +161,7 @@ void MyFrameCore::MakeReference(int64_t position, wxString suffix, wxString& ref
                 continue;
             break;
         }
-        out.append(kItemStart);
-        out.append(1, symbol);
-        out.append(kItemMiddle);
+        out.append(heads[i]);
         out.append(stored ? *stored : value);
         out.append(kItemEnd);
     }
