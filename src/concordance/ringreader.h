@@ -161,13 +161,16 @@ public:
                 std::memcpy(rank + done, m_a.rank + x, n * sizeof *rank);
             std::memcpy(ch + done, m_a.ch + x, n * sizeof *ch);
             // Most slots hold a character: eight at a time are passed when
-            // none of them is negative.
+            // none of them is negative. The ring's own array is read, not
+            // the copy: a load from what was just copied waits for the
+            // copy's stores.
+            const int32_t* const source = m_a.ch + x;
             for (size_t k = done; k < done + n;) {
-                if (k + 8 <= done + n && !AnyBelowZero8(ch + k)) {
+                if (k + 8 <= done + n && !AnyBelowZero8(source + (k - done))) {
                     k += 8;
                     continue;
                 }
-                const int32_t c = ch[k];
+                const int32_t c = source[k - done];
                 if (c >= 0) {
                     ++k;
                     continue;
