@@ -452,15 +452,18 @@ finished:
     const uint32_t first = static_cast<uint32_t>(c[start]);
     if (remember && first < kRememberedCharacters) {
         if (m_rememberedGeneration != s_singleTablesGeneration) {
-            m_remembered.assign(kRememberedCharacters, Remembered{0, 0, 0});
+            m_remembered.assign(kRememberedCharacters, Remembered{0, 0, 0, kNotPlain});
             m_rememberedGeneration = s_singleTablesGeneration;
             ++m_rememberedFills;
         }
         Remembered& r = m_remembered[first];
         if (r.state == 0) {
             const bool alone = looked == start && rp == start + 1 && depthBefore == callDepthExceeded;
-            r = alone ? Remembered{rk, static_cast<int32_t>(cd), forced ? 3 : 1}
-                      : Remembered{0, 0, 2};
+            const int16_t state = alone ? (forced ? 3 : 1) : 2;
+            const bool plain = state == 1 && first != 0 && cd >= 0 && cd <= 31;
+            r = alone ? Remembered{rk, static_cast<int32_t>(cd), state,
+                                   plain ? static_cast<uint8_t>(cd) : kNotPlain}
+                      : Remembered{0, 0, 2, kNotPlain};
         }
     }
     readPos = rp;

@@ -188,8 +188,13 @@ private:
     struct Remembered {
         int64_t rank;
         int32_t code;
-        int32_t state;
+        int16_t state;
+        // The code when the character is a symbol of its own whose code
+        // a run may take (state 1, code 0 to 31, not the character 0);
+        // else kNotPlain, a bit no code mask has.
+        uint8_t plain;
     };
+    static constexpr uint8_t kNotPlain = 63;
     static constexpr size_t kRememberedCharacters = 0x10000;
     std::vector<Remembered> m_remembered;
     uint64_t m_rememberedGeneration = 0;
@@ -222,13 +227,14 @@ inline size_t KPM::TakeRememberedRun(int32_t* ranks, int32_t* codes, int32_t* ch
     const Remembered* const table = m_remembered.data();
     int32_t at = readPos;
     const int32_t end = lineEnd;
+    const uint64_t mask = codeMask; // bit kNotPlain clear
     size_t n = 0;
     while (n < room && at < end) {
         const uint32_t ch = static_cast<uint32_t>(c[at]);
-        if (ch == 0 || ch >= kRememberedCharacters)
+        if (ch >= kRememberedCharacters)
             break;
         const Remembered& r = table[ch];
-        if (r.state != 1 || r.code < 0 || r.code > 31 || !(codeMask >> r.code & 1u))
+        if ((mask >> r.plain & 1u) == 0)
             break;
         ranks[n] = static_cast<int32_t>(r.rank);
         codes[n] = r.code;
