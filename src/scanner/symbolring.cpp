@@ -211,26 +211,21 @@ void MyFrameCore::PullSymbols(size_t count)
             const int32_t file = ls.file;
             const int64_t line = ls.line;
             const int32_t reference = r.currentReferenceId;
-            // One simple loop an array, each taken in blocks (a loop over
-            // arrays of mixed widths is done a slot at a time).
-            std::memcpy(slotCh, ch, m * sizeof *slotCh);
-            std::memcpy(slotRank, rank, m * sizeof *slotRank);
-            for (size_t j = 0; j < m; ++j)
+            // One loop an array: each is vectorised on its own (one loop
+            // over arrays of mixed widths is not).
+            int32_t word = 0;
+            for (size_t j = 0; j < m; ++j) {
+                slotCh[j] = ch[j];
                 slotCode[j] = static_cast<int16_t>(code[j]);
-            for (size_t j = 0; j < m; ++j)
+                slotRank[j] = rank[j];
                 slotFile[j] = file;
-            for (size_t j = 0; j < m; ++j)
                 slotLine[j] = line;
-            for (size_t j = 0; j < m; ++j)
                 slotReference[j] = reference;
+                word |= ch[j] ^ ' ';
+            }
             // The words' lengths: within a run of plain symbols the stream
             // passes each symbol as it stands, in this call or the next.
             std::memcpy(slotWord, length, m);
-            // Whether the line has a word yet: only asked until it has.
-            bool word = false;
-            if (!logicalLineHasWord)
-                for (size_t j = 0; j < m && !word; ++j)
-                    word = ch[j] != ' ';
             k = m;
             if (k > 0) {
                 lineSymbolIndex += static_cast<int32_t>(k);
@@ -238,7 +233,7 @@ void MyFrameCore::PullSymbols(size_t count)
                 symbolRank = rank[k - 1];
                 symbolFileIndex = file;
                 symbolLine = line;
-                if (word)
+                if (word != 0)
                     logicalLineHasWord = true;
             }
         }
