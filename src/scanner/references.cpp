@@ -4,11 +4,37 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
 namespace {
 
 const wxString kItemStart = "<r><s>";
 const wxString kItemMiddle = "</s><v>";
 const wxString kItemEnd = "</v></r>";
+
+// Characters appended without a call into the string library.
+class ReferenceBuffer
+{
+public:
+    void Clear() { m_length = 0; }
+    void Add(const wxString& text)
+    {
+        const size_t n = text.length();
+        if (m_length + n > m_chars.size())
+            m_chars.resize(std::max(m_chars.size() * 2, m_length + n + 64));
+        std::memcpy(m_chars.data() + m_length, text.wc_str(), n * sizeof(wchar_t));
+        m_length += n;
+    }
+    const wchar_t* Data() const { return m_chars.data(); }
+    size_t Length() const { return m_length; }
+
+private:
+    std::vector<wchar_t> m_chars = std::vector<wchar_t>(64);
+    size_t m_length = 0;
+};
 
 wxString Counter(int64_t value)
 {
@@ -88,13 +114,15 @@ void MyFrameCore::MakeReference(int64_t position, const wxString& suffix, wxStri
     else if (static_cast<uint64_t>(referencePatternLength) < n)
         n = static_cast<size_t>(referencePatternLength);
 
-    // The reference is built in a buffer kept between calls; each item's
-    // opening ("<r><s>", its letter, "</s><v>") is made once for a pattern.
-    static wxString out;
-    out.clear();
+    // The reference is gathered in a buffer kept between calls and copied
+    // out once; each item's opening ("<r><s>", its letter, "</s><v>") is
+    // made once for a pattern.
+    static ReferenceBuffer out;
+    out.Clear();
     static wxString headsPattern;
     static std::vector<wxString> heads;
-    if (heads.size() != referencePattern.length() || headsPattern != referencePattern) {
+    if (heads.size() != referencePattern.length() ||
+        std::wmemcmp(headsPattern.wc_str(), referencePattern.wc_str(), heads.size()) != 0) {
         headsPattern = referencePattern;
         heads.clear();
         for (const wxUniChar symbol : referencePattern)
@@ -161,13 +189,12 @@ void MyFrameCore::MakeReference(int64_t position, const wxString& suffix, wxStri
                 continue;
             break;
         }
-        out.append(heads[i]);
-        out.append(stored ? *stored : value);
-        out.append(kItemEnd);
+        out.Add(heads[i]);
+        out.Add(stored ? *stored : value);
+        out.Add(kItemEnd);
     }
-    out.Trim(true);
-    // The buffer is cleared before its next use: the reference takes it.
-    reference.swap(out);
+    // (It ends with an item's end: no blank to trim.)
+    reference.assign(out.Data(), out.Length());
     passes = ReferencePassesFilters();
 }
 
