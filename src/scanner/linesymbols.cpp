@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <system_error>
 
-void LineSymbols::Scan(KPM& scanner, const wxString& eolText, uint32_t plainCodes)
+void LineSymbols::ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t plainCodes)
 {
     // The 0 that closes the last line of an input stands alone on a line of
     // its own after a final line break (and in an empty input): that is no
@@ -99,6 +99,23 @@ void LineSymbols::Scan(KPM& scanner, const wxString& eolText, uint32_t plainCode
         plainEnd.resize(ls.from.size());
         wordLength.resize(ls.from.size());
     }
+    // The line's characters, for the texts of symbols without a character
+    // of their own (the cells after the line are the scanner's scratch).
+    cellsFrom = lineStart;
+    if (!longer) {
+        this->cells.clear();
+        return;
+    }
+    const size_t first = static_cast<size_t>(std::max(0, lineStart));
+    const size_t last = std::min(scanner.cells.size(),
+                                 static_cast<size_t>(std::max(scanner.lineEnd, lineStart)) + 1);
+    this->cells.assign(scanner.cells.begin() + static_cast<std::ptrdiff_t>(first),
+                 scanner.cells.begin() + static_cast<std::ptrdiff_t>(std::max(first, last)));
+}
+
+void LineSymbols::MarkRuns(uint32_t plainCodes) noexcept
+{
+    LineSymbols& ls = *this;
     const int32_t* __restrict const codes = ls.code.data();
     const int32_t* __restrict const chars = ls.ch.data();
     int32_t* __restrict const ends = plainEnd.data();
@@ -124,18 +141,12 @@ void LineSymbols::Scan(KPM& scanner, const wxString& eolText, uint32_t plainCode
         lengths[k] = static_cast<uint8_t>(wordEnd >= 0 && length <= 255 ? length : 0);
         nextGoesOn = (bit & kGoesOn) != 0;
     }
-    // The line's characters, for the texts of symbols without a character
-    // of their own (the cells after the line are the scanner's scratch).
-    cellsFrom = lineStart;
-    if (!longer) {
-        this->cells.clear();
-        return;
-    }
-    const size_t first = static_cast<size_t>(std::max(0, lineStart));
-    const size_t last = std::min(scanner.cells.size(),
-                                 static_cast<size_t>(std::max(scanner.lineEnd, lineStart)) + 1);
-    this->cells.assign(scanner.cells.begin() + static_cast<std::ptrdiff_t>(first),
-                 scanner.cells.begin() + static_cast<std::ptrdiff_t>(std::max(first, last)));
+}
+
+void LineSymbols::Scan(KPM& scanner, const wxString& eolText, uint32_t plainCodes)
+{
+    ScanSymbols(scanner, eolText, plainCodes);
+    MarkRuns(plainCodes);
 }
 
 
@@ -143,9 +154,15 @@ LinePrefetch::LinePrefetch(KPM& scanner, const wxString& eolText, uint32_t plain
     : m_scanner(scanner), m_eol(eolText), m_plainCodes(plainCodes)
 {
     try {
+        m_marker = std::thread([this] { RunMarker(); });
+    } catch (const std::system_error&) {
+        m_marksOnReader = true;
+    }
+    try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
         // No thread: the caller reads the lines itself.
+        Stop();
     }
 }
 
@@ -162,7 +179,7 @@ void LinePrefetch::Run()
             std::unique_lock<std::mutex> lock(m_mutex);
             // A few batches ahead at most.
             m_room.wait(lock, [this] {
-                return m_stop || m_queue.size() < (m_filling ? kAhead : kLow);
+                return m_stop || InFlight() < (m_filling ? kAhead : kLow);
             });
             if (m_stop)
                 break;
@@ -186,7 +203,9 @@ void LinePrefetch::Run()
                 // line is taken; the taker yields to the user.
                 m_scanner.messageSink = &line.messages;
                 m_scanner.KPMlinein();
-                line.Scan(m_scanner, m_eol, m_plainCodes);
+                line.ScanSymbols(m_scanner, m_eol, m_plainCodes);
+                if (m_marksOnReader)
+                    line.MarkRuns(m_plainCodes);
                 m_scanner.messageSink = nullptr;
                 last = line.lastCode != CODE_ACTUAL_EOL;
             }
@@ -204,18 +223,53 @@ void LinePrefetch::Run()
         }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_queue.push_back(std::move(batch));
-            if (m_queue.size() >= kAhead)
+            (m_marksOnReader ? m_queue : m_scanned).push_back(std::move(batch));
+            if (InFlight() >= kAhead)
                 m_filling = false;
-            if (last)
-                m_ended = true;
+            if (last) {
+                m_read = true;
+                if (m_marksOnReader)
+                    m_ended = true;
+            }
         }
-        m_ready.notify_one();
+        (m_marksOnReader ? m_ready : m_marks).notify_one();
         if (last)
             return;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_ended = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_read = true;
+        if (m_marksOnReader)
+            m_ended = true;
+    }
+    (m_marksOnReader ? m_ready : m_marks).notify_one();
+}
+
+void LinePrefetch::RunMarker()
+{
+    for (;;) {
+        std::unique_ptr<Batch> batch;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_marks.wait(lock, [this] { return m_stop || !m_scanned.empty() || m_read; });
+            if (m_stop || m_scanned.empty())
+                break;
+            batch = std::move(m_scanned.front());
+            m_scanned.pop_front();
+        }
+        for (size_t k = 0; k < batch->count; ++k)
+            batch->lines[k].MarkRuns(m_plainCodes);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.push_back(std::move(batch));
+        }
+        m_ready.notify_one();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ended = true;
+    }
+    m_ready.notify_one();
 }
 
 bool LinePrefetch::Take(LineSymbols& line)
@@ -235,7 +289,7 @@ bool LinePrefetch::Take(LineSymbols& line)
         for (size_t k = 0; k < 2 && k < m_taking->count; ++k)
             __builtin_prefetch(&m_taking->lines[k]);
         // The reader is woken only when it waits for the queue to run low.
-        if (m_queue.size() < kLow)
+        if (InFlight() < kLow)
             m_room.notify_one();
     }
     line.Swap(m_taking->lines[m_next++]);
@@ -271,12 +325,16 @@ bool LinePrefetch::Take(LineSymbols& line)
 
 void LinePrefetch::Stop()
 {
-    if (!m_thread.joinable())
+    if (!m_thread.joinable() && !m_marker.joinable())
         return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
     m_room.notify_one();
-    m_thread.join();
+    m_marks.notify_one();
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_marker.joinable())
+        m_marker.join();
 }

@@ -80,16 +80,23 @@ struct LineSymbols {
     }
     // Scans the line `scanner` holds into this record (reading on when it
     // holds only the 0 that ends its input); `plainCodes` as
-    // KPM::TakeRememberedRun takes them.
+    // KPM::TakeRememberedRun takes them. The same as ScanSymbols, then
+    // MarkRuns.
     void Scan(KPM& scanner, const wxString& eolText, uint32_t plainCodes);
+    // The symbols alone: `plainEnd` and `wordLength` are left to MarkRuns
+    // (their room is made).
+    void ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t plainCodes);
+    // `plainEnd` and `wordLength` from the symbols; needs no scanner.
+    void MarkRuns(uint32_t plainCodes) noexcept;
 
 private:
     wxString m_other;
 };
 
 // Reads and scans the lines of the text open in a scanner on a thread of
-// its own, a few batches ahead, until the line that ends the text. While it
-// runs nothing else may use the scanner.
+// its own, a few batches ahead, until the line that ends the text; a second
+// thread marks the runs of each batch (LineSymbols::MarkRuns) on its way to
+// the taker. While it runs nothing else may use the scanner.
 class LinePrefetch {
 public:
     LinePrefetch(KPM& scanner, const wxString& eolText, uint32_t plainCodes);
@@ -111,19 +118,27 @@ private:
     };
     static constexpr size_t kBatchLines = 128;
     void Run();
+    void RunMarker();
+    // Batches read and not yet taken (the lock held).
+    size_t InFlight() const { return m_queue.size() + m_scanned.size(); }
     KPM& m_scanner;
     wxString m_eol;
     uint32_t m_plainCodes;
     std::mutex m_mutex;
-    std::condition_variable m_ready, m_room;
-    std::deque<std::unique_ptr<Batch>> m_queue, m_free;
+    std::condition_variable m_ready, m_room, m_marks;
+    // Read batches wait in m_scanned for their runs, then in m_queue for
+    // the taker.
+    std::deque<std::unique_ptr<Batch>> m_scanned, m_queue, m_free;
     std::unique_ptr<Batch> m_taking;
     size_t m_next = 0;
-    bool m_stop = false, m_ended = false;
+    // m_read: the reader gives no more batches; m_ended: nor the marker.
+    bool m_stop = false, m_read = false, m_ended = false;
+    // Whether the reader marks the runs itself (no second thread).
+    bool m_marksOnReader = false;
     // Whether the reader is filling the queue up to kAhead batches; once
     // full it sleeps until no more than kLow are left, so it is woken once
     // for several batches rather than for each.
     bool m_filling = true;
     static constexpr size_t kAhead = 6, kLow = 2;
-    std::thread m_thread;
+    std::thread m_thread, m_marker;
 };
