@@ -159,6 +159,13 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
     const int64_t texts = std::min<int64_t>(pr.urlCount, pr.urlList.size());
 
     ring.Prepare(matchPartnerLetters);
+    // An exact key list: the line reader marks the stretches of words no
+    // key is, which the scan passes at once; for this scan only.
+    struct FilterForTheScan {
+        MyFrameCore& f;
+        ~FilterForTheScan() { f.keyFormFilter.reset(); }
+    } filterForTheScan{*this};
+    keyFormFilter = (b.kind == 1 || b.kind == 2) && b.method == 3 ? MakeKeyFormFilter() : nullptr;
     int32_t fileIndex = 0;
     for (;; ++fileIndex) {
         if (fileIndex >= texts) {

@@ -183,6 +183,22 @@ void MyFrameCore::StoreTable(wxArrayString entries, Int64Array values, int32_t m
     lookupIndex.valid = true;
 }
 
+std::shared_ptr<const KeyFormFilter> MyFrameCore::MakeKeyFormFilter()
+{
+    const LookupTableIndex& x = lookupIndex;
+    if (!x.exactValid || x.exactCount != lookupKeys.size() || lookupKeys.empty())
+        return nullptr;
+    auto filter = std::make_shared<KeyFormFilter>();
+    filter->written = exactLetters;
+    filter->rowForms = RingSingleForms(matchPartnerLetters);
+    std::vector<std::wstring> keys;
+    keys.reserve(lookupKeys.size());
+    for (const wxString& key : lookupKeys)
+        keys.push_back(key.ToStdWstring());
+    filter->SetKeys(keys);
+    return filter;
+}
+
 bool MyFrameCore::LookupTable(std::wstring_view word, int32_t mode, int* value)
 {
     // The builders' form: the word as the picker left it, without a string.

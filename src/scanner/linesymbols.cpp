@@ -8,6 +8,135 @@
 #include <algorithm>
 #include <system_error>
 
+void KeyFormFilter::SetKeys(const std::vector<std::wstring>& keys)
+{
+    rankForms.clear();
+    anyLong = false;
+    if (!written) {
+        rankForms.assign((rowForms.size() + 1) * 10, kOwn);
+        for (size_t rank = 10; rank < rankForms.size(); ++rank) {
+            const int32_t form = rowForms[rank / 10 - 1];
+            rankForms[rank] = form >= 0 ? form : kLong;
+            anyLong = anyLong || form < 0;
+        }
+    }
+    int b = 12;
+    while (b < 24 && (size_t{1} << b) < 16 * keys.size())
+        ++b;
+    shift = 64 - b;
+    bits.assign((size_t{1} << b) / 64, 0);
+    for (const std::wstring& key : keys) {
+        if (key.empty())
+            continue;
+        const uint64_t at = Bit(key.size(), static_cast<uint32_t>(key.front()),
+                                static_cast<uint32_t>(key.back()));
+        bits[at / 64] |= uint64_t{1} << (at % 64);
+    }
+}
+
+namespace {
+
+// LineSymbols::stretch of a line of n symbols: its blanks and words from
+// the front (a word a step), then each stretch from the back.
+template <bool kWritten>
+void MarkStretchesWith(const KeyFormFilter& filter, size_t n, const int32_t* __restrict codes,
+                       const int32_t* __restrict chars, const int32_t* __restrict ranks,
+                       const int32_t* __restrict ends, const uint8_t* __restrict lengths,
+                       uint8_t* __restrict stretches, uint32_t plainCodes,
+                       std::vector<uint32_t>& stepBuffer)
+{
+    constexpr uint32_t blanks = 1u << CODE_SPACE | 1u << CODE_BREAKWORD;
+    constexpr uint32_t wordStarts = 1u << CODE_ALPHA | 1u << CODE_UNIQUE | 1u << CODE_DEFERRED |
+                                    1u << CODE_DLEFT | 1u << CODE_DRIGHT | 1u << CODE_LIGATURE;
+    constexpr uint32_t words = wordStarts | 1u << CODE_IGNORE;
+    auto codeBit = [&](size_t k) {
+        const uint32_t t = static_cast<uint32_t>(codes[k]);
+        return t < 32 ? 1u << t : 0u;
+    };
+    const int32_t* __restrict const rankForms = filter.rankForms.data();
+    const size_t formRanks = filter.rankForms.size();
+    const bool anyLong = filter.anyLong;
+    // A symbol's form as the picker makes it (negative: not one character).
+    auto formOf = [&](size_t k) {
+        if (kWritten)
+            return chars[k];
+        const size_t r = static_cast<uint32_t>(ranks[k]);
+        const int32_t f = r < formRanks ? rankForms[r] : KeyFormFilter::kOwn;
+        return f == KeyFormFilter::kOwn ? chars[k] : f;
+    };
+    std::fill_n(stretches, n, uint8_t{0});
+    // The steps that may be passed: where each starts, and its length (a
+    // blank, or a word that no key is).
+    if (stepBuffer.size() < n)
+        stepBuffer.resize(n);
+    uint32_t* __restrict const steps = stepBuffer.data();
+    size_t count = 0;
+    for (size_t k = 0; k < n;) {
+        const uint32_t mine = codeBit(k);
+        const uint32_t bit = static_cast<size_t>(ends[k]) > k ? mine & plainCodes : 0;
+        if (bit & blanks) {
+            steps[count++] = static_cast<uint32_t>(k) << 8 | 1u;
+            ++k;
+            continue;
+        }
+        if (!(mine & words)) {
+            ++k;
+            continue;
+        }
+        const size_t known = lengths[k];
+        if ((bit & wordStarts) && known > 0) {
+            const int32_t first = formOf(k), last = formOf(k + known - 1);
+            bool formed = first >= 0 && last >= 0;
+            if (!kWritten && anyLong && formed) {
+                // Its form has one character a symbol.
+                for (size_t j = k + 1; j + 1 < k + known && formed; ++j)
+                    formed = formOf(j) >= 0;
+            }
+            if (formed &&
+                !filter.MayBeKey(known, static_cast<uint32_t>(first), static_cast<uint32_t>(last)))
+                steps[count++] = static_cast<uint32_t>(k) << 8 | static_cast<uint32_t>(known);
+            k += known;
+            continue;
+        }
+        // A word whose length is not known: to its end, as the pickers
+        // take it.
+        size_t j = k + 1;
+        for (uint32_t before = mine; j < n; ++j) {
+            const uint32_t next = codeBit(j);
+            if (!(before & words) || (before & LineSymbols::kEndsAfter) ||
+                !(next & LineSymbols::kGoesOn))
+                break;
+            before = next;
+        }
+        k = j;
+    }
+    // From the back: a step and the steps right after it, up to 255.
+    size_t following = n, passed = 0;
+    for (size_t x = count; x-- > 0;) {
+        const size_t at = steps[x] >> 8, own = steps[x] & 0xFF;
+        size_t pass = own + (at + own == following ? passed : 0);
+        if (pass > 255)
+            pass = 0;
+        stretches[at] = static_cast<uint8_t>(pass);
+        following = at;
+        passed = pass;
+    }
+}
+
+} // namespace
+
+void LineSymbols::MarkStretches(const KeyFormFilter& filter, uint32_t plainCodes) noexcept
+{
+    if (filter.written)
+        MarkStretchesWith<true>(filter, count, code.data(), ch.data(), rank.data(),
+                                plainEnd.data(), wordLength.data(), stretch.data(), plainCodes,
+                                m_steps);
+    else
+        MarkStretchesWith<false>(filter, count, code.data(), ch.data(), rank.data(),
+                                 plainEnd.data(), wordLength.data(), stretch.data(), plainCodes,
+                                 m_steps);
+}
+
 void LineSymbols::ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t plainCodes)
 {
     // The 0 that closes the last line of an input stands alone on a line of
@@ -95,9 +224,12 @@ void LineSymbols::ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t pl
             break;
     }
     lastCode = codetype;
-    if (plainEnd.size() < ls.count || wordLength.size() < ls.count) {
+    if (plainEnd.size() < ls.count || wordLength.size() < ls.count || stretch.size() < ls.count ||
+        m_steps.size() < ls.count) {
         plainEnd.resize(ls.from.size());
         wordLength.resize(ls.from.size());
+        stretch.resize(ls.from.size());
+        m_steps.resize(ls.from.size());
     }
     // The line's characters, for the texts of symbols without a character
     // of their own (the cells after the line are the scanner's scratch).
@@ -113,18 +245,17 @@ void LineSymbols::ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t pl
                  scanner.cells.begin() + static_cast<std::ptrdiff_t>(std::max(first, last)));
 }
 
-void LineSymbols::MarkRuns(uint32_t plainCodes) noexcept
+void LineSymbols::MarkRuns(uint32_t plainCodes, const KeyFormFilter* filter) noexcept
 {
     LineSymbols& ls = *this;
     const int32_t* __restrict const codes = ls.code.data();
     const int32_t* __restrict const chars = ls.ch.data();
     int32_t* __restrict const ends = plainEnd.data();
     uint8_t* __restrict const lengths = wordLength.data();
-    // Where the word from k ends (one past its last symbol): after k, or
-    // before k + 1, or where the word from k + 1 does; unknown (-1) when
-    // what ends it is not plain.
+    uint8_t* __restrict const stretches = stretch.data();
     int64_t wordEnd = -1;
     bool nextGoesOn = false;
+    uint32_t seen = 0;
     for (size_t k = ls.count, end = ls.count; k-- > 0;) {
         const uint32_t t = static_cast<uint32_t>(codes[k]);
         const uint32_t bit = chars[k] >= 0 && t < 32 ? 1u << t & plainCodes : 0;
@@ -140,18 +271,26 @@ void LineSymbols::MarkRuns(uint32_t plainCodes) noexcept
         const int64_t length = wordEnd - static_cast<int64_t>(k);
         lengths[k] = static_cast<uint8_t>(wordEnd >= 0 && length <= 255 ? length : 0);
         nextGoesOn = (bit & kGoesOn) != 0;
+        seen |= bit;
     }
+    // (An ignored symbol leaves its word's form shorter than the word.)
+    if (filter && !(seen & 1u << CODE_IGNORE))
+        MarkStretches(*filter, plainCodes);
+    else
+        std::fill_n(stretches, ls.count, uint8_t{0});
 }
 
-void LineSymbols::Scan(KPM& scanner, const wxString& eolText, uint32_t plainCodes)
+void LineSymbols::Scan(KPM& scanner, const wxString& eolText, uint32_t plainCodes,
+                       const KeyFormFilter* filter)
 {
     ScanSymbols(scanner, eolText, plainCodes);
-    MarkRuns(plainCodes);
+    MarkRuns(plainCodes, filter);
 }
 
 
-LinePrefetch::LinePrefetch(KPM& scanner, const wxString& eolText, uint32_t plainCodes)
-    : m_scanner(scanner), m_eol(eolText), m_plainCodes(plainCodes)
+LinePrefetch::LinePrefetch(KPM& scanner, const wxString& eolText, uint32_t plainCodes,
+                           std::shared_ptr<const KeyFormFilter> filter)
+    : m_scanner(scanner), m_eol(eolText), m_plainCodes(plainCodes), m_filter(std::move(filter))
 {
     try {
         m_marker = std::thread([this] { RunMarker(); });
@@ -205,7 +344,7 @@ void LinePrefetch::Run()
                 m_scanner.KPMlinein();
                 line.ScanSymbols(m_scanner, m_eol, m_plainCodes);
                 if (m_marksOnReader)
-                    line.MarkRuns(m_plainCodes);
+                    line.MarkRuns(m_plainCodes, m_filter.get());
                 m_scanner.messageSink = nullptr;
                 last = line.lastCode != CODE_ACTUAL_EOL;
             }
@@ -258,7 +397,7 @@ void LinePrefetch::RunMarker()
             m_scanned.pop_front();
         }
         for (size_t k = 0; k < batch->count; ++k)
-            batch->lines[k].MarkRuns(m_plainCodes);
+            batch->lines[k].MarkRuns(m_plainCodes, m_filter.get());
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_queue.push_back(std::move(batch));
@@ -312,6 +451,7 @@ bool LinePrefetch::Take(LineSymbols& line)
         ahead(next.rank.data(), n * sizeof(int32_t));
         ahead(next.plainEnd.data(), std::min(n, next.plainEnd.size()) * sizeof(int32_t));
         ahead(next.wordLength.data(), std::min(n, next.wordLength.size()));
+        ahead(next.stretch.data(), std::min(n, next.stretch.size()));
         // Places are written only for the symbols without a character of
         // their own: those of the line's end at least.
         const size_t tail = n > 16 ? n - 16 : 0;

@@ -11,11 +11,46 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 class KPM;
+
+// Which words an exact key list can hold, told by the length and the first
+// and last characters of a word's form as the key-list picker makes it
+// (each symbol's character when letters are matched as written, else its
+// row's form, or its character for a rank of no row): a word whose length
+// and ends no key has is no key. Only on a line where every form is one
+// character (no symbol ignored, none of a row whose form has another
+// length): then a word's form has one character a symbol.
+struct KeyFormFilter {
+    // The forms: the characters themselves, or rowForms[rank / 10 - 1].
+    bool written = false;
+    std::vector<int32_t> rowForms;
+    // Unless written, by rank: the form of the rank's row, kLong for a
+    // form of another length than one, kOwn for the symbol's own character
+    // (no row); a rank beyond them has no row.
+    static constexpr int32_t kLong = -1, kOwn = -2;
+    std::vector<int32_t> rankForms;
+    bool anyLong = false;
+    // One bit a (length, first, last), as Bit gives it.
+    std::vector<uint64_t> bits;
+    int shift = 64;
+    uint64_t Bit(uint64_t length, uint32_t first, uint32_t last) const
+    {
+        const uint64_t h = ((length * 0x9E3779B97F4A7C15ull) ^ first) * 0xD6E8FEB86659FD93ull ^ last;
+        return (h * 0x9E3779B97F4A7C15ull) >> shift;
+    }
+    // Bits for the keys (at least 16 a key), and rankForms.
+    void SetKeys(const std::vector<std::wstring>& keys);
+    bool MayBeKey(uint64_t length, uint32_t first, uint32_t last) const
+    {
+        const uint64_t b = Bit(length, first, last);
+        return (bits[b / 64] >> (b % 64) & 1u) != 0;
+    }
+};
 
 // The current physical line, one entry per symbol; `count` entries in use.
 // A symbol's text is its one character (`ch`), or where it stands in the
@@ -37,6 +72,11 @@ struct LineSymbols {
     // plain symbols (so their codes reach the ring as they stand); else 0.
     // At most 255.
     std::vector<uint8_t> wordLength;
+    // With a key filter, from a plain symbol that begins a word or is a
+    // blank: how many symbols the key-list scan may pass, a word that no
+    // key is (its length known) and the blanks after it at a time, up to
+    // 255 and within the run of plain symbols; else 0.
+    std::vector<uint8_t> stretch;
     // How the pickers end a word: after a symbol of kEndsAfter; before a
     // symbol that is not of kGoesOn.
     static constexpr uint32_t kEndsAfter = 1u << CODE_UNIQUE | 1u << CODE_DLEFT;
@@ -68,6 +108,7 @@ struct LineSymbols {
         ch.swap(o.ch);
         plainEnd.swap(o.plainEnd);
         wordLength.swap(o.wordLength);
+        stretch.swap(o.stretch);
         std::swap(line, o.line);
         std::swap(file, o.file);
         extra.swap(o.extra);
@@ -80,17 +121,23 @@ struct LineSymbols {
     }
     // Scans the line `scanner` holds into this record (reading on when it
     // holds only the 0 that ends its input); `plainCodes` as
-    // KPM::TakeRememberedRun takes them. The same as ScanSymbols, then
-    // MarkRuns.
-    void Scan(KPM& scanner, const wxString& eolText, uint32_t plainCodes);
-    // The symbols alone: `plainEnd` and `wordLength` are left to MarkRuns
-    // (their room is made).
+    // KPM::TakeRememberedRun takes them; `filter` (if any) for `stretch`.
+    // The same as ScanSymbols, then MarkRuns.
+    void Scan(KPM& scanner, const wxString& eolText, uint32_t plainCodes,
+              const KeyFormFilter* filter = nullptr);
+    // The symbols alone: `plainEnd`, `wordLength` and `stretch` are left to
+    // MarkRuns (their room is made).
     void ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t plainCodes);
-    // `plainEnd` and `wordLength` from the symbols; needs no scanner.
-    void MarkRuns(uint32_t plainCodes) noexcept;
+    // `plainEnd`, `wordLength` and `stretch` from the symbols; needs no
+    // scanner.
+    void MarkRuns(uint32_t plainCodes, const KeyFormFilter* filter) noexcept;
 
 private:
+    // `stretch` for `filter`, from the line's symbols and their plainEnd and
+    // wordLength (m_steps has room for every symbol).
+    void MarkStretches(const KeyFormFilter& filter, uint32_t plainCodes) noexcept;
     wxString m_other;
+    std::vector<uint32_t> m_steps;
 };
 
 // Reads and scans the lines of the text open in a scanner on a thread of
@@ -99,7 +146,8 @@ private:
 // the taker. While it runs nothing else may use the scanner.
 class LinePrefetch {
 public:
-    LinePrefetch(KPM& scanner, const wxString& eolText, uint32_t plainCodes);
+    LinePrefetch(KPM& scanner, const wxString& eolText, uint32_t plainCodes,
+                 std::shared_ptr<const KeyFormFilter> filter = nullptr);
     ~LinePrefetch();
     LinePrefetch(const LinePrefetch&) = delete;
     LinePrefetch& operator=(const LinePrefetch&) = delete;
@@ -124,6 +172,7 @@ private:
     KPM& m_scanner;
     wxString m_eol;
     uint32_t m_plainCodes;
+    std::shared_ptr<const KeyFormFilter> m_filter;
     std::mutex m_mutex;
     std::condition_variable m_ready, m_room, m_marks;
     // Read batches wait in m_scanned for their runs, then in m_queue for

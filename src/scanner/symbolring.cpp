@@ -14,13 +14,8 @@ inline void AppendNumber(wxString& out, int64_t value)
 
 } // namespace
 
-void MyFrameCore::AppendRingForm(std::wstring& word, int64_t slot, bool written, bool partner)
+const std::vector<int32_t>& MyFrameCore::RingSingleForms(bool partner)
 {
-    const SymbolRing& r = symbolRing;
-    if (written) {
-        r.AppendText(slot, word);
-        return;
-    }
     RingForms& f = ringForms;
     if (f.build != alphabetRowsBuild) {
         const size_t rows = alphabetRowStrings.size();
@@ -35,6 +30,18 @@ void MyFrameCore::AppendRingForm(std::wstring& word, int64_t slot, bool written,
         }
         f.build = alphabetRowsBuild;
     }
+    return f.single[partner ? 1 : 0];
+}
+
+void MyFrameCore::AppendRingForm(std::wstring& word, int64_t slot, bool written, bool partner)
+{
+    const SymbolRing& r = symbolRing;
+    if (written) {
+        r.AppendText(slot, word);
+        return;
+    }
+    const RingForms& f = ringForms;
+    RingSingleForms(partner);
     const int64_t rank = r.rank[static_cast<size_t>(slot)];
     const int64_t row = rank / 10 - 1;
     const std::vector<int32_t>& single = f.single[partner ? 1 : 0];
@@ -60,6 +67,7 @@ void MyFrameCore::ClearSymbolRing()
     r.file.assign(n, 0);
     r.line.assign(n, 0);
     r.wordLength.assign(n, 0);
+    r.stretch.assign(n, 0);
     r.referenceId.assign(n, 0);
     r.referencePool.assign(n + 1, wxString(" "));
     r.currentReferenceId = 0;
@@ -110,6 +118,7 @@ inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
     r.file[w] = symbolFileIndex = ls.file;
     r.line[w] = symbolLine = ls.line;
     r.wordLength[w] = 0;
+    r.stretch[w] = 0;
     r.referenceId[w] = r.currentReferenceId;
     if (c != ' ')
         logicalLineHasWord = true;
@@ -127,6 +136,7 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
     r.file[w] = symbolFileIndex;
     r.line[w] = symbolLine;
     r.wordLength[w] = 0;
+    r.stretch[w] = 0;
     if (r.pooledReferenceBuild != referenceBuilds) {
         r.pooledReferenceBuild = referenceBuilds;
         int32_t next = r.currentReferenceId + 1 >= r.referenceTurn ? 0 : r.currentReferenceId + 1;
@@ -226,6 +236,7 @@ void MyFrameCore::PullSymbols(size_t count)
             // The words' lengths: within a run of plain symbols the stream
             // passes each symbol as it stands, in this call or the next.
             std::memcpy(slotWord, length, m);
+            std::memcpy(r.stretch.data() + w, ls.stretch.data() + i, m);
             k = m;
             if (k > 0) {
                 lineSymbolIndex += static_cast<int32_t>(k);
@@ -416,13 +427,32 @@ bool MyFrameCore::PassDroppedWordsOwing(int64_t& position, const uint64_t* first
     const int32_t* const ranks = r.rank.data();
     const int32_t* const chars = r.ch.data();
     const uint8_t* const lengths = r.wordLength.data();
+    const uint8_t* const stretches = r.stretch.data();
     const int64_t cursor = symbolRingCursors[1];
     int64_t at = position, owed = 0;
+    auto passBlanks = [&] {
+        while (at != cursor && (codes[at] == CODE_SPACE || codes[at] == CODE_BREAKWORD)) {
+            at = RingNext(at);
+            ++owed;
+        }
+    };
     while (at != cursor) {
         const size_t x = static_cast<size_t>(at);
+        const int64_t room = cursor > at ? cursor - at : cursor - at + kSymbolRingSize;
+        // Words that no key is and the blanks after them, as the line's
+        // scan marked them (LineSymbols::stretch): they are words this loop
+        // passes, or the picker would drop, one by one.
+        const int64_t stretch = stretches[x];
+        if (stretch > 0 && stretch <= room) {
+            at += stretch;
+            if (at >= kSymbolRingSize)
+                at -= kSymbolRingSize;
+            owed += stretch;
+            passBlanks();
+            continue;
+        }
         const int64_t c = codes[x];
         const int64_t length = lengths[x];
-        const int64_t room = cursor > at ? cursor - at : cursor - at + kSymbolRingSize;
         if (!IsWordCode(c) || c == CODE_IGNORE || length == 0 || length > room)
             break;
         const uint64_t row = static_cast<uint64_t>(static_cast<uint32_t>(ranks[x]) / 10u) - 1;
@@ -438,10 +468,7 @@ bool MyFrameCore::PassDroppedWordsOwing(int64_t& position, const uint64_t* first
         if (at >= kSymbolRingSize)
             at -= kSymbolRingSize;
         owed += length;
-        while (at != cursor && (codes[at] == CODE_SPACE || codes[at] == CODE_BREAKWORD)) {
-            at = RingNext(at);
-            ++owed;
-        }
+        passBlanks();
     }
     position = at;
     ringPullsOwed += owed;

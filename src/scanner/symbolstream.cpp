@@ -23,7 +23,7 @@ wxString MyFrameCore::ResolveTextLocation(const wxString& stored) const
 bool MyFrameCore::KPMscan()
 {
     lineSymbols.Scan(scanner, currentProject.eol.empty() ? wxString("/") : currentProject.eol,
-                     kStreamPlainCodes);
+                     kStreamPlainCodes, keyFormFilter.get());
     codetype = lineSymbols.lastCode;
     StartScannedLine();
     return true;
@@ -43,7 +43,7 @@ void MyFrameCore::ReadAndScanLine()
     if (linePrefetchAllowed && !linePrefetch) {
         linePrefetch = std::make_unique<LinePrefetch>(
             scanner, currentProject.eol.empty() ? wxString("/") : currentProject.eol,
-            kStreamPlainCodes);
+            kStreamPlainCodes, keyFormFilter);
         if (!linePrefetch->Started())
             linePrefetch.reset();
     }

@@ -11,7 +11,9 @@ namespace {
 struct StreamBuild {
     tvltest::ReaderFrame r;
     wxXmlDocument doc;
-    StreamBuild()
+    StreamBuild(const wxString& extraCaps = "", const wxString& extraSmalls = "",
+                const wxString& extraCodings = "")
+        : r(false, extraCaps, extraSmalls, extraCodings)
     {
         r.AddText("Alpha beta gamma\nbeta alpha, alpha\n");
         r.AddText("gamma delta alphabet\nbeta gamma\n");
@@ -179,6 +181,28 @@ struct ShippedAlphabetBuild {
                                       .Strip(wxString::both));
         return out;
     }
+    // A KWIC's citations (reference and contexts) under a key list or a
+    // phrase, without the groups' headings.
+    wxString Cited(const wxString& kind, const std::vector<wxString>& keys)
+    {
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "KwicConcordance"));
+        frame.resultDocument = &doc;
+        frame.kwicOrder = 0;
+        frame.leftContextSize = frame.rightContextSize = 12;
+        wxArrayString hw;
+        Int64Array numbers;
+        for (const wxString& k : keys) {
+            numbers.push_back(static_cast<int64_t>(hw.size()));
+            hw.Add(k);
+        }
+        int32_t n = 0;
+        frame.kwicConcordance(&doc, kind, "word", hw, numbers, false, false, n, true);
+        wxString s;
+        for (wxXmlNode* w = doc.GetRoot()->GetChildren(); w; w = w->GetNext())
+            for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext())
+                s << c->GetName() << "=" << c->GetNodeContent() << "\n";
+        return s;
+    }
     // The vocabulary's words in its order.
     wxArrayString Vocabulary()
     {
@@ -307,5 +331,57 @@ TEST(ConcordanceBuildersOverTheStream, AKeyListAndAPhraseOfOneWordCiteTheSame)
     };
     const wxString keys = citations("Keys");
     EXPECT_GT(keys.length(), 3000u * 20);
+    EXPECT_EQ(keys, citations("Phrase"));
+}
+
+// A key list passes runs of words that no key can be in one step (told by
+// their lengths and first and last letters): it cites what a phrase of each
+// key cites, beside words of a key's length and ends, capitals, words of a
+// row whose form is longer than one character, and words and runs longer
+// than a step can pass. (The text is longer than the ring: only lines read
+// after the ring's first filling come in as runs.)
+TEST(BuildersOverTheStream, AKeyListCitesWhatAPhraseOfEachKeyCites)
+{
+    std::string part = "tie the toe thee The THE tHe them\n"
+                       "well-known the-ory the- -the the dog dogs\n"
+                       "3the the3 (the) dog's god dig dug the\n";
+    part += std::string(300, 'x') + " the " + std::string(260, 't') + "e the\n";
+    for (int k = 0; k < 200; ++k)
+        part += k % 2 ? "ab " : "cd ";
+    part += "the\n";
+    for (int k = 0; k < 200; ++k)
+        part += "taxe ";
+    part += "dog\n";
+    std::string text;
+    while (text.size() < 40000)
+        text += part;
+    ShippedAlphabetBuild b("English", text);
+    const wxString the = b.Cited("Phrase", {"the"});
+    const wxString dog = b.Cited("Phrase", {"dog"});
+    EXPECT_GT(the.Freq('\n'), 300u);
+    EXPECT_EQ(b.Cited("Keys", {"the"}), the);
+    EXPECT_EQ(b.Cited("Keys", {"dog"}), dog);
+    // Two keys: each group as its own phrase gives it.
+    EXPECT_EQ(b.Cited("Keys", {"dog", "the"}), dog + the);
+}
+
+// The same where a word holds an ignored symbol ("'", left out of the
+// word's form): "t'he" is the key "the".
+TEST(BuildersOverTheStream, AKeyListCitesAWordWithAnIgnoredSymbol)
+{
+    std::string text;
+    for (int line = 0; line < 2000; ++line)
+        text += line % 3 ? "abc t'he xyz tie\n" : "the a'b the'\n";
+    auto citations = [&](const char* kind) {
+        StreamBuild b("'", "'", "0");
+        b.r.AddText(text);
+        const wxString result = b.Run(true, false, kind, "word", {"the"});
+        wxString cited;
+        for (const wxString& line : wxSplit(result, '\n'))
+            cited << line.AfterFirst(']') << "\n";
+        return cited;
+    };
+    const wxString keys = citations("Keys");
+    EXPECT_GT(keys.Freq(';'), 2000u * 3);
     EXPECT_EQ(keys, citations("Phrase"));
 }
