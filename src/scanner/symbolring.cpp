@@ -161,6 +161,37 @@ void MyFrameCore::ReadSymbolIntoRing()
         ReadRuledSymbolIntoRing(w);
 }
 
+namespace {
+
+// A run of plain symbols of a line into the ring's slots: their characters,
+// codes and ranks, and the line's file, line and reference. Whether any of
+// them is not a blank. (The arrays are the function's own, so the loop is
+// taken in blocks; as one loop, not calls of memmove for some of them.)
+#if defined(__GNUC__) && !defined(__clang__)
+[[gnu::optimize("no-tree-loop-distribute-patterns")]]
+#endif
+bool CopyPlainRun(size_t m, const int32_t* __restrict ch, const int32_t* __restrict code,
+                  const int32_t* __restrict rank, int32_t* __restrict slotCh,
+                  int16_t* __restrict slotCode, int32_t* __restrict slotRank,
+                  int32_t* __restrict slotFile, int64_t* __restrict slotLine,
+                  int32_t* __restrict slotReference, int32_t file, int64_t line,
+                  int32_t reference)
+{
+    int32_t word = 0;
+    for (size_t j = 0; j < m; ++j) {
+        slotCh[j] = ch[j];
+        slotCode[j] = static_cast<int16_t>(code[j]);
+        slotRank[j] = rank[j];
+        slotFile[j] = file;
+        slotLine[j] = line;
+        slotReference[j] = reference;
+        word |= ch[j] ^ ' ';
+    }
+    return word != 0;
+}
+
+} // namespace
+
 [[gnu::always_inline]] inline void MyFrameCore::PullSymbolHere(int64_t& position)
 {
     const size_t w = static_cast<size_t>(symbolRingCursors[1]);
@@ -207,32 +238,17 @@ void MyFrameCore::PullSymbols(size_t count)
                                      ? static_cast<size_t>(ls.plainEnd[i]) - i
                                      : 0;
             const size_t m = std::min({count, plain, slots - w});
-            const int32_t* __restrict const ch = ls.ch.data() + i;
-            const int32_t* __restrict const code = ls.code.data() + i;
-            const int32_t* __restrict const rank = ls.rank.data() + i;
-            int32_t* __restrict const slotCh = r.ch.data() + w;
-            int16_t* __restrict const slotCode = r.code.data() + w;
-            int32_t* __restrict const slotRank = r.rank.data() + w;
-            int32_t* __restrict const slotFile = r.file.data() + w;
-            int64_t* __restrict const slotLine = r.line.data() + w;
-            uint8_t* __restrict const slotWord = r.wordLength.data() + w;
-            const uint8_t* __restrict const length = ls.wordLength.data() + i;
-            int32_t* __restrict const slotReference = r.referenceId.data() + w;
+            const int32_t* const ch = ls.ch.data() + i;
+            const int32_t* const code = ls.code.data() + i;
+            const int32_t* const rank = ls.rank.data() + i;
+            uint8_t* const slotWord = r.wordLength.data() + w;
+            const uint8_t* const length = ls.wordLength.data() + i;
             const int32_t file = ls.file;
             const int64_t line = ls.line;
-            const int32_t reference = r.currentReferenceId;
-            // One loop an array: each is vectorised on its own (one loop
-            // over arrays of mixed widths is not).
-            int32_t word = 0;
-            for (size_t j = 0; j < m; ++j) {
-                slotCh[j] = ch[j];
-                slotCode[j] = static_cast<int16_t>(code[j]);
-                slotRank[j] = rank[j];
-                slotFile[j] = file;
-                slotLine[j] = line;
-                slotReference[j] = reference;
-                word |= ch[j] ^ ' ';
-            }
+            const bool word =
+                CopyPlainRun(m, ch, code, rank, r.ch.data() + w, r.code.data() + w,
+                             r.rank.data() + w, r.file.data() + w, r.line.data() + w,
+                             r.referenceId.data() + w, file, line, r.currentReferenceId);
             // The words' lengths: within a run of plain symbols the stream
             // passes each symbol as it stands, in this call or the next.
             std::memcpy(slotWord, length, m);
@@ -244,7 +260,7 @@ void MyFrameCore::PullSymbols(size_t count)
                 symbolRank = rank[k - 1];
                 symbolFileIndex = file;
                 symbolLine = line;
-                if (word != 0)
+                if (word)
                     logicalLineHasWord = true;
             }
         }
