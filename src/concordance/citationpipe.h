@@ -63,6 +63,19 @@ struct CitationWindows {
             code.resize(size);
             rank.resize(size);
         }
+        // The batch's arrays were last read on the cuts thread: as many
+        // slots after these as they take are asked for, to be written.
+        const size_t ahead = std::min(count, ch.size() - m_slots);
+        const bool ranks = parts.ranksBefore || parts.ranksFrom;
+        for (size_t k = 0; k < ahead; k += 16) {
+            __builtin_prefetch(ch.data() + m_slots + k, 1);
+            if (ranks)
+                __builtin_prefetch(rank.data() + m_slots + k, 1);
+            if (parts.codes && k % 32 == 0)
+                __builtin_prefetch(code.data() + m_slots + k, 1);
+        }
+        if (items.size() + 3 < items.capacity())
+            __builtin_prefetch(items.data() + items.size() + 3, 1);
         return at;
     }
     void Clear();

@@ -94,7 +94,8 @@ public:
     // the program, or reads as another text) ends the run, and the caller
     // reads it with KPMsymbolInLine. Returns the number taken.
     // `chars` receives the characters themselves.
-    size_t TakeRememberedRun(int32_t* ranks, int32_t* codes, int32_t* chars, size_t room,
+    template <class Code>
+    size_t TakeRememberedRun(int32_t* ranks, Code* codes, int32_t* chars, size_t room,
                              uint32_t codeMask);
     // Raised each time the per-character table starts anew (another program
     // or other tables): what it gave before may differ from what it gives
@@ -218,7 +219,8 @@ private:
 };
 
 // Inline: the vocabulary's reader calls it for almost every symbol.
-inline size_t KPM::TakeRememberedRun(int32_t* ranks, int32_t* codes, int32_t* chars, size_t room,
+template <class Code>
+inline size_t KPM::TakeRememberedRun(int32_t* ranks, Code* codes, int32_t* chars, size_t room,
                                      uint32_t codeMask)
 {
     if (endOfInput || m_loadedCellCount < 25 || m_rememberedGeneration != s_singleTablesGeneration)
@@ -237,7 +239,7 @@ inline size_t KPM::TakeRememberedRun(int32_t* ranks, int32_t* codes, int32_t* ch
         if ((mask >> r.plain & 1u) == 0)
             break;
         ranks[n] = static_cast<int32_t>(r.rank);
-        codes[n] = r.code;
+        codes[n] = static_cast<Code>(r.code);
         chars[n] = static_cast<int32_t>(ch);
         ++n;
         ++at;

@@ -39,7 +39,7 @@ namespace {
 // LineSymbols::stretch of a line of n symbols: its blanks and words from
 // the front (a word a step), then each stretch from the back.
 template <bool kWritten>
-void MarkStretchesWith(const KeyFormFilter& filter, size_t n, const int32_t* __restrict codes,
+void MarkStretchesWith(const KeyFormFilter& filter, size_t n, const int16_t* __restrict codes,
                        const int32_t* __restrict chars, const int32_t* __restrict ranks,
                        const int32_t* __restrict ends, const uint8_t* __restrict lengths,
                        uint8_t* __restrict stretches, uint32_t plainCodes,
@@ -167,7 +167,7 @@ void LineSymbols::ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t pl
         }
         const size_t i = ls.count++;
         ls.rank[i] = static_cast<int32_t>(rank);
-        ls.code[i] = static_cast<int32_t>(code);
+        ls.code[i] = static_cast<int16_t>(code);
         return i;
     };
     auto extra = [&](size_t i, const wxString& text) {
@@ -248,7 +248,7 @@ void LineSymbols::ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t pl
 void LineSymbols::MarkRuns(uint32_t plainCodes, const KeyFormFilter* filter) noexcept
 {
     LineSymbols& ls = *this;
-    const int32_t* __restrict const codes = ls.code.data();
+    const int16_t* __restrict const codes = ls.code.data();
     const int32_t* __restrict const chars = ls.ch.data();
     int32_t* __restrict const ends = plainEnd.data();
     uint8_t* __restrict const lengths = wordLength.data();
@@ -447,7 +447,7 @@ bool LinePrefetch::Take(LineSymbols& line)
         const LineSymbols& next = m_taking->lines[m_next];
         const size_t n = next.count;
         ahead(next.ch.data(), n * sizeof(int32_t));
-        ahead(next.code.data(), n * sizeof(int32_t));
+        ahead(next.code.data(), n * sizeof(int16_t));
         ahead(next.rank.data(), n * sizeof(int32_t));
         ahead(next.plainEnd.data(), std::min(n, next.plainEnd.size()) * sizeof(int32_t));
         ahead(next.wordLength.data(), std::min(n, next.wordLength.size()));

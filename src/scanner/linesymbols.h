@@ -60,7 +60,8 @@ struct KeyFormFilter {
 // a symbol without `ch`.
 struct LineSymbols {
     std::vector<int32_t> from, length;
-    std::vector<int32_t> rank, code;
+    std::vector<int32_t> rank;
+    std::vector<int16_t> code; // (every code the scanner gives fits)
     // The character of a symbol of one character of the line, else -1.
     std::vector<int32_t> ch;
     // For each symbol, the first at or after it that is not plain (one
@@ -178,8 +179,11 @@ private:
     // Read batches wait in m_scanned for their runs, then in m_queue for
     // the taker.
     std::deque<std::unique_ptr<Batch>> m_scanned, m_queue, m_free;
-    std::unique_ptr<Batch> m_taking;
+    // The taker's own: on a cache line of their own, which the other
+    // threads' writes to the lock and the queues do not take away.
+    alignas(64) std::unique_ptr<Batch> m_taking;
     size_t m_next = 0;
+    alignas(64) char m_takerEnd = 0;
     // m_read: the reader gives no more batches; m_ended: nor the marker.
     bool m_stop = false, m_read = false, m_ended = false;
     // Whether the reader marks the runs itself (no second thread).

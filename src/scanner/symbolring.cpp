@@ -170,7 +170,7 @@ namespace {
 #if defined(__GNUC__) && !defined(__clang__)
 [[gnu::optimize("no-tree-loop-distribute-patterns")]]
 #endif
-bool CopyPlainRun(size_t m, const int32_t* __restrict ch, const int32_t* __restrict code,
+bool CopyPlainRun(size_t m, const int32_t* __restrict ch, const int16_t* __restrict code,
                   const int32_t* __restrict rank, int32_t* __restrict slotCh,
                   int16_t* __restrict slotCode, int32_t* __restrict slotRank,
                   int32_t* __restrict slotFile, int64_t* __restrict slotLine,
@@ -180,7 +180,7 @@ bool CopyPlainRun(size_t m, const int32_t* __restrict ch, const int32_t* __restr
     int32_t word = 0;
     for (size_t j = 0; j < m; ++j) {
         slotCh[j] = ch[j];
-        slotCode[j] = static_cast<int16_t>(code[j]);
+        slotCode[j] = code[j];
         slotRank[j] = rank[j];
         slotFile[j] = file;
         slotLine[j] = line;
@@ -239,7 +239,7 @@ void MyFrameCore::PullSymbols(size_t count)
                                      : 0;
             const size_t m = std::min({count, plain, slots - w});
             const int32_t* const ch = ls.ch.data() + i;
-            const int32_t* const code = ls.code.data() + i;
+            const int16_t* const code = ls.code.data() + i;
             const int32_t* const rank = ls.rank.data() + i;
             uint8_t* const slotWord = r.wordLength.data() + w;
             const uint8_t* const length = ls.wordLength.data() + i;
