@@ -3,6 +3,7 @@
 
 #include "concordance/ringreader.h"
 
+#include <cstring>
 #include <system_error>
 
 void CitationWindows::Clear()
@@ -43,11 +44,37 @@ void CitationWindows::AppendEscaped(int64_t from, int64_t to, std::wstring& out)
     if (to <= from)
         return;
     out.reserve(out.size() + static_cast<size_t>(to - from) + 16);
-    tvlring::AppendEscapedSlots(
-        ch.data(), from, static_cast<size_t>(to - from), out, [](int64_t x) { return x + 1; },
-        [this](int64_t x) -> const std::wstring& {
-            return texts[static_cast<size_t>(kFirstText - ch[static_cast<size_t>(x)])];
-        });
+    auto textOf = [this](int64_t x) -> const std::wstring& {
+        return texts[static_cast<size_t>(kFirstText - ch[static_cast<size_t>(x)])];
+    };
+    if constexpr (sizeof(wchar_t) != sizeof(int32_t)) {
+        tvlring::AppendEscapedSlots(ch.data(), from, static_cast<size_t>(to - from), out,
+                                    [](int64_t x) { return x + 1; }, textOf);
+        return;
+    }
+    // The slots follow each other: a run of characters that stand for
+    // themselves is copied as it stands (a character is its code point, as
+    // a wchar_t is), then the one that ends it escaped.
+    const int32_t* const slots = ch.data();
+    int64_t x = from;
+    while (x < to) {
+        int64_t end = x;
+        while (end < to && MyFrameCore::StandsForItselfInXml(slots[end]))
+            ++end;
+        if (end > x) {
+            const size_t at = out.size(), n = static_cast<size_t>(end - x);
+            out.append(n, L' ');
+            std::memcpy(&out[at], slots + x, n * sizeof(wchar_t));
+        }
+        if (end == to)
+            break;
+        const int32_t c = slots[end];
+        if (c >= 0)
+            MyFrameCore::AppendCharToXMLwithSpace(out, static_cast<uint32_t>(c));
+        else if (c != kNoText)
+            tvlring::AppendAllEscaped(textOf(end), out);
+        x = end + 1;
+    }
 }
 
 CitationPipe::CitationPipe(Work work, CitationWindows::Parts parts)
