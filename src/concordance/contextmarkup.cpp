@@ -7,10 +7,62 @@
 #include "concordance/citationpipe.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 wxString Esc(const wxString& s) { return MyFrameCore::StringToXMLwithSpace(s); }
+
+// Eight codes at a time: the lanes (16 bits each, lowest first) whose code
+// ends a line are all ones, in two halves.
+struct LineEndLanes {
+    uint64_t low, high;
+    explicit LineEndLanes(const int16_t* codes)
+    {
+        typedef int16_t Lanes __attribute__((vector_size(16)));
+        Lanes v;
+        std::memcpy(&v, codes, sizeof v);
+        constexpr int16_t e = CODE_EOL, a = CODE_ACTUAL_EOL;
+        const Lanes eol = {e, e, e, e, e, e, e, e}, actual = {a, a, a, a, a, a, a, a};
+        const Lanes m = (v == eol) | (v == actual);
+        std::memcpy(&low, &m, 8);
+        std::memcpy(&high, reinterpret_cast<const char*>(&m) + 8, 8);
+    }
+    bool Any() const { return (low | high) != 0; }
+    int First() const { return low ? __builtin_ctzll(low) / 16 : 4 + __builtin_ctzll(high) / 16; }
+    int Last() const
+    {
+        return high ? 4 + (63 - __builtin_clzll(high)) / 16 : (63 - __builtin_clzll(low)) / 16;
+    }
+};
+
+inline bool EndsLine(int16_t c) { return c == CODE_EOL || c == CODE_ACTUAL_EOL; }
+
+// The first slot of [x, last) whose code ends a line, else last.
+int64_t FirstLineEnd(const int16_t* codes, int64_t x, int64_t last)
+{
+    for (; x + 8 <= last; x += 8) {
+        const LineEndLanes m(codes + x);
+        if (m.Any())
+            return x + m.First();
+    }
+    while (x < last && !EndsLine(codes[x]))
+        ++x;
+    return x;
+}
+
+// The last slot of (last, x] whose code ends a line, else last.
+int64_t LastLineEnd(const int16_t* codes, int64_t x, int64_t last)
+{
+    for (; x - 8 >= last; x -= 8) {
+        const LineEndLanes m(codes + x - 7);
+        if (m.Any())
+            return x - 7 + m.Last();
+    }
+    while (x > last && !EndsLine(codes[x]))
+        --x;
+    return x;
+}
 
 } // namespace
 
@@ -149,24 +201,18 @@ void MyFrameCore::LineWindow(int64_t slot, int64_t& start, int64_t& end) const
         // The same walks over the codes in place.
         // Each walk in runs of slots that do not wrap, with no other test
         // in the run.
-        auto ends = [codes](int64_t x) { return codes[x] == CODE_EOL || codes[x] == CODE_ACTUAL_EOL; };
+        auto ends = [codes](int64_t x) { return EndsLine(codes[x]); };
         end = slot;
         for (int64_t left = step.reach; left > 0 && !ends(end);) {
             const int64_t run = std::min(left, step.count - end);
-            int64_t x = end;
-            const int64_t last = end + run;
-            while (x < last && !ends(x))
-                ++x;
+            const int64_t x = FirstLineEnd(codes, end, end + run);
             left -= x - end;
             end = x >= step.count ? 0 : x;
         }
         start = step.Prev(slot);
         for (int64_t left = step.reach; left > 0 && !ends(start);) {
             const int64_t run = std::min(left, start + 1);
-            int64_t x = start;
-            const int64_t last = start - run;
-            while (x > last && !ends(x))
-                --x;
+            const int64_t x = LastLineEnd(codes, start, start - run);
             left -= start - x;
             start = x < 0 ? step.count - 1 : x;
         }

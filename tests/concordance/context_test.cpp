@@ -515,3 +515,26 @@ TEST(CitationPipe, BatchesGoThroughInOrderAndAFailureDropsTheRest)
             ASSERT_EQ(seen[k], static_cast<int32_t>(k));
     }
 }
+
+// A line's window: its ends found in the ring's codes, eight at a time
+// where the ring gives them as arrays, as they are found a slot at a time.
+TEST(KwicContext, LineWindowFindsTheLineEndsAtEveryPlace)
+{
+    std::string text;
+    for (int n = 0; n < 40; ++n)
+        text += std::string(static_cast<size_t>(n % 19), 'a') + (n % 5 == 0 ? " b\n" : "\n");
+    for (const int64_t start : {int64_t{100}, int64_t{24900}}) {
+        Fixture byCalls, byArrays;
+        byArrays.ring.direct = true;
+        byCalls.ring.Put(start, text);
+        byArrays.ring.Put(start, text);
+        for (int64_t k = 0; k < static_cast<int64_t>(text.size()); ++k) {
+            const int64_t slot = (start + k) % 25005;
+            int64_t s1 = 0, e1 = 0, s2 = 0, e2 = 0;
+            byCalls.frame.LineWindow(slot, s1, e1);
+            byArrays.frame.LineWindow(slot, s2, e2);
+            ASSERT_EQ(s2, s1) << start << " " << k;
+            ASSERT_EQ(e2, e1) << start << " " << k;
+        }
+    }
+}
