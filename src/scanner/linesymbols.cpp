@@ -425,26 +425,27 @@ bool LinePrefetch::Take(LineSymbols& line)
         m_taking = std::move(m_queue.front());
         m_queue.pop_front();
         m_next = 0;
-        for (size_t k = 0; k < 2 && k < m_taking->count; ++k)
+        for (size_t k = 0; k < 3 && k < m_taking->count; ++k)
             __builtin_prefetch(&m_taking->lines[k]);
         // The reader is woken only when it waits for the queue to run low.
         if (InFlight() < kLow)
             m_room.notify_one();
     }
     line.Swap(m_taking->lines[m_next++]);
-    // The lines were written on the other thread. The record after the next
-    // is asked into this core's cache now, and the next one's arrays, whose
-    // record was asked for a line ago: reading the addresses of the arrays
-    // from a record not yet here would wait for it.
+    // The lines were written on the other threads. The record two after
+    // this one is asked into this core's cache now, and the arrays of the
+    // one after the next, whose record was asked for a line ago: reading
+    // the addresses of the arrays from a record not yet here would wait for
+    // it, and one line is too short a time for the arrays to come.
     auto ahead = [](const void* data, size_t bytes) {
         const char* p = static_cast<const char*>(data);
         for (size_t at = 0; at < bytes; at += 64)
             __builtin_prefetch(p + at);
     };
-    if (m_next + 1 < m_taking->count)
-        ahead(&m_taking->lines[m_next + 1], sizeof(LineSymbols));
-    if (m_next < m_taking->count) {
-        const LineSymbols& next = m_taking->lines[m_next];
+    if (m_next + 2 < m_taking->count)
+        ahead(&m_taking->lines[m_next + 2], sizeof(LineSymbols));
+    if (m_next + 1 < m_taking->count) {
+        const LineSymbols& next = m_taking->lines[m_next + 1];
         const size_t n = next.count;
         ahead(next.ch.data(), n * sizeof(int32_t));
         ahead(next.code.data(), n * sizeof(int16_t));
