@@ -55,6 +55,15 @@ struct StreamBuild {
         s.Replace("</v></r>", "");
         return s;
     }
+    // A KWIC's citations of `key`, without the groups' headings (those of a
+    // key and of a phrase differ, their citations not).
+    wxString Citations(const wxString& kind, const char* key)
+    {
+        wxString cited;
+        for (const wxString& line : wxSplit(Run(true, false, kind, "word", {key}), '\n'))
+            cited << line.AfterFirst(']') << "\n";
+        return cited;
+    }
 };
 
 } // namespace
@@ -322,12 +331,7 @@ TEST(ConcordanceBuildersOverTheStream, AKeyListAndAPhraseOfOneWordCiteTheSame)
     auto citations = [&](const char* kind) {
         StreamBuild b;
         b.r.AddText(text);
-        const wxString result = b.Run(true, false, kind, "word", {"alpha"});
-        // The groups' headings differ (a key, a phrase); their citations not.
-        wxString cited;
-        for (const wxString& line : wxSplit(result, '\n'))
-            cited << line.AfterFirst(']') << "\n";
-        return cited;
+        return b.Citations(kind, "alpha");
     };
     const wxString keys = citations("Keys");
     EXPECT_GT(keys.length(), 3000u * 20);
@@ -375,11 +379,7 @@ TEST(BuildersOverTheStream, AKeyListCitesAWordWithAnIgnoredSymbol)
     auto citations = [&](const char* kind) {
         StreamBuild b("'", "'", "0");
         b.r.AddText(text);
-        const wxString result = b.Run(true, false, kind, "word", {"the"});
-        wxString cited;
-        for (const wxString& line : wxSplit(result, '\n'))
-            cited << line.AfterFirst(']') << "\n";
-        return cited;
+        return b.Citations(kind, "the");
     };
     const wxString keys = citations("Keys");
     EXPECT_GT(keys.Freq(';'), 2000u * 3);
