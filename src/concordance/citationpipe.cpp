@@ -58,9 +58,16 @@ void CitationWindows::AppendEscaped(int64_t from, int64_t to, std::wstring& out)
     const int32_t* const slots = ch.data();
     int64_t x = from;
     while (x < to) {
+        // (Small letters and blanks, most of a text in the Latin script,
+        // are told first.)
         int64_t end = x;
-        while (end < to && MyFrameCore::StandsForItselfInXml(slots[end]))
+        while (end < to) {
+            const int32_t c = slots[end];
+            if (static_cast<uint32_t>(c - 'a') >= 26 && c != ' ' &&
+                !MyFrameCore::StandsForItselfInXml(c))
+                break;
             ++end;
+        }
         if (end > x) {
             const size_t at = out.size(), n = static_cast<size_t>(end - x);
             out.append(n, L' ');
