@@ -6,6 +6,7 @@
 #include "concordance/citationpipe.h"
 #include "concordance/ringreader.h"
 #include "concordance/ringsteps.h"
+#include "core/parallelsort.h"
 #include "core/tvl5core.h"
 
 #include <wx/xml/xml.h>
@@ -650,11 +651,14 @@ void SortCitations(MyFrameCore& f, const MyFrameCore::ConcordanceBuild& b)
         std::stable_sort(order.begin(), order.end(),
                          [&](uint32_t x, uint32_t y) { return heads[x] < heads[y]; });
     }
+    // (Each place read at random: the parts on threads of their own.)
     Int64Array sortedHeads(n), sortedHandles(n);
-    for (size_t k = 0; k < n; ++k) {
-        sortedHeads[k] = heads[order[k]];
-        sortedHandles[k] = handles[order[k]];
-    }
+    tvlsort::ParallelRanges(n, [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) {
+            sortedHeads[k] = heads[order[k]];
+            sortedHandles[k] = handles[order[k]];
+        }
+    });
     heads.swap(sortedHeads);
     handles.swap(sortedHandles);
 }

@@ -428,21 +428,24 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
         uint32_t index;
     };
     std::vector<Entry> entries(order.size());
-    for (size_t k = 0; k < order.size(); ++k) {
-        const uint32_t c = order[k];
-        const size_t n = end(c) - m_start[c];
-        Entry e{headwords[c], {0, 0}, c};
-        for (int w = 0; w < 2; ++w) {
-            uint64_t p = 0;
-            for (int i = 0; i < letters; ++i) {
-                const size_t at = static_cast<size_t>(w * letters + i);
-                const uint64_t g = at < n ? dense[ranks[m_start[c] + at]] : 0;
-                p = (p << bits) | g;
+    // (Each entry on its own: the parts are made on threads of their own.)
+    tvlsort::ParallelRanges(order.size(), [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) {
+            const uint32_t c = order[k];
+            const size_t n = end(c) - m_start[c];
+            Entry e{headwords[c], {0, 0}, c};
+            for (int w = 0; w < 2; ++w) {
+                uint64_t p = 0;
+                for (int i = 0; i < letters; ++i) {
+                    const size_t at = static_cast<size_t>(w * letters + i);
+                    const uint64_t g = at < n ? dense[ranks[m_start[c] + at]] : 0;
+                    p = (p << bits) | g;
+                }
+                e.prefix[w] = p;
             }
-            e.prefix[w] = p;
+            entries[k] = e;
         }
-        entries[k] = e;
-    }
+    });
     tvlsort::ParallelStableSort(entries, [&](const Entry& a, const Entry& b) {
         if (a.head != b.head)
             return a.head < b.head;

@@ -1,6 +1,7 @@
 // A stable sort that sorts parts of a long range on threads of their own and
 // merges them: the same order as std::stable_sort gives (a stable order is
-// one and the same however it is reached).
+// one and the same however it is reached); and the helpers it runs parts
+// with.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,39 @@
 #include <vector>
 
 namespace tvlsort {
+
+// Runs fn(k) for k in [0, count), each on a thread of its own (here, when no
+// thread can be started).
+template <class Fn>
+void EachOnItsThread(size_t count, Fn fn)
+{
+    std::vector<std::thread> threads;
+    size_t started = 0;
+    try {
+        for (; started + 1 < count; ++started)
+            threads.emplace_back(fn, started);
+    } catch (const std::system_error&) {
+    }
+    for (size_t k = started; k < count; ++k)
+        fn(k);
+    for (std::thread& t : threads)
+        t.join();
+}
+
+// fn(from, to) over [0, n) in parts on threads of their own, when n is long
+// enough to be worth them.
+template <class Fn>
+void ParallelRanges(size_t n, Fn fn)
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    constexpr size_t kLeast = size_t{1} << 16;
+    const size_t parts = std::min<size_t>({cores, 8, std::max<size_t>(1, n / kLeast)});
+    if (parts < 2) {
+        fn(size_t{0}, n);
+        return;
+    }
+    EachOnItsThread(parts, [&](size_t k) { fn(n * k / parts, n * (k + 1) / parts); });
+}
 
 template <class T, class Less>
 void ParallelStableSort(std::vector<T>& items, Less less)
@@ -28,21 +62,7 @@ void ParallelStableSort(std::vector<T>& items, Less less)
     for (size_t k = 0; k <= parts; ++k)
         bounds[k] = n * k / parts;
 
-    // Runs fn(k) for k in [0, count), each on a thread of its own (here,
-    // when no thread can be started).
-    auto each = [](size_t count, auto fn) {
-        std::vector<std::thread> threads;
-        size_t started = 0;
-        try {
-            for (; started + 1 < count; ++started)
-                threads.emplace_back(fn, started);
-        } catch (const std::system_error&) {
-        }
-        for (size_t k = started; k < count; ++k)
-            fn(k);
-        for (std::thread& t : threads)
-            t.join();
-    };
+    auto each = [](size_t count, auto fn) { EachOnItsThread(count, fn); };
     each(parts, [&](size_t k) {
         std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(bounds[k]),
                          items.begin() + static_cast<std::ptrdiff_t>(bounds[k + 1]), less);

@@ -23,3 +23,16 @@ TEST(ParallelStableSort, GivesTheOrderOfStdStableSort)
         EXPECT_EQ(items, expected) << n;
     }
 }
+
+// The parts cover the range once, without gaps, however long it is.
+TEST(ParallelRanges, CoverEveryPlaceOnce)
+{
+    for (const size_t n : {size_t{0}, size_t{1}, size_t{1} << 17, size_t{7} * (size_t{1} << 16) + 5}) {
+        std::vector<int> seen(n, 0);
+        tvlsort::ParallelRanges(n, [&](size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k)
+                ++seen[k];
+        });
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), static_cast<std::ptrdiff_t>(n)) << n;
+    }
+}
