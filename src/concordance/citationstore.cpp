@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -136,7 +137,16 @@ bool CitationRecords::Open(const wxString& path, bool owned)
     m_window.clear();
     m_windowStart = 0;
     m_owned = owned;
-    if (path.empty() || !(m_file = std::fopen(path.fn_str(), "w+b"))) {
+    // A file made afresh, not the empty one the name was reserved with
+    // truncated: a file truncated to nothing is written out to the disk
+    // when it is closed (the file system's guard for a file replaced in
+    // place), which costs a large result a tenth of a second for a file
+    // that is removed unread. (Only a regular file is replaced so.)
+    if (!path.empty() && wxFileExists(path) && wxRemoveFile(path))
+        m_file = std::fopen(path.fn_str(), "w+xb");
+    if (!m_file && !path.empty())
+        m_file = std::fopen(path.fn_str(), "w+b");
+    if (!m_file) {
         m_failed = true;
         return false;
     }
@@ -343,6 +353,7 @@ void ContextOrderKeys::AddWide(int64_t rank)
         std::vector<uint16_t>().swap(m_small);
     }
     m_wide.push_back(r);
+    m_most = std::max(m_most, r);
 }
 
 void ContextOrderKeys::Clear()
@@ -350,6 +361,7 @@ void ContextOrderKeys::Clear()
     std::vector<uint16_t>().swap(m_small);
     std::vector<int32_t>().swap(m_wide);
     std::vector<uint32_t>().swap(m_start);
+    m_most = 0;
 }
 
 int64_t ContextOrderKeys::Levels::Group(int64_t rank) const
@@ -367,9 +379,7 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
                                 const Levels& levels) const
 {
     // The group and the row of every rank in use, looked up once.
-    int64_t most = 0;
-    for (T r : ranks)
-        most = std::max<int64_t>(most, r);
+    const int64_t most = m_most;
     std::vector<int64_t> groupOf(static_cast<size_t>(most) + 1), rowOf(groupOf.size());
     for (size_t r = 0; r < groupOf.size(); ++r) {
         groupOf[r] = levels.Group(static_cast<int64_t>(r));
@@ -427,9 +437,13 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
         uint64_t prefix[2];
         uint32_t index;
     };
-    std::vector<Entry> entries(order.size());
+    // (Not cleared first: the parts below write every entry, and the pages
+    // are first touched on their threads.)
+    const size_t count = order.size();
+    std::unique_ptr<Entry[]> entries(new Entry[count]);
+    std::unique_ptr<Entry[]> scratch(new Entry[count]);
     // (Each entry on its own: the parts are made on threads of their own.)
-    tvlsort::ParallelRanges(order.size(), [&](size_t from, size_t to) {
+    tvlsort::ParallelRanges(count, [&](size_t from, size_t to) {
         for (size_t k = from; k < to; ++k) {
             const uint32_t c = order[k];
             const size_t n = end(c) - m_start[c];
@@ -446,7 +460,8 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
             entries[k] = e;
         }
     });
-    tvlsort::ParallelStableSort(entries, [&](const Entry& a, const Entry& b) {
+    const Entry* sorted = tvlsort::ParallelStableSort(entries.get(), scratch.get(), count,
+                                                      [&](const Entry& a, const Entry& b) {
         if (a.head != b.head)
             return a.head < b.head;
         if (a.prefix[0] != b.prefix[0])
@@ -455,8 +470,10 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
             return a.prefix[1] < b.prefix[1];
         return compare(a.index, b.index) < 0;
     });
-    for (size_t k = 0; k < order.size(); ++k)
-        order[k] = entries[k].index;
+    tvlsort::ParallelRanges(count, [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            order[k] = sorted[k].index;
+    });
 }
 
 void ContextOrderKeys::Sort(std::vector<uint32_t>& order, const std::vector<int64_t>& headwords,

@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -121,10 +122,12 @@ public:
     void Add(int64_t rank)
     {
         // Most ranks are small, and so were all before them.
-        if (m_wide.empty() && rank >= 0 && rank <= 0xFFFF)
+        if (m_wide.empty() && rank >= 0 && rank <= 0xFFFF) {
             m_small.push_back(static_cast<uint16_t>(rank));
-        else
+            m_most = std::max(m_most, static_cast<int32_t>(rank));
+        } else {
             AddWide(rank);
+        }
     }
     size_t Count() const { return m_start.size(); }
     void Clear();
@@ -156,4 +159,5 @@ private:
     std::vector<uint16_t> m_small; // every rank so far below 65536
     std::vector<int32_t> m_wide;   // once a rank is not
     std::vector<uint32_t> m_start;
+    int32_t m_most = 0; // the highest rank kept
 };

@@ -45,47 +45,69 @@ void ParallelRanges(size_t n, Fn fn)
     EachOnItsThread(parts, [&](size_t k) { fn(n * k / parts, n * (k + 1) / parts); });
 }
 
+// How many of a[0, na) come among the first d items of the stable merge of
+// a and b (on a tie a's item comes first).
 template <class T, class Less>
-void ParallelStableSort(std::vector<T>& items, Less less)
+size_t MergeSplit(const T* a, size_t na, const T* b, size_t nb, size_t d, Less& less)
 {
-    const size_t n = items.size();
+    size_t lo = d > nb ? d - nb : 0, hi = std::min(d, na);
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (!less(b[d - mid - 1], a[mid]))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// Sorts items[0, n) stably, in parts on threads of their own that are then
+// merged, each merge itself in parts; `scratch` holds n items too. Returns
+// where the sorted items are: items or scratch.
+template <class T, class Less>
+T* ParallelStableSort(T* items, T* scratch, size_t n, Less less)
+{
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     size_t parts = std::min<size_t>(cores, 8);
     // Short ranges are not worth a thread.
     constexpr size_t kLeast = size_t{1} << 16;
     if (parts < 2 || n < 2 * kLeast) {
-        std::stable_sort(items.begin(), items.end(), less);
-        return;
+        std::stable_sort(items, items + n, less);
+        return items;
     }
     parts = std::min(parts, n / kLeast);
     std::vector<size_t> bounds(parts + 1);
     for (size_t k = 0; k <= parts; ++k)
         bounds[k] = n * k / parts;
-
-    auto each = [](size_t count, auto fn) { EachOnItsThread(count, fn); };
-    each(parts, [&](size_t k) {
-        std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(bounds[k]),
-                         items.begin() + static_cast<std::ptrdiff_t>(bounds[k + 1]), less);
+    EachOnItsThread(parts, [&](size_t k) {
+        std::stable_sort(items + bounds[k], items + bounds[k + 1], less);
     });
-    // Neighbouring parts merged pairwise until one is left; on a tie the
-    // earlier part's item comes first, so the order stays stable.
-    std::vector<T> buffer(n);
-    std::vector<T>* from = &items;
-    std::vector<T>* to = &buffer;
+    // Neighbouring runs merged pairwise until one is left. Each merge is cut
+    // where its output's parts begin, so every round keeps the threads
+    // busy; on a tie the earlier run's item comes first, so the order stays
+    // stable.
+    T* from = items;
+    T* to = scratch;
     while (bounds.size() > 2) {
-        const size_t pairs = (bounds.size() - 1) / 2;
-        const bool odd = (bounds.size() - 1) % 2 == 1;
-        each(pairs + (odd ? 1 : 0), [&](size_t k) {
-            auto at = [&](size_t b) { return static_cast<std::ptrdiff_t>(bounds[b]); };
-            if (k == pairs) {
-                // The last part alone.
-                std::copy(from->begin() + at(2 * k), from->begin() + at(2 * k + 1),
-                          to->begin() + at(2 * k));
+        const size_t runs = bounds.size() - 1;
+        const size_t pairs = runs / 2;
+        const size_t pieces = std::max<size_t>(1, parts / pairs);
+        const bool odd = runs % 2 == 1;
+        EachOnItsThread(pairs * pieces + (odd ? 1 : 0), [&](size_t task) {
+            if (task == pairs * pieces) {
+                // The last run alone.
+                std::copy(from + bounds[runs - 1], from + bounds[runs], to + bounds[runs - 1]);
                 return;
             }
-            std::merge(from->begin() + at(2 * k), from->begin() + at(2 * k + 1),
-                       from->begin() + at(2 * k + 1), from->begin() + at(2 * k + 2),
-                       to->begin() + at(2 * k), less);
+            const size_t k = task / pieces, piece = task % pieces;
+            const size_t at = bounds[2 * k], mid = bounds[2 * k + 1], stop = bounds[2 * k + 2];
+            const T* a = from + at;
+            const T* b = from + mid;
+            const size_t na = mid - at, nb = stop - mid, total = na + nb;
+            const size_t d0 = total * piece / pieces, d1 = total * (piece + 1) / pieces;
+            const size_t i0 = MergeSplit(a, na, b, nb, d0, less);
+            const size_t i1 = MergeSplit(a, na, b, nb, d1, less);
+            std::merge(a + i0, a + i1, b + (d0 - i0), b + (d1 - i1), to + at + d0, less);
         });
         std::vector<size_t> next;
         for (size_t b = 0; b < bounds.size(); b += 2)
@@ -95,8 +117,15 @@ void ParallelStableSort(std::vector<T>& items, Less less)
         bounds.swap(next);
         std::swap(from, to);
     }
-    if (from != &items)
-        items.swap(*from);
+    return from;
+}
+
+template <class T, class Less>
+void ParallelStableSort(std::vector<T>& items, Less less)
+{
+    std::vector<T> scratch(items.size());
+    if (ParallelStableSort(items.data(), scratch.data(), items.size(), less) != items.data())
+        items.swap(scratch);
 }
 
 } // namespace tvlsort

@@ -2,7 +2,9 @@
 // from the buffer or the file; write failures kept.
 #include <gtest/gtest.h>
 
+#include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include <random>
 
@@ -55,6 +57,29 @@ TEST(CitationRecords, TextsComeBackInAnyOrder)
     const wxString path = records.Path();
     records.Close();
     EXPECT_FALSE(wxFileExists(path)); // an owned file goes with its records
+}
+
+// A work file used before (or reserved under its name) starts empty: none
+// of its old bytes are read back or left behind.
+TEST(CitationRecords, AFileUsedBeforeStartsEmpty)
+{
+    tvltest::TempDir dir;
+    const wxString path = dir.File("used");
+    {
+        wxFile old(path, wxFile::write);
+        ASSERT_TRUE(old.Write(std::string(100000, 'z').data(), 100000));
+    }
+    CitationRecords records;
+    ASSERT_TRUE(records.Open(path, false));
+    const wxString text = "<r><s>L</s><v>7</v></r>";
+    const wxString* fields[1] = {&text};
+    const uint64_t first = records.Append(fields, 1);
+    ASSERT_TRUE(records.Flush());
+    EXPECT_EQ(first, 0u);
+    EXPECT_EQ(records.Text(first, 0), text);
+    EXPECT_EQ(wxFileName::GetSize(path), wxULongLong(1 + text.length()));
+    records.Close();
+    EXPECT_TRUE(wxFileExists(path)); // not owned: kept
 }
 
 TEST(CitationRecords, FailedWritesAreKept)
