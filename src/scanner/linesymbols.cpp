@@ -207,8 +207,15 @@ void LineSymbols::ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t pl
             codetype = CODE_JUNK;
         if (codetype == CODE_JUNK)
             continue;
-        if (codetype == CODE_ACTUAL_EOL)
-            extra(slot(0, CODE_EOL), eolText);
+        if (codetype == CODE_ACTUAL_EOL) {
+            // The line end's mark, most often one character: read from `ch`
+            // as the line's own are.
+            const size_t e = slot(0, CODE_EOL);
+            if (eolText.length() == 1)
+                ls.ch[e] = static_cast<int32_t>(eolText[0].GetValue());
+            else
+                extra(e, eolText);
+        }
         const size_t i = slot(rank, codetype);
         // The text stands in the line unless the scanner gave another (a
         // forced space reads as a blank).

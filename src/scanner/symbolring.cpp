@@ -149,7 +149,9 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
             next = r.currentReferenceId + 1;
         }
         r.currentReferenceId = next;
-        r.referencePool[static_cast<size_t>(next)] = symbolReference;
+        // (Handed over, not copied: the stream writes the reference afresh
+        // whenever it makes a new one, and reads it nowhere else.)
+        r.referencePool[static_cast<size_t>(next)].swap(symbolReference);
     }
     r.referenceId[w] = r.currentReferenceId;
 }
