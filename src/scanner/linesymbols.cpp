@@ -299,11 +299,21 @@ LinePrefetch::LinePrefetch(KPM& scanner, const wxString& eolText, uint32_t plain
                            std::shared_ptr<const KeyFormFilter> filter)
     : m_scanner(scanner), m_eol(eolText), m_plainCodes(plainCodes), m_filter(std::move(filter))
 {
-    try {
-        m_marker = std::thread([this] { RunMarker(); });
-    } catch (const std::system_error&) {
-        m_marksOnReader = true;
+    for (std::thread& marker : m_markers) {
+        try {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_markersRunning;
+            }
+            marker = std::thread([this] { RunMarker(); });
+        } catch (const std::system_error&) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_markersRunning;
+            break;
+        }
     }
+    // No marking thread: the reader marks.
+    m_marksOnReader = !m_markers[0].joinable();
     try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
@@ -369,6 +379,7 @@ void LinePrefetch::Run()
         }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            batch->number = m_numbered++;
             (m_marksOnReader ? m_queue : m_scanned).push_back(std::move(batch));
             if (InFlight() >= kAhead)
                 m_filling = false;
@@ -378,7 +389,12 @@ void LinePrefetch::Run()
                     m_ended = true;
             }
         }
-        (m_marksOnReader ? m_ready : m_marks).notify_one();
+        if (m_marksOnReader)
+            m_ready.notify_one();
+        else if (last)
+            m_marks.notify_all();
+        else
+            m_marks.notify_one();
         if (last)
             return;
     }
@@ -388,7 +404,10 @@ void LinePrefetch::Run()
         if (m_marksOnReader)
             m_ended = true;
     }
-    (m_marksOnReader ? m_ready : m_marks).notify_one();
+    if (m_marksOnReader)
+        m_ready.notify_one();
+    else
+        m_marks.notify_all();
 }
 
 void LinePrefetch::RunMarker()
@@ -402,20 +421,41 @@ void LinePrefetch::RunMarker()
                 break;
             batch = std::move(m_scanned.front());
             m_scanned.pop_front();
+            ++m_marking;
         }
         for (size_t k = 0; k < batch->count; ++k)
             batch->lines[k].MarkRuns(m_plainCodes, m_filter.get());
+        bool queued = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_queue.push_back(std::move(batch));
+            --m_marking;
+            m_marked.push_back(std::move(batch));
+            // The batches go to the taker in the order read.
+            for (size_t k = 0; k < m_marked.size();) {
+                if (m_marked[k]->number != m_queued) {
+                    ++k;
+                    continue;
+                }
+                m_queue.push_back(std::move(m_marked[k]));
+                m_marked.erase(m_marked.begin() + static_cast<std::ptrdiff_t>(k));
+                ++m_queued;
+                queued = true;
+                k = 0;
+            }
         }
-        m_ready.notify_one();
+        if (queued)
+            m_ready.notify_one();
     }
+    bool last = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_ended = true;
+        // The texts end for the taker when the last marker is done.
+        last = --m_markersRunning == 0;
+        if (last)
+            m_ended = true;
     }
-    m_ready.notify_one();
+    if (last)
+        m_ready.notify_one();
 }
 
 bool LinePrefetch::Take(LineSymbols& line)
@@ -473,16 +513,18 @@ bool LinePrefetch::Take(LineSymbols& line)
 
 void LinePrefetch::Stop()
 {
-    if (!m_thread.joinable() && !m_marker.joinable())
+    const auto running = [](const std::thread& t) { return t.joinable(); };
+    if (!m_thread.joinable() && std::none_of(std::begin(m_markers), std::end(m_markers), running))
         return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
     m_room.notify_one();
-    m_marks.notify_one();
+    m_marks.notify_all();
     if (m_thread.joinable())
         m_thread.join();
-    if (m_marker.joinable())
-        m_marker.join();
+    for (std::thread& marker : m_markers)
+        if (marker.joinable())
+            marker.join();
 }

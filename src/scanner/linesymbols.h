@@ -164,12 +164,19 @@ private:
     struct Batch {
         std::vector<LineSymbols> lines;
         size_t count = 0;
+        uint64_t number = 0; // in the order read
     };
     static constexpr size_t kBatchLines = 128;
+    // Two threads mark the runs, each a batch at a time: marking costs as
+    // much as reading.
+    static constexpr size_t kMarkers = 2;
     void Run();
     void RunMarker();
     // Batches read and not yet taken (the lock held).
-    size_t InFlight() const { return m_queue.size() + m_scanned.size(); }
+    size_t InFlight() const
+    {
+        return m_queue.size() + m_scanned.size() + m_marked.size() + m_marking;
+    }
     KPM& m_scanner;
     wxString m_eol;
     uint32_t m_plainCodes;
@@ -177,8 +184,12 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_ready, m_room, m_marks;
     // Read batches wait in m_scanned for their runs, then in m_queue for
-    // the taker.
+    // the taker; a batch marked before the one read before it waits in
+    // m_marked for its turn.
     std::deque<std::unique_ptr<Batch>> m_scanned, m_queue, m_free;
+    std::vector<std::unique_ptr<Batch>> m_marked;
+    uint64_t m_numbered = 0, m_queued = 0;
+    size_t m_marking = 0, m_markersRunning = 0;
     // The taker's own: on a cache line of their own, which the other
     // threads' writes to the lock and the queues do not take away.
     alignas(64) std::unique_ptr<Batch> m_taking;
@@ -193,5 +204,5 @@ private:
     // for several batches rather than for each.
     bool m_filling = true;
     static constexpr size_t kAhead = 6, kLow = 2;
-    std::thread m_thread, m_marker;
+    std::thread m_thread, m_markers[kMarkers];
 };

@@ -318,6 +318,49 @@ TEST(ConcordanceBuildersOverTheStream, NoticesOfLinesReadAheadComeInOrder)
     EXPECT_NE(result.find("theRef=L1000;"), wxString::npos);
 }
 
+// The lines read ahead are marked on two threads, a batch each at a time:
+// they reach the scan in the order of the text however long each batch
+// takes. Each line names its own number, and its length varies.
+TEST(ConcordanceBuildersOverTheStream, LinesReadAheadReachTheScanInOrder)
+{
+    auto name = [](int k) {
+        std::string w = "q";
+        for (; k > 0; k /= 26)
+            w += static_cast<char>('a' + k % 26);
+        return w;
+    };
+    std::string text;
+    const int lines = 20000;
+    for (int k = 1; k <= lines; ++k) {
+        text += "alpha " + name(k);
+        for (int x = (k * 7919) % 60; x > 0; --x)
+            text += " xy";
+        text += "\n";
+    }
+    StreamBuild b;
+    b.r.AddText(text);
+    int32_t count = 0;
+    const wxString result = b.Run(false, false, "Keys", "word", {"alpha"}, &count);
+    // " theRef=L<number>" then " line=alpha <name> ...": the k-th of these
+    // lines is named k, its number k after the first's.
+    int seen = 0, wrong = 0;
+    long number = 0, first = 0;
+    for (const wxString& cited : wxSplit(result, ';')) {
+        if (cited.StartsWith(" theRef=L")) {
+            cited.Mid(9).ToLong(&number);
+        } else if (cited.StartsWith(" line=alpha q")) {
+            if (++seen == 1)
+                first = number;
+            const wxString token = cited.Mid(12).BeforeFirst(' ');
+            if (token != name(seen) || number != first + seen - 1)
+                ++wrong;
+        }
+    }
+    EXPECT_EQ(count, 2 + lines); // and two lines of the fixture
+    EXPECT_EQ(seen, lines);
+    EXPECT_EQ(wrong, 0);
+}
+
 // The key lists' pickers owe the ring their pulls, a phrase's pull: one key
 // both ways cites the same places with the same contexts, over comments,
 // references, hyphenated line ends and more text than the ring holds.
