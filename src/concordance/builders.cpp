@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 struct MyFrameCore::ConcordanceBuild {
     bool kwic = false;
@@ -39,6 +40,15 @@ struct MyFrameCore::ConcordanceBuild {
     // measured of the references.
     std::unique_ptr<CitationPipe> pipe;
     int32_t pipedReferenceWidth = 0;
+    // For the line forms cut on the pipe's thread, whether each citation
+    // repeats the reference and line of the one before it of the same
+    // headword (none there: the first), beside citationHeadwords; empty
+    // when the read-back is to compare the records itself.
+    std::vector<uint8_t> repeats;
+    struct LastCited {
+        std::wstring reference, line;
+    };
+    std::unordered_map<int64_t, LastCited> lastCited;
 
     const ContextKeys& KeysOf(int64_t number)
     {
@@ -432,6 +442,12 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
         haveLast = true;
         return same;
     };
+    // Told as the records were written, when they were cut on the pipe's
+    // thread (the same test: a citation of a group repeats the one before).
+    const bool told = b.repeats.size() == citationHeadwords.size();
+    auto repeatsLast = [&](size_t j) {
+        return told ? b.repeats[j] != 0 : sameAsLast(static_cast<uint64_t>(citationOffsets[j]));
+    };
     // With the frequencies, which citations of the current group repeat the
     // last: found while they are counted, and not again as they are read.
     std::vector<uint8_t> repeats;
@@ -460,7 +476,7 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
                 for (size_t j = i; j < n && citationHeadwords[j] == number; ++j) {
                     ++frequency;
                     if (dropsDuplicates && citRefs) {
-                        const bool same = sameAsLast(static_cast<uint64_t>(citationOffsets[j]));
+                        const bool same = repeatsLast(j);
                         repeats.push_back(same);
                         if (same)
                             --frequency;
@@ -484,7 +500,7 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
         if (!citRefs)
             continue;
         if (dropsDuplicates &&
-            (repeatsKnown ? repeats[i - groupStart] != 0 : sameAsLast(handle))) {
+            (repeatsKnown ? repeats[i - groupStart] != 0 : repeatsLast(i))) {
             --*b.count;
             continue;
         }
@@ -599,6 +615,16 @@ void StartCutting(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b)
                 windows.AppendEscaped(item.first, item.end, line);
                 const std::wstring_view fields[2] = {ref, line};
                 handle = records.Append(fields, 2);
+                // The read-back's duplicates told here, as the records are
+                // written (the records hold these texts as they stand).
+                auto found = b.lastCited.try_emplace(item.number);
+                MyFrameCore::ConcordanceBuild::LastCited& last = found.first->second;
+                const bool same = !found.second && last.reference == ref && last.line == line;
+                b.repeats.push_back(same);
+                if (!same) {
+                    last.reference.assign(ref.data(), ref.size());
+                    last.line.swap(line);
+                }
             }
             f.citationHeadwords.push_back(item.number);
             f.citationOffsets.push_back(static_cast<int64_t>(handle));
@@ -630,7 +656,7 @@ bool FinishScan(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b,
 
 // Puts the citations in the run's order: by headword, then as they occur
 // or by their context, ties in text order.
-void SortCitations(MyFrameCore& f, const MyFrameCore::ConcordanceBuild& b)
+void SortCitations(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b)
 {
     Int64Array& heads = f.citationHeadwords;
     Int64Array& handles = f.citationOffsets;
@@ -661,6 +687,12 @@ void SortCitations(MyFrameCore& f, const MyFrameCore::ConcordanceBuild& b)
     });
     heads.swap(sortedHeads);
     handles.swap(sortedHandles);
+    if (b.repeats.size() == n) {
+        std::vector<uint8_t> sortedRepeats(n);
+        for (size_t k = 0; k < n; ++k)
+            sortedRepeats[k] = b.repeats[order[k]];
+        b.repeats.swap(sortedRepeats);
+    }
 }
 
 // The course both builders share: scan the texts, sort the citations in the

@@ -361,6 +361,26 @@ TEST(ConcordanceBuildersOverTheStream, LinesReadAheadReachTheScanInOrder)
     EXPECT_EQ(wrong, 0);
 }
 
+// A line form drops a citation that repeats the reference and line of the
+// one before it of its headword: the headwords' citations interleave in the
+// text, and come apart in the result.
+TEST(ConcordanceBuildersOverTheStream, ALineFormDropsWhatRepeatsTheCitationBeforeOfItsHeadword)
+{
+    StreamBuild b;
+    b.r.AddText("omega psi omega\npsi psi\nomega\nomega\n");
+    int32_t count = 0;
+    const wxString result = b.Run(false, false, "Keys", "word", {"omega", "psi"}, &count);
+    EXPECT_EQ(count, 5);
+    // (The fixture's texts hold four lines before these.)
+    EXPECT_NE(result.find("[3|omega] theRef=L5; line=omega psi omega; theRef=L7; line=omega; "
+                          "theRef=L8; line=omega;\n"),
+              wxString::npos)
+        << result;
+    EXPECT_NE(result.find("[2|psi] theRef=L5; line=omega psi omega; theRef=L6; line=psi psi;\n"),
+              wxString::npos)
+        << result;
+}
+
 // The key lists' pickers owe the ring their pulls, a phrase's pull: one key
 // both ways cites the same places with the same contexts, over comments,
 // references, hyphenated line ends and more text than the ring holds.
