@@ -456,8 +456,12 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
 
     CitationStore::Group* group = nullptr;
     const size_t n = citationHeadwords.size();
+    store.shown.reserve(store.shown.size() + n);
     for (size_t i = 0; i < n; ++i) {
-        YieldIfDue();
+        // (A citation takes a few nanoseconds: the clock is asked after a
+        // few hundred.)
+        if (i % 256 == 0)
+            YieldIfDue();
         if (stopRequested)
             break;
         ++*b.count;
