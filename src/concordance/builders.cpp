@@ -46,7 +46,7 @@ struct MyFrameCore::ConcordanceBuild {
     // when the read-back is to compare the records itself.
     std::vector<uint8_t> repeats;
     struct LastCited {
-        std::wstring reference, line;
+        std::string reference, line; // as the records hold them
     };
     std::unordered_map<int64_t, LastCited> lastCited;
 
@@ -596,52 +596,75 @@ void StartCutting(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b)
     b.pipedReferenceWidth = 0;
     const ConcordanceRing& ring = *f.concordanceRing;
     ContextOrderKeys* orderKeys = b.kwic && b.order != 0 ? &f.citationOrderKeys : nullptr;
-    auto work = [&f, &b, &ring, orderKeys](CitationWindows& windows) {
-        CitationRecords& records = b.store->records;
+    // The cuts of a batch, on one of the pipe's threads: they read the
+    // batch, the run's settings and the ring's tables, and write only to
+    // the batch (its records encoded, its order keys).
+    const bool ordered = orderKeys != nullptr;
+    const bool kwic = b.kwic;
+    auto cut = [&f, &ring, ordered, kwic](CitationWindows& windows) {
+        CitationWindows::Cuts& out = windows.cuts;
         // Every reference of the batch is measured once.
         for (size_t k = 0; k < windows.ReferenceCount(); ++k) {
             int32_t valueLength = 0, items = 0;
             ring.LengthOfReferences(wxString(windows.references[k]), valueLength, items);
-            b.pipedReferenceWidth = std::max(b.pipedReferenceWidth, valueLength + items);
+            out.referenceWidth = std::max(out.referenceWidth, valueLength + items);
         }
         MyFrameCore::KwicCut cut;
         std::wstring line;
+        out.places.reserve(windows.items.size());
         for (size_t i = 0; i < windows.items.size(); ++i) {
             const CitationWindows::Item& item = windows.items[i];
             const std::wstring_view ref = windows.ReferenceOf(item);
-            uint64_t handle;
-            if (b.kwic) {
-                f.CutCopiedKwic(windows, i, cut, orderKeys);
+            out.places.push_back(out.records.size());
+            if (kwic) {
+                f.CutCopiedKwic(windows, i, cut, ordered ? &out.orderKeys : nullptr);
                 const std::wstring_view fields[3] = {ref, cut.left, cut.right};
-                handle = records.Append(fields, 3);
+                CitationRecords::EncodeRecord(out.records, fields, 3);
             } else {
                 line.clear();
                 windows.AppendEscaped(item.first, item.end, line);
                 const std::wstring_view fields[2] = {ref, line};
-                handle = records.Append(fields, 2);
-                // The read-back's duplicates told here, as the records are
-                // written (the records hold these texts as they stand).
+                CitationRecords::EncodeRecord(out.records, fields, 2);
+            }
+        }
+        return true;
+    };
+    // Then, batch after batch in order: the records written, the citations
+    // and their keys entered.
+    auto work = [&f, &b, orderKeys](CitationWindows& windows) {
+        CitationRecords& records = b.store->records;
+        const CitationWindows::Cuts& out = windows.cuts;
+        b.pipedReferenceWidth = std::max(b.pipedReferenceWidth, out.referenceWidth);
+        const uint64_t first = records.AppendEncoded(out.records);
+        for (size_t i = 0; i < windows.items.size(); ++i) {
+            const CitationWindows::Item& item = windows.items[i];
+            if (!b.kwic) {
+                // The read-back's duplicates told here (the records hold
+                // the reference and line as they stand).
+                const char* const record = out.records.data() + out.places[i];
+                const std::string_view ref = CitationRecords::EncodedField(record, 0);
+                const std::string_view line = CitationRecords::EncodedField(record, 1);
                 auto found = b.lastCited.try_emplace(item.number);
                 MyFrameCore::ConcordanceBuild::LastCited& last = found.first->second;
                 const bool same = !found.second && last.reference == ref && last.line == line;
                 b.repeats.push_back(same);
                 if (!same) {
                     last.reference.assign(ref.data(), ref.size());
-                    last.line.swap(line);
+                    last.line.assign(line.data(), line.size());
                 }
             }
             f.citationHeadwords.push_back(item.number);
-            f.citationOffsets.push_back(static_cast<int64_t>(handle));
-            if (records.Failed())
-                return false;
+            f.citationOffsets.push_back(static_cast<int64_t>(first + out.places[i]));
         }
-        return true;
+        if (orderKeys)
+            orderKeys->Append(out.orderKeys);
+        return !records.Failed();
     };
     CitationWindows::Parts parts;
     parts.codes = b.kwic;
     parts.ranksBefore = b.kwic && b.order == 1;
     parts.ranksFrom = b.kwic && b.order == 2;
-    b.pipe = std::make_unique<CitationPipe>(work, parts);
+    b.pipe = std::make_unique<CitationPipe>(work, parts, cut);
 }
 
 // Ends the scan: the records written out, failures reported; true when the

@@ -13,6 +13,7 @@ void CitationWindows::Clear()
     m_slots = 0;
     texts.clear();
     m_references = 0;
+    cuts.Clear();
 }
 
 void CitationWindows::Truncate(size_t slots)
@@ -84,14 +85,22 @@ void CitationWindows::AppendEscaped(int64_t from, int64_t to, std::wstring& out)
     }
 }
 
-CitationPipe::CitationPipe(Work work, CitationWindows::Parts parts)
-    : m_work(std::move(work)), m_filling(std::make_unique<CitationWindows>()), m_parts(parts)
+CitationPipe::CitationPipe(Work work, CitationWindows::Parts parts, Work cut)
+    : m_work(std::move(work)), m_cut(std::move(cut)),
+      m_filling(std::make_unique<CitationWindows>()), m_parts(parts)
 {
     m_filling->parts = parts;
-    try {
-        m_thread = std::thread([this] { Run(); });
-    } catch (const std::system_error&) {
-        // No thread: every batch is done as it is handed on.
+    // Without a cut of their own the batches are worked one at a time, on
+    // one thread.
+    const size_t threads = m_cut ? kCutters : 1;
+    for (size_t k = 0; k < threads; ++k) {
+        try {
+            m_threads[k] = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            // No thread (or fewer): every batch is done as it is handed on,
+            // or by the threads there are.
+            break;
+        }
     }
 }
 
@@ -100,27 +109,32 @@ CitationPipe::~CitationPipe()
     Finish();
 }
 
-bool CitationPipe::Do(CitationWindows& batch)
+bool CitationPipe::Do(const Work& work, CitationWindows& batch)
 {
-    if (m_failed.load(std::memory_order_relaxed))
-        return false;
-    bool ok = false;
     try {
-        ok = m_work(batch);
+        return work(batch);
     } catch (...) {
-        ok = false;
+        return false;
     }
-    if (!ok)
+}
+
+void CitationPipe::WorkInTurn(CitationWindows& batch, bool cut)
+{
+    // (In order: a failure is told here, so the batches before a failed
+    // one are all worked.)
+    if (m_failed.load(std::memory_order_relaxed))
+        return;
+    if (!cut || !Do(m_work, batch))
         m_failed.store(true, std::memory_order_relaxed);
-    return ok;
 }
 
 void CitationPipe::Submit()
 {
     if (m_filling->items.empty())
         return;
-    if (!m_thread.joinable()) {
-        Do(*m_filling);
+    if (!Started()) {
+        if (!Failed())
+            WorkInTurn(*m_filling, !m_cut || Do(m_cut, *m_filling));
         m_filling->Clear();
         return;
     }
@@ -144,6 +158,7 @@ void CitationPipe::Run()
 {
     for (;;) {
         std::unique_ptr<CitationWindows> batch;
+        uint64_t number = 0;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [this] { return !m_queue.empty() || m_closing; });
@@ -151,14 +166,23 @@ void CitationPipe::Run()
                 return;
             batch = std::move(m_queue.front());
             m_queue.pop_front();
+            number = m_taken++;
         }
-        Do(*batch);
+        m_room.notify_one();
+        // (Nothing is cut after a failure: it would be dropped.)
+        const bool cut = !Failed() && (!m_cut || Do(m_cut, *batch));
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_turn.wait(lock, [&] { return m_worked == number; });
+        }
+        WorkInTurn(*batch, cut);
         batch->Clear();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_worked;
             m_free.push_back(std::move(batch));
         }
-        m_room.notify_one();
+        m_turn.notify_all();
     }
 }
 
@@ -168,13 +192,15 @@ bool CitationPipe::Finish()
         return !Failed();
     m_finished = true;
     Submit();
-    if (m_thread.joinable()) {
+    if (Started()) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_closing = true;
         }
-        m_wake.notify_one();
-        m_thread.join();
+        m_wake.notify_all();
+        for (std::thread& t : m_threads)
+            if (t.joinable())
+                t.join();
     }
     return !Failed();
 }

@@ -1,9 +1,11 @@
 // The citations a concordance scan finds, with the ring slots their cuts
-// read copied out, handed in batches to a thread of their own that cuts
-// the contexts and writes the records, so the scan goes on meanwhile.
+// read copied out, handed in batches to threads of their own that cut the
+// contexts and write the records, so the scan goes on meanwhile.
 #pragma once
 
 #include <wx/string.h>
+
+#include "concordance/citationstore.h"
 
 #include <algorithm>
 #include <atomic>
@@ -49,6 +51,23 @@ struct CitationWindows {
     // the next batch, so a batch costs no allocation once warm).
     std::vector<std::wstring> references;
     size_t ReferenceCount() const { return m_references; }
+
+    // What the batch's cuts gave, kept with it until it is handed on in
+    // order: its records encoded, each item's record's place among them,
+    // its items' order keys, the widest reference.
+    struct Cuts {
+        std::string records;
+        std::vector<uint64_t> places;
+        ContextOrderKeys orderKeys;
+        int32_t referenceWidth = 0;
+        void Clear()
+        {
+            records.clear();
+            places.clear();
+            orderKeys.Reset();
+            referenceWidth = 0;
+        }
+    } cuts;
 
     // The slots in use: the arrays may be longer.
     size_t Slots() const { return m_slots; }
@@ -123,8 +142,10 @@ struct LinearSteps {
     int64_t Distance(int64_t a, int64_t b) const { return b - a; }
 };
 
-// Batches in order through `work`, on a thread of its own (or at once, when
-// no thread can be started). A failed batch makes every later one dropped.
+// Batches through `cut`, on threads of their own each a batch at a time (so
+// `cut` may touch nothing but its batch), then in order through `work` (or
+// both at once, when no thread can be started). A failed batch makes every
+// later one dropped.
 class CitationPipe {
 public:
     using Work = std::function<bool(CitationWindows&)>;
@@ -132,8 +153,10 @@ public:
     static constexpr size_t kBatchItems = 1024;
     static constexpr size_t kBatchSlots = size_t{1} << 17;
 
-    // Every batch copies `parts` of its slots.
-    explicit CitationPipe(Work work, CitationWindows::Parts parts = {});
+    static constexpr size_t kCutters = 2;
+    // Every batch copies `parts` of its slots. Without `cut`, one thread
+    // does the work.
+    explicit CitationPipe(Work work, CitationWindows::Parts parts = {}, Work cut = nullptr);
     ~CitationPipe();
     CitationPipe(const CitationPipe&) = delete;
     CitationPipe& operator=(const CitationPipe&) = delete;
@@ -154,15 +177,21 @@ public:
 
 private:
     void Run();
-    bool Do(CitationWindows& batch);
-    Work m_work;
+    static bool Do(const Work& work, CitationWindows& batch);
+    // The batch's work, in its turn; `cut` whether its cut went well.
+    void WorkInTurn(CitationWindows& batch, bool cut);
+    bool Started() const { return m_threads[0].joinable(); }
+    Work m_work, m_cut;
     std::mutex m_mutex;
-    std::condition_variable m_wake, m_room;
+    // m_turn: a cut batch waits for its turn to be worked.
+    std::condition_variable m_wake, m_room, m_turn;
     std::deque<std::unique_ptr<CitationWindows>> m_queue, m_free;
     std::unique_ptr<CitationWindows> m_filling;
     CitationWindows::Parts m_parts;
+    // Batches taken from the queue, and worked, so far.
+    uint64_t m_taken = 0, m_worked = 0;
     bool m_closing = false;
     bool m_finished = false;
     std::atomic<bool> m_failed{false};
-    std::thread m_thread;
+    std::thread m_threads[kCutters];
 };

@@ -175,6 +175,35 @@ uint64_t CitationRecords::Append(const wxString* const* fields, int count)
 uint64_t CitationRecords::Append(const std::wstring_view* fields, int count)
 {
     const uint64_t handle = m_written + m_buffer.size();
+    EncodeRecord(m_buffer, fields, count);
+    if (m_buffer.size() >= kFlushAt)
+        Flush();
+    return handle;
+}
+
+uint64_t CitationRecords::AppendEncoded(std::string_view records)
+{
+    const uint64_t handle = m_written + m_buffer.size();
+    m_buffer.append(records.data(), records.size());
+    if (m_buffer.size() >= kFlushAt)
+        Flush();
+    return handle;
+}
+
+std::string_view CitationRecords::EncodedField(const char* record, int k)
+{
+    const char* p = record;
+    for (;;) {
+        const size_t len = GetLength(p);
+        if (k-- == 0)
+            return std::string_view(p, len);
+        p += len;
+    }
+}
+
+void CitationRecords::EncodeRecord(std::string& out, const std::wstring_view* fields,
+                                   int count)
+{
     for (int k = 0; k < count; ++k) {
         const std::wstring_view f = fields[k];
         const wchar_t* const text = f.data();
@@ -185,9 +214,9 @@ uint64_t CitationRecords::Append(const std::wstring_view* fields, int count)
             high |= static_cast<uint32_t>(text[i]);
         const bool ascii = high < 0x80;
         const size_t bytes = ascii ? n : EncodedLength(text, n);
-        const size_t at = m_buffer.size();
-        m_buffer.resize(at + 10 + bytes);
-        char* p = &m_buffer[at];
+        const size_t at = out.size();
+        out.resize(at + 10 + bytes);
+        char* p = &out[at];
         PutLength(p, bytes);
         if (ascii) {
             for (size_t i = 0; i < n; ++i)
@@ -196,11 +225,8 @@ uint64_t CitationRecords::Append(const std::wstring_view* fields, int count)
         } else {
             p = EncodeAt(text, n, p);
         }
-        m_buffer.resize(static_cast<size_t>(p - m_buffer.data()));
+        out.resize(static_cast<size_t>(p - out.data()));
     }
-    if (m_buffer.size() >= kFlushAt)
-        Flush();
-    return handle;
 }
 
 bool CitationRecords::Flush()
@@ -354,6 +380,26 @@ void ContextOrderKeys::AddWide(int64_t rank)
     }
     m_wide.push_back(r);
     m_most = std::max(m_most, r);
+}
+
+void ContextOrderKeys::Append(const ContextOrderKeys& part)
+{
+    const uint32_t base = Size();
+    for (const uint32_t start : part.m_start)
+        m_start.push_back(base + start);
+    if (m_wide.empty() && part.m_wide.empty()) {
+        m_small.insert(m_small.end(), part.m_small.begin(), part.m_small.end());
+    } else {
+        if (m_wide.empty()) {
+            m_wide.assign(m_small.begin(), m_small.end());
+            std::vector<uint16_t>().swap(m_small);
+        }
+        if (part.m_wide.empty())
+            m_wide.insert(m_wide.end(), part.m_small.begin(), part.m_small.end());
+        else
+            m_wide.insert(m_wide.end(), part.m_wide.begin(), part.m_wide.end());
+    }
+    m_most = std::max(m_most, part.m_most);
 }
 
 void ContextOrderKeys::Clear()

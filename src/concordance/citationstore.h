@@ -37,6 +37,15 @@ public:
     uint64_t Append(const wxString* const* fields, int count);
     // The same of fields in plain characters.
     uint64_t Append(const std::wstring_view* fields, int count);
+    // Records encoded elsewhere (EncodeRecord) appended as they stand;
+    // returns the handle of the first (a record's handle is this plus its
+    // place among them).
+    uint64_t AppendEncoded(std::string_view records);
+    // A record of `count` fields encoded at the end of `out`, as Append
+    // writes it.
+    static void EncodeRecord(std::string& out, const std::wstring_view* fields, int count);
+    // Field `k` of an encoded record that starts at `record`.
+    static std::string_view EncodedField(const char* record, int k);
     // Writes what is buffered; false when any write failed.
     bool Flush();
     bool Failed() const { return m_failed; }
@@ -131,6 +140,16 @@ public:
     }
     size_t Count() const { return m_start.size(); }
     void Clear();
+    // Empties the keys, keeping the room they took.
+    void Reset()
+    {
+        m_small.clear();
+        m_wide.clear();
+        m_start.clear();
+        m_most = 0;
+    }
+    // The keys of `part` after these, in its order.
+    void Append(const ContextOrderKeys& part);
     // The levels of a letter's rank: its row, and the row's group.
     struct Levels {
         const std::vector<int32_t>* group = nullptr;

@@ -7,6 +7,9 @@
 #include "core/tvl5core.h"
 #include "support/testenv.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // A symbol ring standing in for the main window's: one symbol per slot,
@@ -492,13 +495,28 @@ TEST(KwicContext, CutsFromCopiedWindowsEqualTheRingsCuts)
 
 TEST(CitationPipe, BatchesGoThroughInOrderAndAFailureDropsTheRest)
 {
+    // With a cut of their own, the batches are cut on several threads (the
+    // later ones may be cut first: the first ones take longer), then worked
+    // in order; a cut that fails drops its batch and every later one.
+    for (const bool cuts : {false, true})
     for (const bool failing : {false, true}) {
         std::vector<int32_t> seen;
-        CitationPipe pipe([&](CitationWindows& w) {
-            for (const CitationWindows::Item& item : w.items)
+        auto work = [&](CitationWindows& w) {
+            for (const CitationWindows::Item& item : w.items) {
+                if (cuts && w.cuts.places.size() != w.items.size())
+                    return false;
                 seen.push_back(item.number);
-            return !(failing && seen.size() >= 2 * CitationPipe::kBatchItems);
-        });
+            }
+            return cuts || !(failing && seen.size() >= 2 * CitationPipe::kBatchItems);
+        };
+        auto cut = [&](CitationWindows& w) {
+            const int32_t batch = w.items[0].number / static_cast<int32_t>(CitationPipe::kBatchItems);
+            if (batch < 2)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            w.cuts.places.assign(w.items.size(), 0);
+            return !(failing && batch == 2);
+        };
+        CitationPipe pipe(work, {}, cuts ? CitationPipe::Work(cut) : nullptr);
         const int32_t total = static_cast<int32_t>(5 * CitationPipe::kBatchItems + 7);
         for (int32_t n = 0; n < total; ++n) {
             CitationWindows::Item item;
@@ -506,8 +524,8 @@ TEST(CitationPipe, BatchesGoThroughInOrderAndAFailureDropsTheRest)
             pipe.Filling().items.push_back(item);
             pipe.SubmitIfFull();
         }
-        EXPECT_EQ(pipe.Finish(), !failing);
-        EXPECT_EQ(pipe.Failed(), failing);
+        EXPECT_EQ(pipe.Finish(), !failing) << cuts;
+        EXPECT_EQ(pipe.Failed(), failing) << cuts;
         // Every batch in order; after the failed one, none.
         const size_t expected = failing ? 2 * CitationPipe::kBatchItems : static_cast<size_t>(total);
         ASSERT_EQ(seen.size(), expected);
