@@ -458,17 +458,17 @@ void LinePrefetch::RunMarker()
         m_ready.notify_one();
 }
 
-bool LinePrefetch::Take(LineSymbols& line)
+LineSymbols* LinePrefetch::Take()
 {
     if (!m_taking || m_next >= m_taking->count) {
         std::unique_lock<std::mutex> lock(m_mutex);
         if (m_taking) {
-            // The lines handed out now hold the taker's old buffers.
+            // (Its last line is read out: the taker asks for the next.)
             m_free.push_back(std::move(m_taking));
         }
         m_ready.wait(lock, [this] { return !m_queue.empty() || m_ended || m_stop; });
         if (m_queue.empty())
-            return false;
+            return nullptr;
         m_taking = std::move(m_queue.front());
         m_queue.pop_front();
         m_next = 0;
@@ -478,7 +478,7 @@ bool LinePrefetch::Take(LineSymbols& line)
         if (InFlight() < kLow)
             m_room.notify_one();
     }
-    line.Swap(m_taking->lines[m_next++]);
+    LineSymbols* const line = &m_taking->lines[m_next++];
     // The lines were written on the other threads. The record two after
     // this one is asked into this core's cache now, and the arrays of the
     // one after the next, whose record was asked for a line ago: reading
@@ -508,7 +508,7 @@ bool LinePrefetch::Take(LineSymbols& line)
         ahead(next.cells.data(), next.cells.size() * sizeof(int32_t));
         ahead(next.extra.data(), next.extraCount * sizeof(wxString));
     }
-    return true;
+    return line;
 }
 
 void LinePrefetch::Stop()

@@ -153,9 +153,9 @@ public:
     LinePrefetch(const LinePrefetch&) = delete;
     LinePrefetch& operator=(const LinePrefetch&) = delete;
 
-    // The next line, swapped into `line`; false once the text's last line
-    // was taken.
-    bool Take(LineSymbols& line);
+    // The next line, to be read in place until the next is taken (or the
+    // reading stops); none once the text's last line was taken.
+    LineSymbols* Take();
     // Ends the thread (it may have read lines not taken).
     void Stop();
     bool Started() const { return m_thread.joinable(); }

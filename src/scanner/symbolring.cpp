@@ -99,7 +99,7 @@ inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
     // reference filter drops aside), so they go straight into the slot with
     // the pooled reference, once that is the current one (only the rules
     // make a new one; a caller may have made one before the first symbol).
-    const LineSymbols& ls = lineSymbols;
+    const LineSymbols& ls = *currentLine;
     const size_t i = static_cast<size_t>(lineSymbolIndex);
     if (inComment || i >= ls.count)
         return false;
@@ -218,7 +218,7 @@ void MyFrameCore::PullSymbols(size_t count)
     const size_t slots = static_cast<size_t>(kSymbolRingSize);
     while (count > 0) {
         if (symbolCode == CODE_ACTUAL_EOL && !inComment && lineSymbolIndex >= 0 &&
-            static_cast<size_t>(lineSymbolIndex) >= lineSymbols.count) {
+            static_cast<size_t>(lineSymbolIndex) >= currentLine->count) {
             // The line is read out: the next one is taken as the stream
             // takes it after a line's end (kpmGetSymbol0), so that its
             // first symbols can come in as they stand. The line's end is
@@ -228,7 +228,7 @@ void MyFrameCore::PullSymbols(size_t count)
             ReadAndScanLine();
             symbolCode = CODE_SPACE;
         }
-        const LineSymbols& ls = lineSymbols;
+        const LineSymbols& ls = *currentLine;
         const size_t w = static_cast<size_t>(symbolRingCursors[1]);
         const size_t i = static_cast<size_t>(lineSymbolIndex);
         size_t k = 0;

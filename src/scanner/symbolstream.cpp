@@ -24,6 +24,7 @@ bool MyFrameCore::KPMscan()
 {
     lineSymbols.Scan(scanner, currentProject.eol.empty() ? wxString("/") : currentProject.eol,
                      kStreamPlainCodes, keyFormFilter.get());
+    currentLine = &lineSymbols;
     codetype = lineSymbols.lastCode;
     StartScannedLine();
     return true;
@@ -31,7 +32,7 @@ bool MyFrameCore::KPMscan()
 
 void MyFrameCore::StartScannedLine()
 {
-    LineSymbols& ls = lineSymbols;
+    LineSymbols& ls = *currentLine;
     ls.line = lineCount;
     ls.file = fileIndex;
     logicalLineHasWord = false;
@@ -48,10 +49,11 @@ void MyFrameCore::ReadAndScanLine()
             linePrefetch.reset();
     }
     if (linePrefetch) {
-        if (linePrefetch->Take(lineSymbols)) {
-            for (const wxString& message : lineSymbols.messages)
+        if (LineSymbols* line = linePrefetch->Take()) {
+            currentLine = line;
+            for (const wxString& message : line->messages)
                 Host().ShowMessage(message);
-            codetype = lineSymbols.lastCode;
+            codetype = line->lastCode;
             StartScannedLine();
             return;
         }
@@ -64,6 +66,11 @@ void MyFrameCore::ReadAndScanLine()
 
 void MyFrameCore::StopLinePrefetch()
 {
+    // The line being read may still be wanted: it moves here first.
+    if (linePrefetch && currentLine != &lineSymbols) {
+        lineSymbols.Swap(*currentLine);
+        currentLine = &lineSymbols;
+    }
     linePrefetch.reset();
 }
 
@@ -114,7 +121,7 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
         ++lineCount;
         ReadAndScanLine();
     }
-    const LineSymbols& ls = lineSymbols;
+    const LineSymbols& ls = *currentLine;
     if (lineSymbolIndex >= 0 && static_cast<size_t>(lineSymbolIndex) < ls.count) {
         const size_t i = static_cast<size_t>(lineSymbolIndex++);
         if (ls.ch[i] >= 0) {
