@@ -44,33 +44,67 @@ wxString Counter(int64_t value)
 // The "L" number as the escaper gives Format(format, position): formats of
 // the form "%ld", "%Nld" and "%0Nld" with a number that is not negative are
 // written here (a blank of the padding as "&nbsp;"); false for any other.
+// (The format is read once for as long as it stays the same: it is asked
+// for at every line.)
+struct LineNumberFormat {
+    std::wstring text;
+    bool known = false, ok = false, zero = false;
+    size_t width = 0;
+
+    void Read(const wxString& format)
+    {
+        const size_t n = format.length();
+        if (known && n == text.size() && std::wmemcmp(format.wc_str(), text.data(), n) == 0)
+            return;
+        text.assign(format.wc_str(), n);
+        known = true;
+        ok = false;
+        width = 0;
+        if (n < 3 || format[0] != '%' || format[n - 2] != 'l' || format[n - 1] != 'd')
+            return;
+        size_t i = 1;
+        zero = i < n - 2 && format[i] == '0';
+        if (zero)
+            ++i;
+        for (; i < n - 2; ++i) {
+            const wxChar c = format[i];
+            if (c < '0' || c > '9' || width > 1000)
+                return;
+            width = width * 10 + static_cast<size_t>(c - '0');
+        }
+        ok = true;
+    }
+};
+
 bool AppendLineNumber(wxString& out, const wxString& format, int64_t position)
 {
-    const size_t n = format.length();
-    if (position < 0 || n < 3 || format[0] != '%' || format[n - 2] != 'l' || format[n - 1] != 'd')
+    static LineNumberFormat parsed;
+    parsed.Read(format);
+    if (position < 0 || !parsed.ok)
         return false;
-    size_t i = 1;
-    const bool zero = i < n - 2 && format[i] == '0';
-    if (zero)
-        ++i;
-    size_t width = 0;
-    for (; i < n - 2; ++i) {
-        const wxChar c = format[i];
-        if (c < '0' || c > '9' || width > 1000)
-            return false;
-        width = width * 10 + static_cast<size_t>(c - '0');
-    }
-    // The digits from the last, written back to front.
+    // The digits from the last, written back to front, two at a time.
+    static const char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                                 "31323334353637383940414243444546474849505152535455565758596061"
+                                 "62636465666768697071727374757677787980818283848586878889909192"
+                                 "93949596979899";
     wchar_t digits[24];
     size_t first = sizeof digits / sizeof digits[0];
     uint64_t v = static_cast<uint64_t>(position);
-    do {
-        digits[--first] = static_cast<wchar_t>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
+    while (v >= 100) {
+        const size_t pair = static_cast<size_t>(v % 100) * 2;
+        v /= 100;
+        digits[--first] = static_cast<wchar_t>(kPairs[pair + 1]);
+        digits[--first] = static_cast<wchar_t>(kPairs[pair]);
+    }
+    if (v >= 10) {
+        digits[--first] = static_cast<wchar_t>(kPairs[v * 2 + 1]);
+        digits[--first] = static_cast<wchar_t>(kPairs[v * 2]);
+    } else {
+        digits[--first] = static_cast<wchar_t>('0' + v);
+    }
     const size_t count = sizeof digits / sizeof digits[0] - first;
-    for (size_t pad = count; pad < width; ++pad)
-        out.append(zero ? wxS("0") : wxS("&nbsp;"));
+    for (size_t pad = count; pad < parsed.width; ++pad)
+        out.append(parsed.zero ? wxS("0") : wxS("&nbsp;"));
     out.append(digits + first, count);
     return true;
 }
@@ -122,7 +156,8 @@ void MyFrameCore::MakeReference(int64_t position, const wxString& suffix, wxStri
     static wxString headsPattern;
     static std::vector<wxString> heads;
     if (heads.size() != referencePattern.length() ||
-        std::wmemcmp(headsPattern.wc_str(), referencePattern.wc_str(), heads.size()) != 0) {
+        !std::equal(referencePattern.wc_str(), referencePattern.wc_str() + heads.size(),
+                    headsPattern.wc_str())) {
         headsPattern = referencePattern;
         heads.clear();
         for (const wxUniChar symbol : referencePattern)
@@ -195,7 +230,7 @@ void MyFrameCore::MakeReference(int64_t position, const wxString& suffix, wxStri
     }
     // (It ends with an item's end: no blank to trim.)
     reference.assign(out.Data(), out.Length());
-    passes = ReferencePassesFilters();
+    passes = !filterReferencesOn || filterCount <= 0 || ReferencePassesFilters();
 }
 
 void MyFrameCore::lengthofnewreferences(wxString reference, int32_t& valueLength, int32_t& itemCount)
