@@ -41,6 +41,16 @@ wxString Counter(int64_t value)
     return MyFrameCore::StringToXMLwithNBSP(wxString::Format("%6ld", static_cast<long>(value)));
 }
 
+// Whether a[0, n) and b[0, n) hold the same characters (a short text: no
+// call into the library).
+bool Same(const wchar_t* a, const wchar_t* b, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // The "L" number as the escaper gives Format(format, position): formats of
 // the form "%ld", "%Nld" and "%0Nld" with a number that is not negative are
 // written here (a blank of the padding as "&nbsp;"); false for any other.
@@ -54,7 +64,7 @@ struct LineNumberFormat {
     void Read(const wxString& format)
     {
         const size_t n = format.length();
-        if (known && n == text.size() && std::wmemcmp(format.wc_str(), text.data(), n) == 0)
+        if (known && n == text.size() && Same(format.wc_str(), text.data(), n))
             return;
         text.assign(format.wc_str(), n);
         known = true;
@@ -156,8 +166,7 @@ void MyFrameCore::MakeReference(int64_t position, const wxString& suffix, wxStri
     static wxString headsPattern;
     static std::vector<wxString> heads;
     if (heads.size() != referencePattern.length() ||
-        !std::equal(referencePattern.wc_str(), referencePattern.wc_str() + heads.size(),
-                    headsPattern.wc_str())) {
+        !Same(referencePattern.wc_str(), headsPattern.wc_str(), heads.size())) {
         headsPattern = referencePattern;
         heads.clear();
         for (const wxUniChar symbol : referencePattern)
