@@ -102,17 +102,22 @@ struct CitationWindows {
     void Truncate(size_t slots);
     // The item's reference, entered unless it is the one before.
     uint32_t Reference(const wxString& reference);
-    // The same, where `build` counts the references the stream has made:
-    // the same string object under the same count is the one before
-    // (the ring's pooled references change only with a new one).
-    uint32_t Reference(const wxString& reference, uint64_t build)
+    // The same, where `stamp` tells the ring's references apart (0: it
+    // does not): the one before when the stamp is its stamp, else a new
+    // entry, whatever its text (the entries are not compared).
+    uint32_t Reference(const wxString& reference, uint64_t stamp)
     {
-        if (m_references > 0 && &reference == m_lastReference && build == m_lastBuild)
-            return static_cast<uint32_t>(m_references - 1);
-        const uint32_t at = Reference(reference);
-        m_lastReference = &reference;
-        m_lastBuild = build;
-        return at;
+        if (stamp == 0) {
+            m_lastStamp = 0;
+            return Reference(reference);
+        }
+        if (m_references == 0 || stamp != m_lastStamp) {
+            if (m_references == references.size())
+                references.emplace_back();
+            references[m_references++].assign(reference.wc_str(), reference.length());
+            m_lastStamp = stamp;
+        }
+        return static_cast<uint32_t>(m_references - 1);
     }
     const std::wstring& ReferenceOf(const Item& item) const { return references[item.reference]; }
     // A slot's code, rank and text length, as the ring's readers give them.
@@ -129,8 +134,7 @@ struct CitationWindows {
 private:
     size_t m_slots = 0;
     size_t m_references = 0;
-    const wxString* m_lastReference = nullptr;
-    uint64_t m_lastBuild = 0;
+    uint64_t m_lastStamp = 0;
 };
 
 // Steps through the copied slots of one window: no ring, so no wrap.

@@ -251,8 +251,9 @@ void MyFrameCore::CopyLineWindow(int32_t number, int64_t slot, CitationWindows& 
     CitationWindows::Item item;
     item.number = number;
     const RingReader slots(ring);
-    item.reference = slots.Codes() ? windows.Reference(ring.SlotReference(slot), referenceBuilds)
-                                   : windows.Reference(ring.SlotReference(slot));
+    item.reference = slots.Codes()
+                         ? windows.Reference(ring.SlotReference(slot), ring.SlotReferenceStamp(slot))
+                         : windows.Reference(ring.SlotReference(slot));
     slots.CopyWindow(start, slot, end, step.count, item, windows);
 }
 

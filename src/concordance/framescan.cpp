@@ -37,6 +37,10 @@ int64_t FrameConcordanceScan::SlotLine(int64_t x) const
 {
     return m_frame->symbolRing.line[static_cast<size_t>(x)];
 }
+uint64_t FrameConcordanceScan::SlotReferenceStamp(int64_t x) const
+{
+    return m_frame->symbolRing.ReferenceStamp(x);
+}
 const wxString& FrameConcordanceScan::SlotReference(int64_t x) const
 {
     return m_frame->symbolRing.Reference(x);

@@ -419,8 +419,9 @@ void MyFrameCore::CopyKwicWindow(int32_t number, int64_t s, CitationWindows& win
     CitationWindows::Item item;
     item.number = number;
     const RingReader slots(ring);
-    item.reference = slots.Codes() ? windows.Reference(ring.SlotReference(s), referenceBuilds)
-                                   : windows.Reference(ring.SlotReference(s));
+    item.reference = slots.Codes()
+                         ? windows.Reference(ring.SlotReference(s), ring.SlotReferenceStamp(s))
+                         : windows.Reference(ring.SlotReference(s));
     item.first = static_cast<uint32_t>(windows.Slots());
     // Most citations: the slots around the key that the contexts can reach
     // are copied as they stand, and the contexts are measured on the copy.

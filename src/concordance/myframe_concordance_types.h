@@ -88,6 +88,14 @@ public:
     virtual int64_t SlotFileNumber(int64_t slot) const = 0;
     virtual int64_t SlotLine(int64_t slot) const = 0;
     virtual const wxString& SlotReference(int64_t slot) const = 0;
+    // A number that differs for every reference the ring has held while its
+    // slots are read (two slots with the same number hold the same text),
+    // or 0 when the ring keeps none.
+    virtual uint64_t SlotReferenceStamp(int64_t slot) const
+    {
+        (void)slot;
+        return 0;
+    }
     // The bounded word picker: the word that starts at `position` (matching
     // form) and its written form, going no further than `end`.
     virtual void PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
@@ -271,6 +279,7 @@ public:
     int64_t SlotFileNumber(int64_t slot) const override;
     int64_t SlotLine(int64_t slot) const override;
     const wxString& SlotReference(int64_t slot) const override;
+    uint64_t SlotReferenceStamp(int64_t slot) const override;
     void PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
                              wxString& written) override;
     bool MatchPartnerLetters() const override;

@@ -70,6 +70,7 @@ void MyFrameCore::ClearSymbolRing()
     r.stretch.assign(n, 0);
     r.referenceId.assign(n, 0);
     r.referencePool.assign(n + 1, wxString(" "));
+    r.referenceStamp.assign(n + 1, 0);
     r.currentReferenceId = 0;
     r.referenceTurn = std::min(SymbolRing::kFirstReferenceTurn, static_cast<int32_t>(n + 1));
     r.pooledReferenceBuild = referenceBuilds;
@@ -84,6 +85,8 @@ void MyFrameCore::SymbolRing::WidenReferenceTurn()
         // The entries from the oldest on come first.
         std::rotate(referencePool.begin(), referencePool.begin() + oldest,
                     referencePool.begin() + turn);
+        std::rotate(referenceStamp.begin(), referenceStamp.begin() + oldest,
+                    referenceStamp.begin() + turn);
         for (int32_t& id : referenceId)
             id = id >= oldest ? id - oldest : id + (turn - oldest);
         currentReferenceId = turn - 1;
@@ -152,6 +155,7 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
         // (Handed over, not copied: the stream writes the reference afresh
         // whenever it makes a new one, and reads it nowhere else.)
         r.referencePool[static_cast<size_t>(next)].swap(symbolReference);
+        r.referenceStamp[static_cast<size_t>(next)] = referenceBuilds;
     }
     r.referenceId[w] = r.currentReferenceId;
 }
