@@ -142,7 +142,7 @@ void CitationPipe::Submit()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         // A few batches wait at most: the scan may not run far ahead.
-        m_room.wait(lock, [this] { return m_queue.size() < 3; });
+        m_room.wait(lock, [this] { return m_queue.size() < kWaiting; });
         m_queue.push_back(std::move(m_filling));
         if (!m_free.empty()) {
             next = std::move(m_free.back());

@@ -158,6 +158,9 @@ public:
     static constexpr size_t kBatchSlots = size_t{1} << 17;
 
     static constexpr size_t kCutters = 2;
+    // Batches that may wait to be cut: enough for the scan to go on while
+    // the keys' arrays grow (a copy of tens of megabytes).
+    static constexpr size_t kWaiting = 16;
     // Every batch copies `parts` of its slots. Without `cut`, one thread
     // does the work.
     explicit CitationPipe(Work work, CitationWindows::Parts parts = {}, Work cut = nullptr);
