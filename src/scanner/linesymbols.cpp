@@ -224,7 +224,7 @@ void LineSymbols::ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t pl
         } else {
             ls.from[i] = at;
             ls.length[i] = n;
-            ls.ch[i] = n == 1 ? cells[at] : -1;
+            ls.ch[i] = n == 1 ? cells[at] : n == 0 ? LineSymbols::kEmpty : -1;
             longer = longer || (n > 0 && ls.ch[i] < 0);
         }
         if (codetype >= CODE_ACTUAL_EOL)

@@ -62,8 +62,10 @@ struct LineSymbols {
     std::vector<int32_t> from, length;
     std::vector<int32_t> rank;
     std::vector<int16_t> code; // (every code the scanner gives fits)
-    // The character of a symbol of one character of the line, else -1.
+    // The character of a symbol of one character of the line, kEmpty for
+    // one of no text in the line, else -1.
     std::vector<int32_t> ch;
+    static constexpr int32_t kEmpty = -2;
     // For each symbol, the first at or after it that is not plain (one
     // character with a code of the scan's plain codes): symbols [i,
     // plainEnd[i]) go into the ring as they stand.

@@ -180,7 +180,9 @@ bool CopyPlainRun(size_t m, const int32_t* __restrict ch, const int16_t* __restr
                   const int32_t* __restrict rank, int32_t* __restrict slotCh,
                   int16_t* __restrict slotCode, int32_t* __restrict slotRank,
                   int32_t* __restrict slotFile, int64_t* __restrict slotLine,
-                  int32_t* __restrict slotReference, int32_t file, int64_t line,
+                  int32_t* __restrict slotReference, const uint8_t* __restrict length,
+                  uint8_t* __restrict slotLength, const uint8_t* __restrict stretch,
+                  uint8_t* __restrict slotStretch, int32_t file, int64_t line,
                   int32_t reference)
 {
     int32_t word = 0;
@@ -191,6 +193,8 @@ bool CopyPlainRun(size_t m, const int32_t* __restrict ch, const int16_t* __restr
         slotFile[j] = file;
         slotLine[j] = line;
         slotReference[j] = reference;
+        slotLength[j] = length[j];
+        slotStretch[j] = stretch[j];
         word |= ch[j] ^ ' ';
     }
     return word != 0;
@@ -247,18 +251,16 @@ void MyFrameCore::PullSymbols(size_t count)
             const int32_t* const ch = ls.ch.data() + i;
             const int16_t* const code = ls.code.data() + i;
             const int32_t* const rank = ls.rank.data() + i;
-            uint8_t* const slotWord = r.wordLength.data() + w;
-            const uint8_t* const length = ls.wordLength.data() + i;
             const int32_t file = ls.file;
             const int64_t line = ls.line;
-            const bool word =
-                CopyPlainRun(m, ch, code, rank, r.ch.data() + w, r.code.data() + w,
-                             r.rank.data() + w, r.file.data() + w, r.line.data() + w,
-                             r.referenceId.data() + w, file, line, r.currentReferenceId);
-            // The words' lengths: within a run of plain symbols the stream
-            // passes each symbol as it stands, in this call or the next.
-            std::memcpy(slotWord, length, m);
-            std::memcpy(r.stretch.data() + w, ls.stretch.data() + i, m);
+            // (With them the words' lengths: within a run of plain symbols
+            // the stream passes each symbol as it stands, in this call or
+            // the next.)
+            const bool word = CopyPlainRun(
+                m, ch, code, rank, r.ch.data() + w, r.code.data() + w, r.rank.data() + w,
+                r.file.data() + w, r.line.data() + w, r.referenceId.data() + w,
+                ls.wordLength.data() + i, r.wordLength.data() + w, ls.stretch.data() + i,
+                r.stretch.data() + w, file, line, r.currentReferenceId);
             k = m;
             if (k > 0) {
                 lineSymbolIndex += static_cast<int32_t>(k);

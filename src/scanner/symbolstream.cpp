@@ -124,11 +124,16 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
     const LineSymbols& ls = *currentLine;
     if (lineSymbolIndex >= 0 && static_cast<size_t>(lineSymbolIndex) < ls.count) {
         const size_t i = static_cast<size_t>(lineSymbolIndex++);
-        if (ls.ch[i] >= 0) {
+        const int32_t c = ls.ch[i];
+        if (c >= 0) {
             // Most symbols are one character: kept in the slot's own buffer
             // without a call into the string library.
             text.clear();
-            text += static_cast<wchar_t>(ls.ch[i]);
+            text += static_cast<wchar_t>(c);
+        } else if (c == LineSymbols::kEmpty) {
+            // (A line's end, most often: its place is not read, so the
+            // line's `length` need not come into this core's cache.)
+            text.clear();
         } else if (ls.length[i] > 0)
             text.assign(reinterpret_cast<const wchar_t*>(ls.Cells(ls.from[i])),
                         static_cast<size_t>(ls.length[i]));
