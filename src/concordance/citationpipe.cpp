@@ -142,13 +142,15 @@ void CitationPipe::Submit()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         // A few batches wait at most: the scan may not run far ahead.
-        m_room.wait(lock, [this] { return m_queue.size() < kWaiting; });
+        tvlsync::SpinThenWait(lock, m_room, m_events, kScanSpin,
+                              [this] { return m_queue.size() < kWaiting; });
         m_queue.push_back(std::move(m_filling));
         if (!m_free.empty()) {
             next = std::move(m_free.back());
             m_free.pop_back();
         }
     }
+    m_events.Tell();
     m_wake.notify_one();
     m_filling = next ? std::move(next) : std::make_unique<CitationWindows>();
     m_filling->parts = m_parts;
@@ -161,19 +163,22 @@ void CitationPipe::Run()
         uint64_t number = 0;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this] { return !m_queue.empty() || m_closing; });
+            tvlsync::SpinThenWait(lock, m_wake, m_events, kCutterSpin,
+                                  [this] { return !m_queue.empty() || m_closing; });
             if (m_queue.empty())
                 return;
             batch = std::move(m_queue.front());
             m_queue.pop_front();
             number = m_taken++;
         }
+        m_events.Tell();
         m_room.notify_one();
         // (Nothing is cut after a failure: it would be dropped.)
         const bool cut = !Failed() && (!m_cut || Do(m_cut, *batch));
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_turn.wait(lock, [&] { return m_worked == number; });
+            tvlsync::SpinThenWait(lock, m_turn, m_events, kTurnSpin,
+                                  [&] { return m_worked == number; });
         }
         WorkInTurn(*batch, cut);
         batch->Clear();
@@ -182,6 +187,7 @@ void CitationPipe::Run()
             ++m_worked;
             m_free.push_back(std::move(batch));
         }
+        m_events.Tell();
         m_turn.notify_all();
     }
 }
@@ -197,6 +203,7 @@ bool CitationPipe::Finish()
             std::lock_guard<std::mutex> lock(m_mutex);
             m_closing = true;
         }
+        m_events.Tell();
         m_wake.notify_all();
         for (std::thread& t : m_threads)
             if (t.joinable())

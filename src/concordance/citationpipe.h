@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "concordance/citationstore.h"
+#include "core/spinwait.h"
 
 #include <algorithm>
 #include <atomic>
@@ -192,6 +193,12 @@ private:
     std::mutex m_mutex;
     // m_turn: a cut batch waits for its turn to be worked.
     std::condition_variable m_wake, m_room, m_turn;
+    // Told with every notice: a thread looks for it a while before it
+    // sleeps (the cutters longer, as a batch comes a millisecond or so
+    // after the one before).
+    tvlsync::Events m_events;
+    static constexpr std::chrono::microseconds kScanSpin{100}, kCutterSpin{1000},
+        kTurnSpin{200};
     std::deque<std::unique_ptr<CitationWindows>> m_queue, m_free;
     std::unique_ptr<CitationWindows> m_filling;
     CitationWindows::Parts m_parts;

@@ -389,6 +389,7 @@ void LinePrefetch::Run()
                     m_ended = true;
             }
         }
+        m_events.Tell();
         if (m_marksOnReader)
             m_ready.notify_one();
         else if (last)
@@ -404,6 +405,7 @@ void LinePrefetch::Run()
         if (m_marksOnReader)
             m_ended = true;
     }
+    m_events.Tell();
     if (m_marksOnReader)
         m_ready.notify_one();
     else
@@ -416,7 +418,8 @@ void LinePrefetch::RunMarker()
         std::unique_ptr<Batch> batch;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_marks.wait(lock, [this] { return m_stop || !m_scanned.empty() || m_read; });
+            tvlsync::SpinThenWait(lock, m_marks, m_events, kMarkerSpin,
+                                  [this] { return m_stop || !m_scanned.empty() || m_read; });
             if (m_stop || m_scanned.empty())
                 break;
             batch = std::move(m_scanned.front());
@@ -443,8 +446,10 @@ void LinePrefetch::RunMarker()
                 k = 0;
             }
         }
-        if (queued)
+        if (queued) {
+            m_events.Tell();
             m_ready.notify_one();
+        }
     }
     bool last = false;
     {
@@ -454,8 +459,10 @@ void LinePrefetch::RunMarker()
         if (last)
             m_ended = true;
     }
-    if (last)
+    if (last) {
+        m_events.Tell();
         m_ready.notify_one();
+    }
 }
 
 LineSymbols* LinePrefetch::Take()
@@ -466,7 +473,8 @@ LineSymbols* LinePrefetch::Take()
             // (Its last line is read out: the taker asks for the next.)
             m_free.push_back(std::move(m_taking));
         }
-        m_ready.wait(lock, [this] { return !m_queue.empty() || m_ended || m_stop; });
+        tvlsync::SpinThenWait(lock, m_ready, m_events, kTakerSpin,
+                              [this] { return !m_queue.empty() || m_ended || m_stop; });
         if (m_queue.empty())
             return nullptr;
         m_taking = std::move(m_queue.front());
@@ -520,6 +528,7 @@ void LinePrefetch::Stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
+    m_events.Tell();
     m_room.notify_one();
     m_marks.notify_all();
     if (m_thread.joinable())
