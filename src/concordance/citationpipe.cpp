@@ -151,7 +151,6 @@ void CitationPipe::Submit()
         }
     }
     m_events.Tell();
-    m_wake.notify_one();
     m_filling = next ? std::move(next) : std::make_unique<CitationWindows>();
     m_filling->parts = m_parts;
 }
@@ -163,8 +162,9 @@ void CitationPipe::Run()
         uint64_t number = 0;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            tvlsync::SpinThenWait(lock, m_wake, m_events, kCutterSpin,
-                                  [this] { return !m_queue.empty() || m_closing; });
+            tvlsync::SpinThenWait(
+                lock, m_wake, m_events, kCutterSpin,
+                [this] { return !m_queue.empty() || m_closing; }, kCutterPoll);
             if (m_queue.empty())
                 return;
             batch = std::move(m_queue.front());

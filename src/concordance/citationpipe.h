@@ -194,11 +194,12 @@ private:
     // m_turn: a cut batch waits for its turn to be worked.
     std::condition_variable m_wake, m_room, m_turn;
     // Told with every notice: a thread looks for it a while before it
-    // sleeps (the cutters longer, as a batch comes a millisecond or so
-    // after the one before).
+    // sleeps. The scan does not wake the cutters for each batch (a batch
+    // comes a millisecond or so after the one before): they look again
+    // every kCutterPoll.
     tvlsync::Events m_events;
-    static constexpr std::chrono::microseconds kScanSpin{100}, kCutterSpin{1000},
-        kTurnSpin{200};
+    static constexpr std::chrono::microseconds kScanSpin{100}, kCutterSpin{200},
+        kCutterPoll{250}, kTurnSpin{200};
     std::deque<std::unique_ptr<CitationWindows>> m_queue, m_free;
     std::unique_ptr<CitationWindows> m_filling;
     CitationWindows::Parts m_parts;

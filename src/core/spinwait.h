@@ -37,10 +37,13 @@ inline void Relax() noexcept
 
 // As cv.wait(lock, ready), after up to `spin` of looking, the lock let go,
 // for a change in `events`; `ready` is only asked with the lock held, so a
-// missed count only means a sleep.
+// missed count only means a sleep. With a `poll`, the sleep ends after that
+// long to look again, so the other thread need not wake this one: a thread
+// that hands work on at a high rate then makes no system call for it.
 template <class Ready>
 void SpinThenWait(std::unique_lock<std::mutex>& lock, std::condition_variable& cv,
-                  const Events& events, std::chrono::microseconds spin, Ready ready)
+                  const Events& events, std::chrono::microseconds spin, Ready ready,
+                  std::chrono::microseconds poll = std::chrono::microseconds(0))
 {
     if (ready())
         return;
@@ -61,6 +64,11 @@ void SpinThenWait(std::unique_lock<std::mutex>& lock, std::condition_variable& c
                 break;
         }
         lock.lock();
+    }
+    if (poll.count() > 0) {
+        while (!ready())
+            cv.wait_for(lock, poll);
+        return;
     }
     cv.wait(lock, ready);
 }

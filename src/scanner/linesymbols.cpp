@@ -334,9 +334,10 @@ void LinePrefetch::Run()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             // A few batches ahead at most.
-            m_room.wait(lock, [this] {
-                return m_stop || InFlight() < (m_filling ? kAhead : kLow);
-            });
+            tvlsync::SpinThenWait(
+                lock, m_room, m_takeEvents, std::chrono::microseconds(0),
+                [this] { return m_stop || InFlight() < (m_filling ? kAhead : kLow); },
+                kReaderPoll);
             if (m_stop)
                 break;
             m_filling = true;
@@ -389,7 +390,9 @@ void LinePrefetch::Run()
                     m_ended = true;
             }
         }
-        m_events.Tell();
+        (m_marksOnReader ? m_takeEvents : m_markEvents).Tell();
+        if (last)
+            m_takeEvents.Tell();
         if (m_marksOnReader)
             m_ready.notify_one();
         else if (last)
@@ -405,7 +408,8 @@ void LinePrefetch::Run()
         if (m_marksOnReader)
             m_ended = true;
     }
-    m_events.Tell();
+    m_markEvents.Tell();
+    m_takeEvents.Tell();
     if (m_marksOnReader)
         m_ready.notify_one();
     else
@@ -418,7 +422,7 @@ void LinePrefetch::RunMarker()
         std::unique_ptr<Batch> batch;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            tvlsync::SpinThenWait(lock, m_marks, m_events, kMarkerSpin,
+            tvlsync::SpinThenWait(lock, m_marks, m_markEvents, kMarkerSpin,
                                   [this] { return m_stop || !m_scanned.empty() || m_read; });
             if (m_stop || m_scanned.empty())
                 break;
@@ -447,7 +451,7 @@ void LinePrefetch::RunMarker()
             }
         }
         if (queued) {
-            m_events.Tell();
+            m_takeEvents.Tell();
             m_ready.notify_one();
         }
     }
@@ -460,7 +464,7 @@ void LinePrefetch::RunMarker()
             m_ended = true;
     }
     if (last) {
-        m_events.Tell();
+        m_takeEvents.Tell();
         m_ready.notify_one();
     }
 }
@@ -473,7 +477,7 @@ LineSymbols* LinePrefetch::Take()
             // (Its last line is read out: the taker asks for the next.)
             m_free.push_back(std::move(m_taking));
         }
-        tvlsync::SpinThenWait(lock, m_ready, m_events, kTakerSpin,
+        tvlsync::SpinThenWait(lock, m_ready, m_takeEvents, kTakerSpin,
                               [this] { return !m_queue.empty() || m_ended || m_stop; });
         if (m_queue.empty())
             return nullptr;
@@ -482,8 +486,9 @@ LineSymbols* LinePrefetch::Take()
         m_next = 0;
         for (size_t k = 0; k < 3 && k < m_taking->count; ++k)
             __builtin_prefetch(&m_taking->lines[k]);
-        // The reader is woken only when it waits for the queue to run low.
-        if (InFlight() < kLow)
+        // The reader, asleep until the queue runs low, looks again every
+        // kReaderPoll: it is woken only when none is left.
+        if (InFlight() == 0)
             m_room.notify_one();
     }
     LineSymbols* const line = &m_taking->lines[m_next++];
@@ -528,7 +533,8 @@ void LinePrefetch::Stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
-    m_events.Tell();
+    m_markEvents.Tell();
+    m_takeEvents.Tell();
     m_room.notify_one();
     m_marks.notify_all();
     if (m_thread.joinable())

@@ -186,9 +186,9 @@ private:
     std::shared_ptr<const KeyFormFilter> m_filter;
     std::mutex m_mutex;
     std::condition_variable m_ready, m_room, m_marks;
-    // Told with every notice: the taker and the markers look for it a
-    // while before they sleep.
-    tvlsync::Events m_events;
+    // Told with the notices to the markers and to the taker: they look for
+    // them a while before they sleep.
+    tvlsync::Events m_markEvents, m_takeEvents;
     // Read batches wait in m_scanned for their runs, then in m_queue for
     // the taker; a batch marked before the one read before it waits in
     // m_marked for its turn.
@@ -211,6 +211,7 @@ private:
     bool m_filling = true;
     static constexpr size_t kAhead = 12, kLow = 6;
     // How long the taker and a marker look for a batch before they sleep.
-    static constexpr std::chrono::microseconds kTakerSpin{100}, kMarkerSpin{200};
+    static constexpr std::chrono::microseconds kTakerSpin{100}, kMarkerSpin{200},
+        kReaderPoll{200};
     std::thread m_thread, m_markers[kMarkers];
 };

@@ -4,24 +4,25 @@
 
 #include <thread>
 
-// However the other thread tells it (within the spin, after it, or with a
-// notice but no count), the waiter returns once the condition holds and
-// never before; many rounds, so that the three meet at every moment.
+// However the other thread tells it (within the spin, after it, with a
+// notice but no count, or with no notice to a waiter that polls), the
+// waiter returns once the condition holds and never before; many rounds,
+// so that the two threads meet at every moment.
 TEST(SpinThenWait, ReturnsOnceTheConditionHoldsHoweverItIsTold)
 {
     struct Case {
         const char* name;
         std::chrono::microseconds spin, delay;
         bool counted;
+        // With a poll the teller gives no notice: the waiter looks again.
+        std::chrono::microseconds poll;
     };
-    for (const Case& c : {Case{"within the spin", std::chrono::microseconds(2000),
-                               std::chrono::microseconds(0), true},
-                          Case{"after the spin", std::chrono::microseconds(5),
-                               std::chrono::microseconds(300), true},
-                          Case{"not counted", std::chrono::microseconds(50),
-                               std::chrono::microseconds(20), false},
-                          Case{"no spin", std::chrono::microseconds(0),
-                               std::chrono::microseconds(10), true}}) {
+    using us = std::chrono::microseconds;
+    for (const Case& c : {Case{"within the spin", us(2000), us(0), true, us(0)},
+                          Case{"after the spin", us(5), us(300), true, us(0)},
+                          Case{"not counted", us(50), us(20), false, us(0)},
+                          Case{"no spin", us(0), us(10), true, us(0)},
+                          Case{"polled", us(5), us(100), true, us(50)}}) {
         for (int round = 0; round < 200; ++round) {
             std::mutex mutex;
             std::condition_variable cv;
@@ -39,10 +40,12 @@ TEST(SpinThenWait, ReturnsOnceTheConditionHoldsHoweverItIsTold)
                 }
                 if (c.counted)
                     events.Tell();
-                cv.notify_one();
+                if (c.poll.count() == 0)
+                    cv.notify_one();
             });
             std::unique_lock<std::mutex> lock(mutex);
-            tvlsync::SpinThenWait(lock, cv, events, c.spin, [&] { return value == 2; });
+            tvlsync::SpinThenWait(
+                lock, cv, events, c.spin, [&] { return value == 2; }, c.poll);
             EXPECT_EQ(value, 2) << c.name;
             EXPECT_TRUE(lock.owns_lock()) << c.name;
             lock.unlock();
