@@ -70,6 +70,12 @@ struct CitationWindows {
         }
     } cuts;
 
+    // The ring position (ConcordanceRing::SlotPosition) of the key of the
+    // last item when it was copied as the slots its contexts can reach,
+    // the last slots copied: a window that overlaps it copies only the
+    // slots after it. -1: none (the slots copied last are not such a
+    // window's).
+    int64_t lastKeyPosition = -1;
     // The slots in use: the arrays may be longer.
     size_t Slots() const { return m_slots; }
     // Room for `count` more slots; returns the first.

@@ -41,6 +41,14 @@ uint64_t FrameConcordanceScan::SlotReferenceStamp(int64_t x) const
 {
     return m_frame->symbolRing.ReferenceStamp(x);
 }
+int64_t FrameConcordanceScan::SlotPosition(int64_t x) const
+{
+    // The write cursor's slot is the oldest, a whole ring behind it.
+    const int64_t count = MyFrameCore::kSymbolRingSize;
+    const int64_t w = m_frame->symbolRingCursors[1];
+    const int64_t behind = x < w ? w - x : w - x + count;
+    return static_cast<int64_t>(m_frame->symbolRing.written) - behind;
+}
 const wxString& FrameConcordanceScan::SlotReference(int64_t x) const
 {
     return m_frame->symbolRing.Reference(x);

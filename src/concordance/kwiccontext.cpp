@@ -430,33 +430,63 @@ void MyFrameCore::CopyKwicWindow(int32_t number, int64_t s, CitationWindows& win
     // fewer of those in the copy than its margin, it ends within the copy.
     // A word the whole-word rule follows beyond the copy takes the exact
     // window.
+    // A window that overlaps the one copied before (the key is found
+    // within a context's reach of the last) shares its slots: only those
+    // after it are copied, with their ranks whichever side of a key they
+    // are (a slot after one key may be before the next).
     constexpr int64_t kMargin = 6;
     const int64_t left = leftContextSize, right = rightContextSize;
     if (left >= 0 && right >= 0 && left + right + 2 * kMargin < step.reach) {
         const int64_t before = left + kMargin, after = right + kMargin;
-        const int64_t from = s - before < 0 ? s - before + step.count : s - before;
-        const size_t emptyBefore =
-            slots.CopyTo(from, static_cast<size_t>(before), step.count, windows,
-                         windows.parts.ranksBefore);
-        item.key = static_cast<uint32_t>(windows.Slots());
-        const size_t emptyAfter =
-            slots.CopyTo(s, static_cast<size_t>(after), step.count, windows, windows.parts.ranksFrom);
-        item.end = static_cast<uint32_t>(windows.Slots());
+        const size_t start = windows.Slots();
+        const int64_t position = ring.SlotPosition(s);
+        const int64_t gap = position >= 0 && windows.lastKeyPosition >= 0
+                                ? position - windows.lastKeyPosition
+                                : -1;
+        size_t emptyBefore = 0, emptyAfter = 0;
+        if (gap > 0 && gap < before + after) {
+            const int64_t reach = s + after - gap;
+            const int64_t from = reach >= step.count ? reach - step.count
+                                 : reach < 0            ? reach + step.count
+                                                        : reach;
+            slots.CopyTo(from, static_cast<size_t>(gap), step.count, windows,
+                         windows.parts.ranksBefore || windows.parts.ranksFrom);
+            item.first = static_cast<uint32_t>(start + static_cast<size_t>(gap) -
+                                               static_cast<size_t>(before + after));
+            item.key = item.first + static_cast<uint32_t>(before);
+            item.end = static_cast<uint32_t>(windows.Slots());
+            const int32_t* const ch = windows.ch.data();
+            for (uint32_t x = item.first; x < item.key; ++x)
+                emptyBefore += ch[x] == CitationWindows::kNoText;
+            for (uint32_t x = item.key; x < item.end; ++x)
+                emptyAfter += ch[x] == CitationWindows::kNoText;
+        } else {
+            const bool ranks = position >= 0 ? windows.parts.ranksBefore || windows.parts.ranksFrom
+                                             : windows.parts.ranksBefore;
+            const int64_t from = s - before < 0 ? s - before + step.count : s - before;
+            emptyBefore = slots.CopyTo(from, static_cast<size_t>(before), step.count, windows,
+                                       ranks);
+            item.key = static_cast<uint32_t>(windows.Slots());
+            emptyAfter = slots.CopyTo(s, static_cast<size_t>(after), step.count, windows,
+                                      position >= 0 ? ranks : windows.parts.ranksFrom);
+            item.end = static_cast<uint32_t>(windows.Slots());
+        }
         bool enough = static_cast<int64_t>(emptyBefore) < kMargin &&
                       static_cast<int64_t>(emptyAfter) < kMargin;
         if (enough && GetAppCore().config.Whole && right >= 1) {
             // The key word followed forward ends within the copy.
-            bool gap = false;
-            for (int64_t x = item.key + 1; x < item.end && !gap; ++x)
-                gap = !IsWordCode(windows.Code(x));
-            enough = gap;
+            bool ends = false;
+            for (int64_t x = item.key + 1; x < item.end && !ends; ++x)
+                ends = !IsWordCode(windows.Code(x));
+            enough = ends;
         }
         if (enough) {
             item.measure = true;
             windows.items.push_back(item);
+            windows.lastKeyPosition = position;
             return;
         }
-        windows.Truncate(item.first);
+        windows.Truncate(start);
     }
     int64_t l = s, r = s;
     KwicWindow(s, l, r);

@@ -96,6 +96,14 @@ public:
         (void)slot;
         return 0;
     }
+    // Where the slot stands in all the ring has taken in, counted from
+    // its first slot ever (later slots higher), or -1 when the ring does
+    // not count them.
+    virtual int64_t SlotPosition(int64_t slot) const
+    {
+        (void)slot;
+        return -1;
+    }
     // The bounded word picker: the word that starts at `position` (matching
     // form) and its written form, going no further than `end`.
     virtual void PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
@@ -280,6 +288,7 @@ public:
     int64_t SlotLine(int64_t slot) const override;
     const wxString& SlotReference(int64_t slot) const override;
     uint64_t SlotReferenceStamp(int64_t slot) const override;
+    int64_t SlotPosition(int64_t slot) const override;
     void PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
                              wxString& written) override;
     bool MatchPartnerLetters() const override;

@@ -76,6 +76,8 @@ void MyFrameCore::ClearSymbolRing()
     r.pooledReferenceBuild = referenceBuilds;
     ringPullsOwed = 0;
     symbolRingCursors[0] = symbolRingCursors[1] = 12502;
+    // (A slot of the ring before is a whole ring behind any slot now.)
+    r.written += static_cast<uint64_t>(n);
 }
 
 void MyFrameCore::SymbolRing::WidenReferenceTurn()
@@ -209,6 +211,7 @@ bool CopyPlainRun(size_t m, const int32_t* __restrict ch, const int16_t* __restr
         ReadRuledSymbolIntoRing(w);
     symbolRingCursors[0] = static_cast<int32_t>(RingNext(symbolRingCursors[0]));
     symbolRingCursors[1] = static_cast<int32_t>(RingNext(symbolRingCursors[1]));
+    ++symbolRing.written;
     position = RingNext(position);
 }
 
@@ -279,6 +282,7 @@ void MyFrameCore::PullSymbols(size_t count)
         const size_t start = static_cast<size_t>(symbolRingCursors[0]) + k;
         symbolRingCursors[0] = static_cast<int32_t>(start >= slots ? start - slots : start);
         symbolRingCursors[1] = static_cast<int32_t>(w + k >= slots ? w + k - slots : w + k);
+        r.written += k;
         count -= k;
     }
 }
@@ -504,6 +508,7 @@ void MyFrameCore::FillSymbolRingAhead()
     while (symbolRingCursors[1] < kSymbolRingSize - 1) {
         ReadSymbolIntoRing();
         symbolRingCursors[1] = static_cast<int32_t>(RingNext(symbolRingCursors[1]));
+        ++symbolRing.written;
         if (symbolCode == CODE_FINAL_EOF)
             break;
     }

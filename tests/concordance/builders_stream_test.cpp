@@ -361,6 +361,40 @@ TEST(ConcordanceBuildersOverTheStream, LinesReadAheadReachTheScanInOrder)
     EXPECT_EQ(wrong, 0);
 }
 
+// Citations close together share the slots copied for the one before: a
+// line of three keys comes back many times between lines of other lengths,
+// so the ring wraps at every point of it. In every order the result is the
+// one cut from the ring itself, as it is when the keys are marked (the
+// marks taken out).
+TEST(ConcordanceBuildersOverTheStream, KeysCloseTogetherAreCitedAsFromTheRingWhereverItWraps)
+{
+    const int repeats = 20000;
+    std::string text;
+    for (int k = 0; k < repeats; ++k) {
+        // Keys 16 and 18 slots apart: within a window's reach of the one
+        // before, beyond a context's.
+        text += "alpha qbcdefghi alpha qcdefghijklm alpha\nzzzzzzzz";
+        for (int x = (k * 7919) % 37; x > 0; --x)
+            text += " xy";
+        text += " zzzzzzzz\n";
+    }
+    for (const int order : {0, 1, 2}) {
+        wxString results[2];
+        for (const bool marked : {false, true}) {
+            StreamBuild b;
+            b.r.AddText(text);
+            b.r.frame.kwicOrder = order;
+            b.r.frame.workingOptions.Bold = marked;
+            int32_t count = 0;
+            results[marked] = b.Run(true, false, "Keys", "word", {"alpha"}, &count);
+            EXPECT_EQ(count, 3 * repeats + 3) << order; // and three of the fixture
+        }
+        results[1].Replace("<B>", "");
+        results[1].Replace("</B>", "");
+        EXPECT_TRUE(results[0] == results[1]) << order;
+    }
+}
+
 // A line form drops a citation that repeats the reference and line of the
 // one before it of its headword: the headwords' citations interleave in the
 // text, and come apart in the result.
