@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -127,6 +128,27 @@ struct CitationWindows {
         return static_cast<uint32_t>(m_references - 1);
     }
     const std::wstring& ReferenceOf(const Item& item) const { return references[item.reference]; }
+    // How many of slots [from, to) have no text: eight at a time are passed
+    // when none of them is below 0 (most hold a character).
+    size_t CountNoText(size_t from, size_t to) const
+    {
+        const int32_t* const c = ch.data();
+        size_t n = 0, x = from;
+        for (; x + 8 <= to; x += 8) {
+            uint64_t a, b, d, e;
+            std::memcpy(&a, c + x, 8);
+            std::memcpy(&b, c + x + 2, 8);
+            std::memcpy(&d, c + x + 4, 8);
+            std::memcpy(&e, c + x + 6, 8);
+            if (((a | b | d | e) & 0x8000000080000000u) == 0)
+                continue;
+            for (size_t k = x; k < x + 8; ++k)
+                n += c[k] == kNoText;
+        }
+        for (; x < to; ++x)
+            n += c[x] == kNoText;
+        return n;
+    }
     // A slot's code, rank and text length, as the ring's readers give them.
     int64_t Code(int64_t x) const { return code[static_cast<size_t>(x)]; }
     int64_t Rank(int64_t x) const { return rank[static_cast<size_t>(x)]; }

@@ -455,11 +455,8 @@ void MyFrameCore::CopyKwicWindow(int32_t number, int64_t s, CitationWindows& win
                                                static_cast<size_t>(before + after));
             item.key = item.first + static_cast<uint32_t>(before);
             item.end = static_cast<uint32_t>(windows.Slots());
-            const int32_t* const ch = windows.ch.data();
-            for (uint32_t x = item.first; x < item.key; ++x)
-                emptyBefore += ch[x] == CitationWindows::kNoText;
-            for (uint32_t x = item.key; x < item.end; ++x)
-                emptyAfter += ch[x] == CitationWindows::kNoText;
+            emptyBefore = windows.CountNoText(item.first, item.key);
+            emptyAfter = windows.CountNoText(item.key, item.end);
         } else {
             const bool ranks = position >= 0 ? windows.parts.ranksBefore || windows.parts.ranksFrom
                                              : windows.parts.ranksBefore;
