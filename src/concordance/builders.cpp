@@ -621,8 +621,13 @@ void StartCutting(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b)
                 const std::wstring_view fields[3] = {ref, cut.left, cut.right};
                 CitationRecords::EncodeRecord(out.records, fields, 3);
             } else {
-                line.clear();
-                windows.AppendEscaped(item.first, item.end, line);
+                // (Citations of one line share its slots: it is escaped
+                // once.)
+                if (i == 0 || item.first != windows.items[i - 1].first ||
+                    item.end != windows.items[i - 1].end) {
+                    line.clear();
+                    windows.AppendEscaped(item.first, item.end, line);
+                }
                 const std::wstring_view fields[2] = {ref, line};
                 CitationRecords::EncodeRecord(out.records, fields, 2);
             }

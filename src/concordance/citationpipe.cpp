@@ -11,7 +11,7 @@ void CitationWindows::Clear()
     // The arrays keep their size for the next batch.
     items.clear();
     m_slots = 0;
-    lastKeyPosition = -1;
+    lastKeyPosition = lineFrom = -1;
     texts.clear();
     m_references = 0;
     cuts.Clear();
@@ -19,7 +19,7 @@ void CitationWindows::Clear()
 
 void CitationWindows::Truncate(size_t slots)
 {
-    lastKeyPosition = -1;
+    lastKeyPosition = lineFrom = -1;
     if (slots >= m_slots)
         return;
     // The texts of the dropped slots are the last ones entered.

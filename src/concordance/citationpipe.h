@@ -77,6 +77,10 @@ struct CitationWindows {
     // slots after it. -1: none (the slots copied last are not such a
     // window's).
     int64_t lastKeyPosition = -1;
+    // The ring positions [lineFrom, lineTo) of the line the last item
+    // copied, a line window, is; its slots the last copied. A citation
+    // within it shares them. lineFrom -1: none.
+    int64_t lineFrom = -1, lineTo = -1;
     // The slots in use: the arrays may be longer.
     size_t Slots() const { return m_slots; }
     // Room for `count` more slots; returns the first.

@@ -246,15 +246,34 @@ void MyFrameCore::CopyLineWindow(int32_t number, int64_t slot, CitationWindows& 
 {
     const ConcordanceRing& ring = *concordanceRing;
     const tvlring::Steps step(ring.SlotCount());
-    int64_t start = slot, end = slot;
-    LineWindow(slot, start, end);
     CitationWindows::Item item;
     item.number = number;
     const RingReader slots(ring);
     item.reference = slots.Codes()
                          ? windows.Reference(ring.SlotReference(slot), ring.SlotReferenceStamp(slot))
                          : windows.Reference(ring.SlotReference(slot));
+    // A citation on the line of the one before shares its copy (the line's
+    // two ends found, within a walk's reach of any slot of it).
+    const int64_t position = ring.SlotPosition(slot);
+    if (position >= 0 && windows.lineFrom >= 0 && position >= windows.lineFrom &&
+        position < windows.lineTo && !windows.items.empty()) {
+        const CitationWindows::Item& last = windows.items.back();
+        item.first = last.first;
+        item.key = last.first + static_cast<uint32_t>(position - windows.lineFrom);
+        item.end = last.end;
+        windows.items.push_back(item);
+        return;
+    }
+    int64_t start = slot, end = slot;
+    LineWindow(slot, start, end);
     slots.CopyWindow(start, slot, end, step.count, item, windows);
+    windows.lineFrom = -1;
+    const int64_t before = step.Distance(start, slot), after = step.Distance(slot, end);
+    if (position >= 0 && before + after + 2 < step.reach && EndsLine(slots.Code(end)) &&
+        EndsLine(slots.Code(step.Prev(start)))) {
+        windows.lineFrom = position - before;
+        windows.lineTo = position + after;
+    }
 }
 
 bool MyFrameCore::WriteLineContextXML(const wxString& word, int32_t number, ContextWorkFile& file,

@@ -363,9 +363,10 @@ TEST(ConcordanceBuildersOverTheStream, LinesReadAheadReachTheScanInOrder)
 
 // Citations close together share the slots copied for the one before: a
 // line of three keys comes back many times between lines of other lengths,
-// so the ring wraps at every point of it. In every order the result is the
-// one cut from the ring itself, as it is when the keys are marked (the
-// marks taken out).
+// so the ring wraps at every point of it; one line, longer than a walk's
+// reach, has keys at both ends. In every order, and in the line form, the
+// result is the one cut from the ring itself, as it is when the keys are
+// marked (the marks taken out).
 TEST(ConcordanceBuildersOverTheStream, KeysCloseTogetherAreCitedAsFromTheRingWhereverItWraps)
 {
     const int repeats = 20000;
@@ -377,17 +378,27 @@ TEST(ConcordanceBuildersOverTheStream, KeysCloseTogetherAreCitedAsFromTheRingWhe
         for (int x = (k * 7919) % 37; x > 0; --x)
             text += " xy";
         text += " zzzzzzzz\n";
+        if (k == repeats / 2) {
+            text += "alpha xy alpha";
+            for (int x = 0; x < 10000; ++x)
+                text += " xy";
+            text += " alpha xy alpha\n";
+        }
     }
-    for (const int order : {0, 1, 2}) {
+    // KWIC in its three orders, then the line form (-1).
+    for (const int order : {0, 1, 2, -1}) {
+        const bool kwic = order >= 0;
         wxString results[2];
         for (const bool marked : {false, true}) {
             StreamBuild b;
             b.r.AddText(text);
-            b.r.frame.kwicOrder = order;
+            b.r.frame.kwicOrder = kwic ? order : 0;
             b.r.frame.workingOptions.Bold = marked;
             int32_t count = 0;
-            results[marked] = b.Run(true, false, "Keys", "word", {"alpha"}, &count);
-            EXPECT_EQ(count, 3 * repeats + 3) << order; // and three of the fixture
+            results[marked] = b.Run(kwic, false, "Keys", "word", {"alpha"}, &count);
+            // (And three of the fixture, two lines of it in the line form;
+            // the long line cut at a walk's reach from each key.)
+            EXPECT_EQ(count, kwic ? 3 * repeats + 4 + 3 : repeats + 4 + 2) << order;
         }
         results[1].Replace("<B>", "");
         results[1].Replace("</B>", "");
