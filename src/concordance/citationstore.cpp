@@ -478,48 +478,62 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
     // Two words of letters: the first letters of a right context are often
     // the key itself, the same in every citation of it.
     const int letters = bits <= 32 ? 64 / bits : 0;
-    struct Entry {
-        int64_t head;
-        uint64_t prefix[2];
-        uint32_t index;
-    };
-    // (Not cleared first: the parts below write every entry, and the pages
-    // are first touched on their threads.)
-    const size_t count = order.size();
-    std::unique_ptr<Entry[]> entries(new Entry[count]);
-    std::unique_ptr<Entry[]> scratch(new Entry[count]);
-    // (Each entry on its own: the parts are made on threads of their own.)
-    tvlsort::ParallelRanges(count, [&](size_t from, size_t to) {
-        for (size_t k = from; k < to; ++k) {
-            const uint32_t c = order[k];
-            const size_t n = end(c) - m_start[c];
-            Entry e{headwords[c], {0, 0}, c};
-            for (int w = 0; w < 2; ++w) {
-                uint64_t p = 0;
-                for (int i = 0; i < letters; ++i) {
-                    const size_t at = static_cast<size_t>(w * letters + i);
-                    const uint64_t g = at < n ? dense[ranks[m_start[c] + at]] : 0;
-                    p = (p << bits) | g;
+    // The entries sorted: the headword (in 32 bits when every one fits, so
+    // that an entry takes 24 bytes, not 32), the two words of letters, the
+    // citation.
+    auto sortAs = [&](auto head) {
+        using Head = decltype(head);
+        struct Entry {
+            uint64_t prefix[2];
+            Head head;
+            uint32_t index;
+        };
+        // (Not cleared first: the parts below write every entry, and the
+        // pages are first touched on their threads.)
+        const size_t count = order.size();
+        std::unique_ptr<Entry[]> entries(new Entry[count]);
+        std::unique_ptr<Entry[]> scratch(new Entry[count]);
+        // (Each entry on its own: the parts are made on threads of their
+        // own.)
+        tvlsort::ParallelRanges(count, [&](size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k) {
+                const uint32_t c = order[k];
+                const size_t n = end(c) - m_start[c];
+                Entry e{{0, 0}, static_cast<Head>(headwords[c]), c};
+                for (int w = 0; w < 2; ++w) {
+                    uint64_t p = 0;
+                    for (int i = 0; i < letters; ++i) {
+                        const size_t at = static_cast<size_t>(w * letters + i);
+                        const uint64_t g = at < n ? dense[ranks[m_start[c] + at]] : 0;
+                        p = (p << bits) | g;
+                    }
+                    e.prefix[w] = p;
                 }
-                e.prefix[w] = p;
+                entries[k] = e;
             }
-            entries[k] = e;
-        }
-    });
-    const Entry* sorted = tvlsort::ParallelStableSort(entries.get(), scratch.get(), count,
-                                                      [&](const Entry& a, const Entry& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.prefix[0] != b.prefix[0])
-            return a.prefix[0] < b.prefix[0];
-        if (a.prefix[1] != b.prefix[1])
-            return a.prefix[1] < b.prefix[1];
-        return compare(a.index, b.index) < 0;
-    });
-    tvlsort::ParallelRanges(count, [&](size_t from, size_t to) {
-        for (size_t k = from; k < to; ++k)
-            order[k] = sorted[k].index;
-    });
+        });
+        const Entry* sorted = tvlsort::ParallelStableSort(entries.get(), scratch.get(), count,
+                                                          [&](const Entry& a, const Entry& b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            if (a.prefix[0] != b.prefix[0])
+                return a.prefix[0] < b.prefix[0];
+            if (a.prefix[1] != b.prefix[1])
+                return a.prefix[1] < b.prefix[1];
+            return compare(a.index, b.index) < 0;
+        });
+        tvlsort::ParallelRanges(count, [&](size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k)
+                order[k] = sorted[k].index;
+        });
+    };
+    bool narrow = true;
+    for (const uint32_t c : order)
+        narrow = narrow && headwords[c] >= INT32_MIN && headwords[c] <= INT32_MAX;
+    if (narrow)
+        sortAs(int32_t{0});
+    else
+        sortAs(int64_t{0});
 }
 
 void ContextOrderKeys::Sort(std::vector<uint32_t>& order, const std::vector<int64_t>& headwords,

@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <random>
 
 #include "concordance/citationstore.h"
@@ -95,4 +96,57 @@ TEST(CitationRecords, FailedWritesAreKept)
     CitationRecords none;
     EXPECT_FALSE(none.Open(wxString(), false));
     EXPECT_TRUE(none.Failed());
+}
+
+// Context order keys sort by headword, then letter by letter (without the
+// alphabet's groups, a letter's group is its row): the rows first, shorter
+// keys before longer, then the ranks; ties in the order given. Headwords far
+// beyond 32 bits give the same order as small ones.
+TEST(ContextOrderKeys, SortByHeadwordThenRowsThenRanksTiesInOrder)
+{
+    std::mt19937 rng(11);
+    const size_t count = 5000;
+    std::vector<std::vector<int64_t>> keys(count);
+    ContextOrderKeys orderKeys;
+    for (auto& key : keys) {
+        orderKeys.Begin();
+        for (size_t n = rng() % 5; n > 0; --n) {
+            // Three rows of two ranks each, and the words' boundary.
+            const int64_t rank = rng() % 4 == 0 ? ContextOrderKeys::kBoundary
+                                                : 10 * (1 + rng() % 3) + rng() % 2;
+            key.push_back(rank);
+            orderKeys.Add(rank);
+        }
+    }
+    std::vector<int64_t> small(count);
+    for (auto& h : small)
+        h = rng() % 3;
+    auto row = [](int64_t r) { return r == ContextOrderKeys::kBoundary ? INT64_MIN : r / 10; };
+    std::vector<uint32_t> expected(count);
+    for (uint32_t k = 0; k < count; ++k)
+        expected[k] = k;
+    std::stable_sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) {
+        if (small[a] != small[b])
+            return small[a] < small[b];
+        const auto& x = keys[a];
+        const auto& y = keys[b];
+        const size_t n = std::min(x.size(), y.size());
+        for (size_t i = 0; i < n; ++i)
+            if (row(x[i]) != row(y[i]))
+                return row(x[i]) < row(y[i]);
+        if (x.size() != y.size())
+            return x.size() < y.size();
+        return x < y;
+    });
+    ContextOrderKeys::Levels levels;
+    for (const int shift : {0, 32}) {
+        std::vector<int64_t> headwords(small);
+        for (auto& h : headwords)
+            h <<= shift;
+        std::vector<uint32_t> order(count);
+        for (uint32_t k = 0; k < count; ++k)
+            order[k] = k;
+        orderKeys.Sort(order, headwords, levels);
+        EXPECT_EQ(order, expected) << shift;
+    }
 }
