@@ -31,11 +31,11 @@ int64_t FrameConcordanceScan::SlotRank(int64_t x) const
 }
 int64_t FrameConcordanceScan::SlotFileNumber(int64_t x) const
 {
-    return m_frame->symbolRing.file[static_cast<size_t>(x)];
+    return m_frame->symbolRing.File(x);
 }
 int64_t FrameConcordanceScan::SlotLine(int64_t x) const
 {
-    return m_frame->symbolRing.line[static_cast<size_t>(x)];
+    return m_frame->symbolRing.Line(x);
 }
 uint64_t FrameConcordanceScan::SlotReferenceStamp(int64_t x) const
 {

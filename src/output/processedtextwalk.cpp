@@ -85,7 +85,7 @@ ProcessedTextWalkEnd MyFrameCore::WalkProcessedTexts(
         if (r.code[s] == CODE_FINAL_EOF)
             return ProcessedTextWalkEnd::FinalEnd;
         const ProcessedSymbol symbol{r.Text(p), r.code[s], r.rank[s],
-                                     r.file[s], r.line[s], r.Reference(p)};
+                                     r.File(p), r.Line(p), r.Reference(p)};
         if (!visit(symbol))
             return ProcessedTextWalkEnd::Stopped;
         PullSymbol(p);

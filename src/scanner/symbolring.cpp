@@ -64,11 +64,11 @@ void MyFrameCore::ClearSymbolRing()
     r.ch.assign(n, ' ');
     r.code.assign(n, CODE_ACTUAL_EOL);
     r.rank.assign(n, 0);
-    r.file.assign(n, 0);
-    r.line.assign(n, 0);
+    r.placeId.assign(n, 0);
+    r.places.assign(n + 1, SymbolRing::Place{});
+    r.currentPlace = 0;
     r.wordLength.assign(n, 0);
     r.stretch.assign(n, 0);
-    r.referenceId.assign(n, 0);
     r.referencePool.assign(n + 1, wxString(" "));
     r.referenceStamp.assign(n + 1, 0);
     r.currentReferenceId = 0;
@@ -89,8 +89,11 @@ void MyFrameCore::SymbolRing::WidenReferenceTurn()
                     referencePool.begin() + turn);
         std::rotate(referenceStamp.begin(), referenceStamp.begin() + oldest,
                     referenceStamp.begin() + turn);
-        for (int32_t& id : referenceId)
+        // (Every place's, whether a slot holds it or not.)
+        for (Place& place : places) {
+            int32_t& id = place.referenceId;
             id = id >= oldest ? id - oldest : id + (turn - oldest);
+        }
         currentReferenceId = turn - 1;
     }
     referenceTurn = static_cast<int32_t>(
@@ -120,11 +123,11 @@ inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
     r.code[w] = static_cast<int16_t>(code);
     symbolCode = code;
     r.rank[w] = symbolRank = ls.rank[i];
-    r.file[w] = symbolFileIndex = ls.file;
-    r.line[w] = symbolLine = ls.line;
+    symbolFileIndex = ls.file;
+    symbolLine = ls.line;
+    r.placeId[w] = r.PlaceOf(ls.file, ls.line);
     r.wordLength[w] = 0;
     r.stretch[w] = 0;
-    r.referenceId[w] = r.currentReferenceId;
     if (c != ' ')
         logicalLineHasWord = true;
     return true;
@@ -138,8 +141,6 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
     r.SetText(static_cast<int64_t>(w), symbolText);
     r.code[w] = static_cast<int16_t>(symbolCode);
     r.rank[w] = static_cast<int32_t>(symbolRank);
-    r.file[w] = symbolFileIndex;
-    r.line[w] = symbolLine;
     r.wordLength[w] = 0;
     r.stretch[w] = 0;
     if (r.pooledReferenceBuild != referenceBuilds) {
@@ -148,7 +149,7 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
         // Slot w is being replaced: the oldest slot left is the one after
         // it. The next entry is in use when the entries in use are the
         // whole turn.
-        if (next == r.referenceId[static_cast<size_t>(RingNext(static_cast<int64_t>(w)))] &&
+        if (next == r.ReferenceId(RingNext(static_cast<int64_t>(w))) &&
             r.referenceTurn < static_cast<int32_t>(r.referencePool.size())) {
             r.WidenReferenceTurn();
             next = r.currentReferenceId + 1;
@@ -159,7 +160,7 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
         r.referencePool[static_cast<size_t>(next)].swap(symbolReference);
         r.referenceStamp[static_cast<size_t>(next)] = referenceBuilds;
     }
-    r.referenceId[w] = r.currentReferenceId;
+    r.placeId[w] = r.PlaceOf(symbolFileIndex, symbolLine);
 }
 
 void MyFrameCore::ReadSymbolIntoRing()
@@ -172,7 +173,8 @@ void MyFrameCore::ReadSymbolIntoRing()
 namespace {
 
 // A run of plain symbols of a line into the ring's slots: their characters,
-// codes and ranks, and the line's file, line and reference. Whether any of
+// codes and ranks, and the place of the line's file, line and reference.
+// Whether any of
 // them is not a blank. (The arrays are the function's own, so the loop is
 // taken in blocks; as one loop, not calls of memmove for some of them.)
 #if defined(__GNUC__) && !defined(__clang__)
@@ -181,20 +183,16 @@ namespace {
 bool CopyPlainRun(size_t m, const int32_t* __restrict ch, const int16_t* __restrict code,
                   const int32_t* __restrict rank, int32_t* __restrict slotCh,
                   int16_t* __restrict slotCode, int32_t* __restrict slotRank,
-                  int32_t* __restrict slotFile, int64_t* __restrict slotLine,
-                  int32_t* __restrict slotReference, const uint8_t* __restrict length,
+                  int32_t* __restrict slotPlace, const uint8_t* __restrict length,
                   uint8_t* __restrict slotLength, const uint8_t* __restrict stretch,
-                  uint8_t* __restrict slotStretch, int32_t file, int64_t line,
-                  int32_t reference)
+                  uint8_t* __restrict slotStretch, int32_t place)
 {
     int32_t word = 0;
     for (size_t j = 0; j < m; ++j) {
         slotCh[j] = ch[j];
         slotCode[j] = code[j];
         slotRank[j] = rank[j];
-        slotFile[j] = file;
-        slotLine[j] = line;
-        slotReference[j] = reference;
+        slotPlace[j] = place;
         slotLength[j] = length[j];
         slotStretch[j] = stretch[j];
         word |= ch[j] ^ ' ';
@@ -259,11 +257,11 @@ void MyFrameCore::PullSymbols(size_t count)
             // (With them the words' lengths: within a run of plain symbols
             // the stream passes each symbol as it stands, in this call or
             // the next.)
+            const int32_t place = m > 0 ? r.PlaceOf(file, line) : 0;
             const bool word = CopyPlainRun(
                 m, ch, code, rank, r.ch.data() + w, r.code.data() + w, r.rank.data() + w,
-                r.file.data() + w, r.line.data() + w, r.referenceId.data() + w,
-                ls.wordLength.data() + i, r.wordLength.data() + w, ls.stretch.data() + i,
-                r.stretch.data() + w, file, line, r.currentReferenceId);
+                r.placeId.data() + w, ls.wordLength.data() + i, r.wordLength.data() + w,
+                ls.stretch.data() + i, r.stretch.data() + w, place);
             k = m;
             if (k > 0) {
                 lineSymbolIndex += static_cast<int32_t>(k);

@@ -257,7 +257,7 @@ void MyFrameCore::vocabConcordance(wxArrayString& words, Int64Array& counts,
         // ahead; it would end the walk rather than stop it there for ever.
         if (atEnd || p == symbolRingCursors[1])
             break;
-        progress(symbolRing.file[p]);
+        progress(symbolRing.File(p));
         PickoutWordSortkey(p, element.word, element.sortKey);
         if (!element.word.empty()) {
             // The vocabulary's own limit: a new word beyond it is refused.

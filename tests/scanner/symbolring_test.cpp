@@ -294,10 +294,11 @@ TEST(SymbolRing, OwedPullsPaidLeaveTheRingAsPullingDoes)
         EXPECT_EQ(f.symbolRing.ch, e.symbolRing.ch) << payEvery;
         EXPECT_EQ(f.symbolRing.code, e.symbolRing.code) << payEvery;
         EXPECT_EQ(f.symbolRing.rank, e.symbolRing.rank) << payEvery;
-        EXPECT_EQ(f.symbolRing.file, e.symbolRing.file) << payEvery;
-        EXPECT_EQ(f.symbolRing.line, e.symbolRing.line) << payEvery;
-        for (int64_t x = 0; x < MyFrameCore::kSymbolRingSize; ++x)
+        for (int64_t x = 0; x < MyFrameCore::kSymbolRingSize; ++x) {
+            ASSERT_EQ(f.symbolRing.File(x), e.symbolRing.File(x)) << payEvery << " " << x;
+            ASSERT_EQ(f.symbolRing.Line(x), e.symbolRing.Line(x)) << payEvery << " " << x;
             ASSERT_EQ(f.symbolRing.Reference(x), e.symbolRing.Reference(x)) << payEvery << " " << x;
+        }
         EXPECT_EQ(f.positionNumber, e.positionNumber) << payEvery;
         EXPECT_EQ(f.lineCount, e.lineCount) << payEvery;
     }
@@ -334,7 +335,7 @@ TEST(SymbolRing, EverySlotKeepsItsLinesReferenceAsThePoolGrows)
         long value = -1;
         if (start < 0 || end < start || !ref.Mid(start + 3, end - start - 3).ToLong(&value))
             return std::numeric_limits<int64_t>::min();
-        return static_cast<int64_t>(value) - ring.line[static_cast<size_t>(x)];
+        return static_cast<int64_t>(value) - ring.Line(x);
     };
     int64_t p = f.symbolRingCursors[0];
     int64_t expected = std::numeric_limits<int64_t>::min();
@@ -346,7 +347,7 @@ TEST(SymbolRing, EverySlotKeepsItsLinesReferenceAsThePoolGrows)
         for (int64_t x = 0; x < MyFrameCore::kSymbolRingSize; ++x) {
             // (The first line's symbols were read before the ring was
             // cleared, with the reference the clearing left.)
-            if (ring.code[x] != CODE_ALPHA || ring.line[static_cast<size_t>(x)] <= 0)
+            if (ring.code[x] != CODE_ALPHA || ring.Line(x) <= 0)
                 continue;
             const int64_t got = offset(x);
             if (expected == std::numeric_limits<int64_t>::min())
