@@ -39,6 +39,7 @@
 #pragma once
 
 #include <wx/string.h>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -225,14 +226,15 @@ inline size_t KPM::TakeRememberedRun(int32_t* ranks, Code* codes, int32_t* chars
 {
     if (endOfInput || m_loadedCellCount < 25 || m_rememberedGeneration != s_singleTablesGeneration)
         return 0;
-    const int32_t* const c = cells.data();
+    const int32_t at = readPos;
+    const int32_t* const c = cells.data() + at;
     const Remembered* const table = m_remembered.data();
-    int32_t at = readPos;
-    const int32_t end = lineEnd;
+    // (One bound for the room and the line's end.)
+    const size_t limit = std::min(room, static_cast<size_t>(std::max(0, lineEnd - at)));
     const uint64_t mask = codeMask; // bit kNotPlain clear
     size_t n = 0;
-    while (n < room && at < end) {
-        const uint32_t ch = static_cast<uint32_t>(c[at]);
+    for (; n < limit; ++n) {
+        const uint32_t ch = static_cast<uint32_t>(c[n]);
         if (ch >= kRememberedCharacters)
             break;
         const Remembered& r = table[ch];
@@ -241,9 +243,7 @@ inline size_t KPM::TakeRememberedRun(int32_t* ranks, Code* codes, int32_t* chars
         ranks[n] = static_cast<int32_t>(r.rank);
         codes[n] = static_cast<Code>(r.code);
         chars[n] = static_cast<int32_t>(ch);
-        ++n;
-        ++at;
     }
-    readPos = at;
+    readPos = at + static_cast<int32_t>(n);
     return n;
 }
