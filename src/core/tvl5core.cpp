@@ -22,15 +22,25 @@ Tvl5AppCore& GetAppCore()
     return *g_core;
 }
 
-Tvl5AppCore::Tvl5AppCore()
+Tvl5AppCore::Tvl5AppCore() : m_previousCore(g_core)
 {
     g_core = this;
 }
 
 Tvl5AppCore::~Tvl5AppCore()
 {
+    // A state that ends without ExitCore (a bench, a tool, a test's own
+    // state) still takes its private folder with it.
+    RemoveTempFolder();
     if (g_core == this)
-        g_core = nullptr;
+        g_core = m_previousCore;
+}
+
+void Tvl5AppCore::RemoveTempFolder()
+{
+    if (!m_tempFolder.empty() && wxDirExists(m_tempFolder))
+        wxFileName::Rmdir(m_tempFolder, wxPATH_RMDIR_RECURSIVE);
+    m_tempFolder.clear();
 }
 
 void Tvl5AppCore::InitCore(wxAppConsole* app)
@@ -73,9 +83,7 @@ void Tvl5AppCore::ExitCore()
         if (!s->empty() && wxFileName::Exists(*s))
             wxRemoveFile(*s);
     }
-    if (!m_tempFolder.empty() && wxDirExists(m_tempFolder))
-        wxFileName::Rmdir(m_tempFolder, wxPATH_RMDIR_RECURSIVE);
-    m_tempFolder.clear();
+    RemoveTempFolder();
 
     if (wxConfigBase* cfg = wxConfigBase::Get(false)) {
         cfg->Flush(false);

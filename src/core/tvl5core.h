@@ -80,7 +80,12 @@ public:
     MyFrameCore* frameCore = nullptr;
 
 private:
+    // Removes the private folder and everything in it, once.
+    void RemoveTempFolder();
+
     wxString m_tempFolder;
+    // The state that was current before this one (restored when it ends).
+    Tvl5AppCore* m_previousCore = nullptr;
     bool m_configHeld = false;
     tvlCONFIG m_heldConfig;
 };

@@ -38,3 +38,19 @@ TEST(TempFiles, LiveInOnePrivateFolder)
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     wxRemoveFile(f);
 }
+
+TEST(TempFiles, AStateThatEndsWithoutExitTakesItsFolder)
+{
+    Tvl5AppCore& outer = GetAppCore();
+    wxString folder;
+    {
+        Tvl5AppCore local;
+        EXPECT_EQ(&GetAppCore(), &local);
+        folder = local.TempFolder();
+        ASSERT_TRUE(wxDirExists(folder));
+        ASSERT_FALSE(local.CreateTempFile("7tvl").empty());
+    }
+    EXPECT_FALSE(wxDirExists(folder));
+    EXPECT_EQ(&GetAppCore(), &outer);
+    EXPECT_TRUE(wxDirExists(outer.TempFolder()));
+}
