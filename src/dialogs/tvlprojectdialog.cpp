@@ -1,5 +1,17 @@
 // The project editor: construction, layout, set-up operations, OK, Cancel
 // and Save.
+//
+// The editor only shows and edits: it reads its controls into
+// ProjectEditorValues and calls its engine half in projectbuild.cpp (the
+// check, BuildProjectRecord, SaveProjectAs, EngineStateSnapshot for the
+// Save button's trial build). Its texts are in tvlprojectdialog_texts.cpp
+// (the encoding dialog over encodingchoices.cpp; web addresses and the link
+// spider in linkspider.cpp, over FetchUrl), its rules panel in
+// tvlprojectdialog_rules.cpp, which opens the alphabet editor
+// (OpenAlphabetEditor, whose hand-back is AcceptEditedAlphabet), the
+// reference-letter table and the font chooser (ChooseFontFace). The
+// window's roads into the editor (New, opening a text, View, Edit, Import)
+// are in src/app/myframe_project.cpp.
 #include "dialogs/tvlprojectdialog.h"
 
 #include <wx/button.h>

@@ -1,6 +1,15 @@
 // The walk over the processed texts: every symbol of the project's texts,
 // as the concordance symbol stream delivers it, read through the symbol
 // ring 12502 symbols ahead of the one handed on.
+//
+// The text view's fillers and the web site's text pages share it. Given a
+// ProcessedTextWalk (reference codes, first text, whether to try the
+// following texts, a hook once a text is open) it resets the scan state and
+// the ring, opens the text, reads ahead through the public ring calls, then
+// hands every symbol (ProcessedSymbol: text, code, rank, file, line,
+// reference) to the visitor, pulling one more and yielding after each,
+// until the visitor returns false or the final end comes. It is the only
+// text-view code that reads the ring's slots.
 #include "core/myframecore.h"
 
 ProcessedTextWalkEnd MyFrameCore::WalkProcessedTexts(

@@ -1,5 +1,17 @@
 // The script interpreter: runs the commands of a script file in order,
 // through the same operations the window's commands call.
+//
+// Tools > Run (src/app/myframe_script.cpp) keeps the user's settings, holds
+// the defaults in memory for the run (Tvl5AppCore::HoldConfigInMemory; the
+// settings store is not written) and calls Evaluate. The interpreter reads
+// the file with scriptfile.cpp, installs a host of its own that sends every
+// message to the log (and logText), and drives the window through
+// ScriptWindow (myframe_script_types.h), which the window implements over
+// its controls and run commands and tests replace with a recorder. `save`
+// names the result files in scriptsave.cpp and writes them through the
+// File menu's save dispatcher (DoOnFileSave1); `new` and the default
+// project of `open` on a text build through the project editor's engine
+// half in newproject.cpp; `compare` and `compareall` are in filecompare.cpp.
 #include "core/myframecore.h"
 
 #include <wx/dir.h>

@@ -1,5 +1,19 @@
 // The web-site builder's OK: the target checked, the site written aside
 // and moved into place whole.
+//
+// Tools > Build Website (MyFrame::OnMakewebsiteClick) reruns the line
+// concordance and opens the builder dialog; its OK calls ExportWebsite,
+// which checks the web root and the target folder by the rules of
+// websitetarget.cpp (one plain folder name; only a folder holding the
+// marker file of an earlier site is ever replaced, after a question),
+// writes the site into a hidden folder beside the target and moves it into
+// place whole. The writer (websitewriter.cpp,
+// DoConcordanceXmlSaveHtmlWebSite) reads the result only through
+// SiteConcordance (siteconcordance.cpp), which reads a run's compact form
+// directly (no nodes are made) or the document's nodes, so a change in how
+// results are held is made there. Its text pages go through
+// WalkProcessedTexts (references on) or the scanner's own line reader
+// (references off).
 #include "core/myframecore.h"
 #include "website/websitetarget.h"
 

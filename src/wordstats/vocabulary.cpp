@@ -1,6 +1,19 @@
 // The vocabulary builder: every text of a project read word by word into
 // its vocabulary, with counts, line numbers, reference widths, symbol
 // tables and letter maps.
+//
+// The tree (src/concordance/vocabularytree.cpp) counts a word seen before
+// through an index of the nodes by key (VocabularyKeyIndex) and walks down
+// only for a new one; it holds and compares keys packed (PackedSortKey: two
+// or three bytes a number, ordered byte by byte as the digit strings are).
+// The reader (tvlGetWordPacked, src/scanner/wordreader.cpp) makes that form
+// straight from the key's numbers and takes runs of letters and blanks from
+// the scanner's per-character table (KPM::TakeRememberedRun), so the digit
+// string is made only for the readers that ask for it (tvlGetWord). Words
+// reach the tree a batch behind the reading, each key's slot and node asked
+// for ahead (VocabularyKeyIndex::PrefetchSlot, PrefetchNode), in the order
+// read. Before that, a plain word is only read, as its characters, and
+// looked up in the cache of such words (vocabularycache.h).
 #include "core/myframecore.h"
 #include "wordstats/vocabularycache.h"
 
