@@ -1,10 +1,14 @@
-// Generated texts for the benchmarks that read whole projects: a project of
-// the letters a-z (the eol marker "/") and texts of random words, ten to a
-// line.
+// Texts for the benchmarks that read whole projects: a given text file with
+// the window's default settings, or a project of the letters a-z (the eol
+// marker "/") and generated texts of random words, ten to a line.
 #pragma once
 
 #include <wx/string.h>
+#include <wx/utils.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -12,6 +16,86 @@
 #include "core/myframecore.h"
 
 namespace benchtexts {
+
+// The text file given as `--text=PATH` among the arguments (empty when
+// none); the option is taken out of argv, so the other arguments keep their
+// places.
+inline wxString TextOption(int& argc, char** argv)
+{
+    wxString path;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--text=", 7) == 0)
+            path = wxString::FromUTF8(argv[i] + 7);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return path;
+}
+
+// A project of the one text `path` (UTF-8) as the window reads a text by
+// default: the English alphabet of the shipped alphabet file, the reference
+// markers "<" and ">", the end-of-line marker "/" and the end hyphen "-",
+// the context of 60 characters (30 on each side) and the references "L".
+// False when the alphabet file or the scanner fails.
+inline bool TextProject(MyFrameCore& frame, const wxString& path)
+{
+    wxString resources = wxGetenv("TARNVELL_RESOURCES");
+    if (resources.empty())
+        resources = TVL_SOURCE_RESOURCES;
+    wxArrayString names, caps, smalls, codings, hints, notes;
+    MyFrameCore::GetSchemesFromFile(resources + "/tvl5.dat", false, names, caps, smalls, codings,
+                                    hints, notes);
+    const int i = names.Index("English");
+    if (i == wxNOT_FOUND)
+        return false;
+    project& p = frame.currentProject;
+    p.capital = caps[i];
+    p.smaller = smalls[i];
+    p.codings = codings[i];
+    p.begin = "<";
+    p.end = ">";
+    p.eol = "/";
+    p.endHyphen = "-";
+    if (!frame.Create_code_tablesKPM(p) || !frame.LoadScannerProgram())
+        return false;
+    p.urlList.clear();
+    p.urlEncodings.clear();
+    p.urlList.Add(path);
+    p.urlEncodings.Add("UTF8");
+    p.urlCount = 1;
+    frame.referenceCodes = "L";
+    frame.leftContextSize = 30;
+    frame.rightContextSize = 30;
+    return true;
+}
+
+// Seconds that the shell command `command` takes (its output discarded by
+// the command itself); negative when it fails.
+inline double TimeCommand(const std::string& command)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    const int rc = std::system(command.c_str());
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return rc == 0 ? s : -1.0;
+}
+
+// `wc -w` over the file `path`: the standard tool the word counts of the
+// benchmarks are put beside.
+inline double WcSeconds(const wxString& path)
+{
+    return TimeCommand("wc -w < '" + path.utf8_string() + "' > /dev/null");
+}
+
+// `ptx -f -w 80 -o ONLY` over `path` for the key words in the file `only`:
+// the standard tool the concordances are put beside.
+inline double PtxSeconds(const wxString& path, const wxString& only)
+{
+    return TimeCommand("ptx -f -w 80 -o '" + only.utf8_string() + "' '" + path.utf8_string() +
+                       "' > /dev/null");
+}
 
 // Gives the frame's project the letters a-z and builds its scanner; false
 // when the scanner cannot be built.

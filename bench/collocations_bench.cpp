@@ -3,6 +3,9 @@
 // word within 5 words on either side), each with its time and the peak
 // memory it reached, beside `wc -w` over the same file.
 // Usage: collocations_bench [million-words [left right]]   (default 10, 5 5)
+//        collocations_bench --text=PATH [0 [left right]]   a given UTF-8 text,
+//                                                          read as the window
+//                                                          reads it by default
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/init.h>
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "benchtexts.h"
 #include "benchutil.h"
 
 namespace {
@@ -67,6 +71,7 @@ bool ResetPeak()
 
 int main(int argc, char** argv)
 {
+    const wxString given = benchtexts::TextOption(argc, argv);
     wxInitializer init;
     wxLog::EnableLogging(false);
     Tvl5AppCore core;
@@ -75,27 +80,31 @@ int main(int argc, char** argv)
     const int left = argc > 3 ? std::atoi(argv[2]) : 5;
     const int right = argc > 3 ? std::atoi(argv[3]) : 5;
 
-    const wxString path = core.TempFolder() + "/collocations_bench.txt";
-    WriteText(path, words);
+    const wxString path = given.empty() ? core.TempFolder() + "/collocations_bench.txt" : given;
+    if (given.empty())
+        WriteText(path, words);
 
-    auto t0 = std::chrono::steady_clock::now();
-    const std::string wc = "wc -w < '" + path.utf8_string() + "' > /dev/null";
-    if (std::system(wc.c_str()) != 0)
+    const double wcSeconds = benchtexts::WcSeconds(path);
+    if (wcSeconds < 0)
         std::fprintf(stderr, "wc failed\n");
-    const double wcSeconds = Seconds(t0);
 
     MyFrameCore frame;
     project& p = frame.currentProject;
-    p.capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    p.smaller = "abcdefghijklmnopqrstuvwxyz";
-    p.codings = wxString('1', 26);
-    p.eol = "/";
-    p.urlList.Add(path);
-    p.urlEncodings.Add("UTF8");
-    p.urlCount = 1;
+    if (given.empty()) {
+        p.capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        p.smaller = "abcdefghijklmnopqrstuvwxyz";
+        p.codings = wxString('1', 26);
+        p.eol = "/";
+        p.urlList.Add(path);
+        p.urlEncodings.Add("UTF8");
+        p.urlCount = 1;
+    } else if (!benchtexts::TextProject(frame, path)) {
+        std::fprintf(stderr, "no English scanner\n");
+        return 1;
+    }
 
     const bool peaks = ResetPeak();
-    t0 = std::chrono::steady_clock::now();
+    auto t0 = std::chrono::steady_clock::now();
     frame.GetVocabulary(p);
     const double vocabSeconds = Seconds(t0);
     const long vocabPeak = PeakKiB();
@@ -128,9 +137,12 @@ int main(int argc, char** argv)
                 phase2 * 1e9 / (static_cast<double>(positions) * (left + right)));
     std::printf("both phases:      %8.2f s  (%.2f x vocabulary)\n", phase1 + phase2,
                 (phase1 + phase2) / vocabSeconds);
+    std::printf("ratio to wc -w:   %8.2f (vocabulary and both phases)\n",
+                (vocabSeconds + phase1 + phase2) / wcSeconds);
     if (!peaks)
         std::printf("(peaks are of the whole process: the peak could not be reset)\n");
     wxRemoveFile(file);
-    wxRemoveFile(path);
+    if (given.empty())
+        wxRemoveFile(path);
     return 0;
 }

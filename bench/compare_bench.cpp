@@ -31,6 +31,7 @@
 #include "core/myframecore.h"
 #include "core/tvl5core.h"
 
+#include "benchtexts.h"
 #include "benchutil.h"
 
 namespace {
@@ -132,33 +133,6 @@ int Generate(const char* path, double millions)
     return std::fclose(out) == 0 ? 0 : 1;
 }
 
-bool EnglishProject(MyFrameCore& frame, const wxString& path)
-{
-    wxString resources = wxGetenv("TARNVELL_RESOURCES");
-    if (resources.empty())
-        resources = TVL_SOURCE_RESOURCES;
-    wxArrayString names, caps, smalls, codings, hints, notes;
-    MyFrameCore::GetSchemesFromFile(resources + "/tvl5.dat", false, names, caps, smalls, codings,
-                                    hints, notes);
-    const int i = names.Index("English");
-    if (i == wxNOT_FOUND)
-        return false;
-    project& p = frame.currentProject;
-    p.capital = caps[i];
-    p.smaller = smalls[i];
-    p.codings = codings[i];
-    p.begin = "<";
-    p.end = ">";
-    p.eol = "/";
-    p.endHyphen = "-";
-    if (!frame.Create_code_tablesKPM(p) || !frame.LoadScannerProgram())
-        return false;
-    p.urlList.Add(path);
-    p.urlEncodings.Add("UTF8");
-    p.urlCount = 1;
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,7 +152,7 @@ int main(int argc, char** argv)
     Tvl5AppCore core;
     core.InitCore(wxTheApp);
     MyFrameCore frame;
-    if (!EnglishProject(frame, wxString::FromUTF8(argv[2]))) {
+    if (!benchtexts::TextProject(frame, wxString::FromUTF8(argv[2]))) {
         std::fprintf(stderr, "no English scanner\n");
         return 1;
     }

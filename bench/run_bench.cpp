@@ -6,6 +6,10 @@
 //   DISPLAY=:91 run_bench [citations]    (default 50000)
 //   DISPLAY=:91 run_bench 3000 hold ZOOM  keeps the window of a KWIC run of
 //                                         that size shown for 8 seconds
+//   DISPLAY=:91 run_bench --text=PATH [KEY]  KWIC and line runs of KEY
+//                                         (default "the") over a given UTF-8
+//                                         text read as the window reads a text
+//                                         by default, beside ptx on it
 #include <wx/wx.h>
 #include <wx/config.h>
 #include <wx/ffile.h>
@@ -18,10 +22,12 @@
 #include "app/ids.h"
 #include "app/myframe.h"
 #include "app/tvl5.h"
+#include "benchtexts.h"
 
 namespace {
 
-void Run(MyFrame& f, bool kwic, long n)
+// Returns the run's milliseconds from the button to the shown first page.
+long Run(MyFrame& f, bool kwic, long n)
 {
     wxStopWatch sw;
     if (kwic)
@@ -45,12 +51,14 @@ void Run(MyFrame& f, bool kwic, long n)
                 f.concordanceStatus->GetLabel().utf8_str().data(), total, pages, turns[0],
                 turns[1], turns[2]);
     std::fflush(stdout);
+    return total;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const wxString given = benchtexts::TextOption(argc, argv);
     wxApp::SetInstance(new Tvl5App);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "no X display?\n");
@@ -65,6 +73,41 @@ int main(int argc, char** argv)
 
     MyFrame* f = app.CreateMainWindow();
     f->Show();
+    if (!given.empty()) {
+        const wxString key = argc > 1 ? wxString::FromUTF8(argv[1]) : wxString("the");
+        project& p = f->currentProject;
+        p = project();
+        p.font = std::make_shared<FontDesc>();
+        p.font->faceName = "DejaVu Sans";
+        if (!benchtexts::TextProject(*f, given)) {
+            std::fprintf(stderr, "no English scanner\n");
+            return 1;
+        }
+        p.refsUsed[static_cast<int>('L')] = 1;
+        f->referenceCodesText->SetValue("L");
+        f->mainPanel->Enable();
+        f->keyText->SetValue(key);
+        f->wordRadio->SetValue(true);
+        f->indexRadio->SetValue(false);
+        f->concordanceRadio->SetValue(true);
+        const wxString only = app.CreateTempFileWithExtension("benchkey", "txt");
+        {
+            wxFFile out(only, "wb");
+            out.Write(key + "\n");
+        }
+        std::printf("%-5s %8s %8s %9s %8s %8s %8s %8s\n", "run", "", "status", "total ms",
+                    "pages", "last ms", "middle", "first");
+        for (bool kwic : {true, false}) {
+            const double ptx = benchtexts::PtxSeconds(given, only);
+            const double ours = Run(*f, kwic, 0) / 1000.0;
+            std::printf("      ptx %.3f s, ratio %.2f\n", ptx, ptx > 0 ? ours / ptx : 0.0);
+        }
+        wxRemoveFile(only);
+        f->Close(true);
+        app.OnExit();
+        wxEntryCleanup();
+        return 0;
+    }
     const bool hold = argc > 2 && wxString(argv[2]) == "hold";
     if (hold && argc > 3) {
         long zoom = 0;

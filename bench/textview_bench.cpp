@@ -3,6 +3,8 @@
 // first lines of each text are shown. Compared with `wc -w` over the same
 // files in the same run.
 // Usage: textview_bench [million-words [texts]] (default 10 million, 10 texts)
+//        textview_bench --text=PATH   a given UTF-8 text, read as the window
+//                                     reads it by default
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -22,20 +24,33 @@
 
 int main(int argc, char** argv)
 {
+    const wxString given = benchtexts::TextOption(argc, argv);
     wxInitializer init;
     wxLog::EnableLogging(false);
     Tvl5AppCore core;
     core.InitCore(wxTheApp);
-    const int64_t words = (argc > 1 ? std::atoll(argv[1]) : 10) * 1000000LL;
-    const int texts = argc > 2 ? std::atoi(argv[2]) : 10;
+    int64_t words = (argc > 1 ? std::atoll(argv[1]) : 10) * 1000000LL;
+    int texts = argc > 2 ? std::atoi(argv[2]) : 10;
 
     MyFrameCore frame;
     project& p = frame.currentProject;
-    if (!benchtexts::UseLetters(frame)) {
-        std::fprintf(stderr, "no scanner\n");
-        return 1;
+    std::string files;
+    if (given.empty()) {
+        if (!benchtexts::UseLetters(frame)) {
+            std::fprintf(stderr, "no scanner\n");
+            return 1;
+        }
+        files = benchtexts::WriteTexts(p, core.TempFolder(), "textview_bench", words, texts);
+    } else {
+        if (!benchtexts::TextProject(frame, given)) {
+            std::fprintf(stderr, "no English scanner\n");
+            return 1;
+        }
+        files = " '" + given.utf8_string() + "'";
+        texts = 1;
+        frame.GetVocabulary(p); // the count of words the figures are per
+        words = p.wordCount;
     }
-    const std::string files = benchtexts::WriteTexts(p, core.TempFolder(), "textview_bench", words, texts);
     p.refMaxLength[static_cast<unsigned char>('L')] = 8;
 
     const auto t0 = std::chrono::steady_clock::now();

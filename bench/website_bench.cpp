@@ -3,6 +3,8 @@
 // pages of a line concordance, compared with `wc -w` over the same files
 // in the same run.
 // Usage: website_bench [million-words [texts]] (default 5 million, 10 texts)
+//        website_bench --text=PATH   a given UTF-8 text, read as the window
+//                                    reads it by default
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -18,26 +20,40 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "benchtexts.h"
 #include "benchutil.h"
 
 int main(int argc, char** argv)
 {
+    const wxString given = benchtexts::TextOption(argc, argv);
     wxInitializer init;
     wxLog::EnableLogging(false);
     Tvl5AppCore core;
     core.InitCore(wxTheApp);
-    const int64_t words = (argc > 1 ? std::atoll(argv[1]) : 5) * 1000000LL;
-    const int texts = argc > 2 ? std::atoi(argv[2]) : 10;
+    int64_t words = (argc > 1 ? std::atoll(argv[1]) : 5) * 1000000LL;
+    int texts = argc > 2 ? std::atoi(argv[2]) : 10;
 
     MyFrameCore frame;
     project& p = frame.currentProject;
-    if (!benchtexts::UseLetters(frame)) {
-        std::fprintf(stderr, "no scanner\n");
-        return 1;
+    std::string files;
+    if (given.empty()) {
+        if (!benchtexts::UseLetters(frame)) {
+            std::fprintf(stderr, "no scanner\n");
+            return 1;
+        }
+        files = benchtexts::WriteTexts(p, core.TempFolder(), "website_bench", words, texts);
+    } else {
+        if (!benchtexts::TextProject(frame, given)) {
+            std::fprintf(stderr, "no English scanner\n");
+            return 1;
+        }
+        files = " '" + given.utf8_string() + "'";
+        texts = 1;
+        frame.GetVocabulary(p); // the count of words the figures are per
+        words = p.wordCount;
     }
-    const std::string files = benchtexts::WriteTexts(p, core.TempFolder(), "website_bench", words, texts);
     p.refMaxLength[static_cast<unsigned char>('L')] = 8;
 
     // A line concordance of a few two-letter words (some thousand citations
@@ -49,7 +65,11 @@ int main(int argc, char** argv)
     frame.gettheoptions();
     GetAppCore().config.CitRefs = true;
     wxArrayString heads;
-    for (const char* w : {"ab", "cd", "ef", "gh", "ij"})
+    // A given text: five of the commonest English words.
+    const std::vector<const char*> words5 =
+        given.empty() ? std::vector<const char*>{"ab", "cd", "ef", "gh", "ij"}
+                      : std::vector<const char*>{"the", "of", "and", "to", "in"};
+    for (const char* w : words5)
         heads.Add(w);
     int32_t citations = 0;
     frame.lineConcordance("Keys", "word", heads, Int64Array{0, 1, 2, 3, 4}, false, false,

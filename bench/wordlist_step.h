@@ -56,38 +56,40 @@ inline void TimeWriters(MyFrameCore& frame, const char* label, double unit, cons
     wxRemoveFile(out);
 }
 
-inline int WordListStep(MyFrameCore& frame, long running)
+// With `given`, the steps run over that text instead of a generated one.
+inline int WordListStep(MyFrameCore& frame, long running, const wxString& given = wxString())
 {
     project& p = frame.currentProject;
-    // Forms: 120,000 distinct words; every eighth running word walks
-    // through all of them, the rest follow a skewed choice.
-    const long formCount = 120000;
-    std::vector<std::string> forms;
-    forms.reserve(formCount);
-    for (long k = 0; k < formCount; ++k)
-        forms.push_back(Form(k * 7 + 3));
-    std::mt19937 rng(4242);
-    std::geometric_distribution<long> pick(0.001);
-    std::string text;
-    text.reserve(static_cast<size_t>(running) * 7);
-    for (long w = 0; w < running; ++w) {
-        if (w % 600 == 0)
-            text += "<L " + std::to_string(w / 12 + 1) + "> ";
-        const long k = w % 8 == 0 ? (w / 8) % formCount : std::min(pick(rng), formCount - 1);
-        text += forms[static_cast<size_t>(k)];
-        text += w % 12 == 11 ? "\n" : " ";
-    }
-    const wxString path = wxFileName::CreateTempFileName("tvlwltext");
-    {
-        std::FILE* f = std::fopen(path.utf8_str(), "wb");
-        if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
-            std::fprintf(stderr, "cannot write the word-list text\n");
-            return 1;
+    wxString path = given;
+    if (given.empty()) {
+        // Forms: 120,000 distinct words; every eighth running word walks
+        // through all of them, the rest follow a skewed choice.
+        const long formCount = 120000;
+        std::vector<std::string> forms;
+        forms.reserve(formCount);
+        for (long k = 0; k < formCount; ++k)
+            forms.push_back(Form(k * 7 + 3));
+        std::mt19937 rng(4242);
+        std::geometric_distribution<long> pick(0.001);
+        std::string text;
+        text.reserve(static_cast<size_t>(running) * 7);
+        for (long w = 0; w < running; ++w) {
+            if (w % 600 == 0)
+                text += "<L " + std::to_string(w / 12 + 1) + "> ";
+            const long k = w % 8 == 0 ? (w / 8) % formCount : std::min(pick(rng), formCount - 1);
+            text += forms[static_cast<size_t>(k)];
+            text += w % 12 == 11 ? "\n" : " ";
         }
-        std::fclose(f);
+        path = wxFileName::CreateTempFileName("tvlwltext");
+        {
+            std::FILE* f = std::fopen(path.utf8_str(), "wb");
+            if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+                std::fprintf(stderr, "cannot write the word-list text\n");
+                return 1;
+            }
+            std::fclose(f);
+        }
     }
-    text.clear();
-    text.shrink_to_fit();
 
     // The standard tool over the same text.
     auto t0 = std::chrono::steady_clock::now();
@@ -95,7 +97,11 @@ inline int WordListStep(MyFrameCore& frame, long running)
     if (std::system(wc.c_str()) != 0)
         std::fprintf(stderr, "wc failed\n");
     const double wcSeconds = benchutil::Seconds(t0);
-    std::printf("word lists over %ld running words (wc -w: %.3f s)\n", running, wcSeconds);
+    if (given.empty())
+        std::printf("word lists over %ld running words (wc -w: %.3f s)\n", running, wcSeconds);
+    else
+        std::printf("word lists over %s (wc -w: %.3f s)\n",
+                    static_cast<const char*>(given.utf8_str()), wcSeconds);
 
     p.urlList.clear();
     p.urlEncodings.clear();
@@ -134,7 +140,8 @@ inline int WordListStep(MyFrameCore& frame, long running)
                 words == p.vocabularyWords && counts == p.vocabularyFreqs ? ""
                                                                           : "  (differs from the vocabulary)");
     frame.filterReferencesOn = false;
-    wxRemoveFile(path);
+    if (given.empty())
+        wxRemoveFile(path);
 
     // Growth in the number of types: document and writers at each size.
     std::printf("growth in types (document and writers):\n");

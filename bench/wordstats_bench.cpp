@@ -6,6 +6,9 @@
 // second and the allocations per word.
 //
 //   wordstats_bench [running-words [list-words [word-list-running-words]]]
+//   wordstats_bench --text=PATH     the word-list step alone, over a given
+//                                   UTF-8 text read as the window reads a
+//                                   text by default
 //
 // The word-list step (wordlist_step.h) runs last, over its own text of ten
 // million words unless told otherwise (0 leaves it out).
@@ -27,6 +30,7 @@
 #include "core/tvl5core.h"
 
 #include "alloccount.h"
+#include "benchtexts.h"
 #include "wordlist_step.h"
 
 namespace {
@@ -77,11 +81,20 @@ Run Build(MyFrameCore& frame, const wxString& path)
 
 int main(int argc, char** argv)
 {
+    const wxString given = benchtexts::TextOption(argc, argv);
     wxInitializer init;
     if (!init.IsOk())
         return 1;
     wxLog::SetActiveTarget(new wxLogStderr);
     Tvl5AppCore core;
+    if (!given.empty()) {
+        MyFrameCore frame;
+        if (!benchtexts::TextProject(frame, given)) {
+            std::fprintf(stderr, "no English scanner\n");
+            return 1;
+        }
+        return wordlistbench::WordListStep(frame, 0, given);
+    }
     const long running = argc > 1 ? std::atol(argv[1]) : 1000000;
     const long listed = argc > 2 ? std::atol(argv[2]) : 149000;
 
