@@ -7,6 +7,9 @@ sh tools/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 xvfb-run -a -s "-screen 0 1280x800x24" ctest --test-dir build --output-on-failure -j"$(nproc)"
+# Every test program takes its private temporary folder with it.
+left=$(find build/testtmp -maxdepth 1 -name 'tarnvell-*' 2>/dev/null | head -n 5)
+[ -z "$left" ] || { echo "temporary folders left behind by the tests: $left"; exit 1; }
 # The engine's tests once more under the address and undefined-behaviour
 # checkers (any finding fails the run).
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTVL_BUILD_BENCH=OFF \
