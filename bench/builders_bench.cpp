@@ -3,6 +3,10 @@
 // the concordance symbol stream and the symbol ring.
 // Usage: builders_bench [million-words [kwic|line|index]]
 // (default 10 million, the first two)
+//        builders_bench --text=PATH [0 [kwic|line|index]]   a given UTF-8 text,
+//        read as the window reads a text by default
+// Each figure is put beside `ptx -f -w 80 -o ONLY` (ONLY holding "the", or
+// the whole vocabulary for the index) over the same text, timed just before.
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -19,6 +23,7 @@
 #include <random>
 #include <string>
 
+#include "benchtexts.h"
 #include "benchutil.h"
 
 namespace {
@@ -63,16 +68,21 @@ int64_t WriteText(const wxString& path, int64_t words, std::vector<std::string>&
 
 int main(int argc, char** argv)
 {
+    const wxString given = benchtexts::TextOption(argc, argv);
     wxInitializer init;
     wxLog::EnableLogging(false);
     Tvl5AppCore core;
     core.InitCore(wxTheApp);
-    const int64_t words = (argc > 1 ? std::atoll(argv[1]) : 10) * 1000000LL;
+    int64_t words = (argc > 1 ? std::atoll(argv[1]) : 10) * 1000000LL;
     const std::string only = argc > 2 ? argv[2] : "";
 
-    const wxString path = core.TempFolder() + "/builders_bench.txt";
+    const wxString path = given.empty() ? core.TempFolder() + "/builders_bench.txt" : given;
     std::vector<std::string> vocabulary;
-    const int64_t expected = WriteText(path, words, vocabulary);
+    int64_t expected = -1; // unknown for a given text
+    if (given.empty())
+        expected = WriteText(path, words, vocabulary);
+    else
+        words = 0;
     // 0 KWIC concordance of "the", 1 line concordance of it, 2 KWIC index of
     // the whole vocabulary.
     for (int form = 0; form < 3; ++form) {
@@ -81,17 +91,31 @@ int main(int argc, char** argv)
             continue;
         MyFrameCore frame;
         project& p = frame.currentProject;
-        p.capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-        p.smaller = "abcdefghijklmnopqrstuvwxyz";
-        p.codings = wxString('1', 26);
-        p.eol = "/";
-        if (!frame.Create_code_tablesKPM(p) || !frame.LoadScannerProgram()) {
-            std::fprintf(stderr, "no scanner\n");
-            return 1;
+        if (!given.empty()) {
+            if (!benchtexts::TextProject(frame, path)) {
+                std::fprintf(stderr, "no English scanner\n");
+                return 1;
+            }
+            if (words == 0 || (form == 2 && vocabulary.empty())) {
+                frame.GetVocabulary(p); // the words the figures are per
+                words = p.wordCount;
+                if (form == 2)
+                    for (const wxString& w : p.vocabularyWords)
+                        vocabulary.push_back(w.utf8_string());
+            }
+        } else {
+            p.capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+            p.smaller = "abcdefghijklmnopqrstuvwxyz";
+            p.codings = wxString('1', 26);
+            p.eol = "/";
+            if (!frame.Create_code_tablesKPM(p) || !frame.LoadScannerProgram()) {
+                std::fprintf(stderr, "no scanner\n");
+                return 1;
+            }
+            p.urlList.Add(path);
+            p.urlEncodings.Add("UTF8");
+            p.urlCount = 1;
         }
-        p.urlList.Add(path);
-        p.urlEncodings.Add("UTF8");
-        p.urlCount = 1;
         frame.referenceCodes = "L";
         frame.workingOptions.OccFreq = frame.workingOptions.CitRefs = true;
         frame.leftContextSize = 30;
@@ -115,6 +139,14 @@ int main(int argc, char** argv)
             hw.Add("the");
             numbers.push_back(0);
         }
+        // The standard tool over the same text and key words, just before.
+        const wxString only = core.TempFolder() + "/builders_bench.only";
+        {
+            std::ofstream keys(only.utf8_string(), std::ios::binary);
+            for (const wxString& w : hw)
+                keys << w.utf8_string() << '\n';
+        }
+        const double ptx = benchtexts::PtxSeconds(path, only);
         int32_t count = 0;
         const auto t0 = std::chrono::steady_clock::now();
         if (form == 0)
@@ -131,6 +163,7 @@ int main(int argc, char** argv)
                     "%.0f citations/s, %.2f M words/s, peak %ld KiB\n",
                     names[form], static_cast<long long>(words), hw.size(), count,
                     static_cast<long long>(expected), s, count / s, words / s / 1e6, PeakKiB());
+        std::printf("  ptx %.2f s, ratio %.2f\n", ptx, ptx > 0 ? s / ptx : 0.0);
     }
     return 0;
 }
