@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -34,12 +35,10 @@ inline wxString TextOption(int& argc, char** argv)
     return path;
 }
 
-// A project of the one text `path` (UTF-8) as the window reads a text by
-// default: the English alphabet of the shipped alphabet file, the reference
-// markers "<" and ">", the end-of-line marker "/" and the end hyphen "-",
-// the context of 60 characters (30 on each side) and the references "L".
-// False when the alphabet file or the scanner fails.
-inline bool TextProject(MyFrameCore& frame, const wxString& path)
+// The English alphabet of the shipped alphabet file with the markers a new
+// project has: references "<" and ">", the end of line "/", the end hyphen
+// "-"; the scanner built. False when the alphabet file or the scanner fails.
+inline bool EnglishScheme(MyFrameCore& frame)
 {
     wxString resources = wxGetenv("TARNVELL_RESOURCES");
     if (resources.empty())
@@ -58,8 +57,17 @@ inline bool TextProject(MyFrameCore& frame, const wxString& path)
     p.end = ">";
     p.eol = "/";
     p.endHyphen = "-";
-    if (!frame.Create_code_tablesKPM(p) || !frame.LoadScannerProgram())
+    return frame.Create_code_tablesKPM(p) && frame.LoadScannerProgram();
+}
+
+// A project of the one text `path` (UTF-8) as the window reads a text by
+// default: EnglishScheme, the context of 60 characters (30 on each side) and
+// the references "L". False when the scheme cannot be had.
+inline bool TextProject(MyFrameCore& frame, const wxString& path)
+{
+    if (!EnglishScheme(frame))
         return false;
+    project& p = frame.currentProject;
     p.urlList.clear();
     p.urlEncodings.clear();
     p.urlList.Add(path);
@@ -138,6 +146,35 @@ inline std::string WriteTexts(project& p, const wxString& folder, const char* na
     }
     p.urlCount = texts;
     return files;
+}
+
+// The texts of a bench over whole projects: the `given` one (TextProject;
+// `words` becomes its count of words, `texts` 1), else `texts` generated
+// ones of `words` words in all over the letters a-z, in `folder`. `files`
+// gets their paths quoted for a shell command line. False (said on stderr)
+// when the scanner cannot be built.
+inline bool GivenOrGeneratedTexts(MyFrameCore& frame, const wxString& given,
+                                  const wxString& folder, const char* name, int64_t& words,
+                                  int& texts, std::string& files)
+{
+    project& p = frame.currentProject;
+    if (given.empty()) {
+        if (!UseLetters(frame)) {
+            std::fprintf(stderr, "no scanner\n");
+            return false;
+        }
+        files = WriteTexts(p, folder, name, words, texts);
+        return true;
+    }
+    if (!TextProject(frame, given)) {
+        std::fprintf(stderr, "no English scanner\n");
+        return false;
+    }
+    files = " '" + given.utf8_string() + "'";
+    texts = 1;
+    frame.GetVocabulary(p); // the count of words the figures are per
+    words = p.wordCount;
+    return true;
 }
 
 } // namespace benchtexts

@@ -35,22 +35,9 @@ int main(int argc, char** argv)
     MyFrameCore frame;
     project& p = frame.currentProject;
     std::string files;
-    if (given.empty()) {
-        if (!benchtexts::UseLetters(frame)) {
-            std::fprintf(stderr, "no scanner\n");
-            return 1;
-        }
-        files = benchtexts::WriteTexts(p, core.TempFolder(), "textview_bench", words, texts);
-    } else {
-        if (!benchtexts::TextProject(frame, given)) {
-            std::fprintf(stderr, "no English scanner\n");
-            return 1;
-        }
-        files = " '" + given.utf8_string() + "'";
-        texts = 1;
-        frame.GetVocabulary(p); // the count of words the figures are per
-        words = p.wordCount;
-    }
+    if (!benchtexts::GivenOrGeneratedTexts(frame, given, core.TempFolder(), "textview_bench", words,
+                                           texts, files))
+        return 1;
     p.refMaxLength[static_cast<unsigned char>('L')] = 8;
 
     const auto t0 = std::chrono::steady_clock::now();

@@ -98,26 +98,12 @@ int main(int argc, char** argv)
     const long running = argc > 1 ? std::atol(argv[1]) : 1000000;
     const long listed = argc > 2 ? std::atol(argv[2]) : 149000;
 
-    wxString resources = wxGetenv("TARNVELL_RESOURCES");
-    if (resources.empty())
-        resources = TVL_SOURCE_RESOURCES;
-    wxArrayString names, caps, smalls, codings, hints, notes;
-    MyFrameCore::GetSchemesFromFile(resources + "/tvl5.dat", false, names, caps, smalls, codings,
-                                    hints, notes);
-    const int i = names.Index("English");
-    if (i == wxNOT_FOUND) {
+    MyFrameCore frame;
+    project& p = frame.currentProject;
+    if (!benchtexts::EnglishScheme(frame)) {
         std::fprintf(stderr, "alphabet English not found\n");
         return 1;
     }
-    MyFrameCore frame;
-    project& p = frame.currentProject;
-    p.capital = caps[i];
-    p.smaller = smalls[i];
-    p.codings = codings[i];
-    p.begin = "<";
-    p.end = ">";
-    p.eol = "/";
-    p.endHyphen = "-";
 
     // A running text: words drawn from 60,000 forms with a skewed choice,
     // some capitalised, twelve words a line, an "L" reference every 50 lines.
