@@ -316,7 +316,9 @@ void AlphabetEditorDialog::initializeAlphabetEditor()
 {
     codeCharacters = CodeCharacters();
     m_codevalidator.SetStyle(wxFILTER_EMPTY | wxFILTER_INCLUDE_CHAR_LIST);
-    m_codevalidator.SetCharIncludes(codeCharacters);
+    // The continuation marks too: a letter of several characters is typed
+    // with its first coding followed by "^" or "~".
+    m_codevalidator.SetCharIncludes(CodesBoxCharacters());
     codesBox->SetValidator(m_codevalidator);
 
     const wxFont font = TextFont();

@@ -11,6 +11,7 @@
 #include <wx/sysopt.h>
 #include <wx/textctrl.h>
 
+#include "alphabet/alphabetmodel.h"
 #include "app/myframe.h"
 #include "app/tvl5.h"
 
@@ -65,6 +66,9 @@ wxRadioBox* AlphabetFileDialog::CreateFileControls(int fileNameId, int browseId,
 void AlphabetFileDialog::InitDirectory(wxInitDialogEvent& event)
 {
     directoryLabel->SetLabel(wxGetApp().projectsDir);
+    // Wide enough to show the whole folder the file goes into.
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
     event.Skip();
 }
 
@@ -75,8 +79,13 @@ void AlphabetFileDialog::Browse(wxCommandEvent& event, long style)
                         fileNameText->GetValue(), _("TVL Alphabet files") + " (*.dat)|*.dat",
                         style | wxFD_CHANGE_DIR);
     if (dialog.ShowModal() == wxID_OK) {
-        directoryLabel->SetLabel(dialog.GetDirectory());
-        fileNameText->SetValue(wxFileName(dialog.GetPath()).GetFullName());
+        // Folder and name both from the chosen path: the file dialog's
+        // directory is the folder it last showed, which need not be the
+        // one of the file chosen.
+        const wxFileName chosen(dialog.GetPath());
+        directoryLabel->SetLabel(chosen.GetPath(wxPATH_GET_VOLUME));
+        fileNameText->SetValue(chosen.GetFullName());
+        GetSizer()->SetSizeHints(this);
         browsedPath = Path();
     }
     event.Skip();
@@ -99,7 +108,7 @@ int AlphabetFileDialog::Choice() const
 
 wxString AlphabetFileDialog::Path() const
 {
-    return Directory() + wxFileName::GetPathSeparator() + FileName();
+    return alphabetedit::AlphabetFilePath(Directory(), FileName());
 }
 
 wxBitmap AlphabetFileDialog::GetBitmapResource(const wxString&)

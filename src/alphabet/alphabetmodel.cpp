@@ -2,7 +2,9 @@
 // result handed back.
 #include "alphabet/alphabetmodel.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/utils.h>
 
 #include <memory>
 #include <string>
@@ -54,6 +56,12 @@ const wxString& CodeCharacters()
         return s;
     }();
     return joined;
+}
+
+const wxString& CodesBoxCharacters()
+{
+    static const wxString typed = CodeCharacters() + wxS("^~");
+    return typed;
 }
 
 bool IsCodeOrContinuation(wxUniChar c)
@@ -327,6 +335,18 @@ void ApplyToProject(const Result& result, project& p)
     p.font->encoding = result.encoding;
     p.fontEncoding = result.encoding;
     p.charset = Tvl5AppCore::GetCharsetNumber(result.encoding);
+}
+
+wxString AlphabetFilePath(const wxString& directory, const wxString& typedName)
+{
+    wxString typed = typedName;
+    if (typed == "~" || typed.StartsWith("~/"))
+        typed = wxGetHomeDir() + typed.Mid(1);
+    wxFileName name(typed);
+    if (name.IsRelative())
+        name.MakeAbsolute(directory);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE, directory);
+    return name.GetFullPath();
 }
 
 } // namespace alphabetedit

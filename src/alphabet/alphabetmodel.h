@@ -21,6 +21,11 @@ const wxArrayString& CodeChoices();
 const wxString& CodeCharacters();
 // True for a coding character or one of the two continuation marks.
 bool IsCodeOrContinuation(wxUniChar c);
+// What may be typed into the Codes box: the ten coding characters and the
+// two continuation marks ("^", "~"), which join the character above them
+// to the letter before. The checks on OK refuse codes that begin with a
+// continuation mark, and codes whose length differs from the letters'.
+const wxString& CodesBoxCharacters();
 
 // The form a grid cell edits.
 enum Form { CapitalForm = 0, SmallForm = 1, CodeForm = 2 };
@@ -96,6 +101,12 @@ inline bool IsPickable(int32_t cp) { return cp >= 0 && cp <= 0x1FFFF && !IsSurro
 wxString ButtonText(int32_t cp);
 // "%d %x" of each character of a text, joined by ", ".
 wxString CodePointsText(const wxString& text);
+
+// The alphabet file the Open and Save dialogs name: the file name typed
+// into the shown directory, or, for a name that holds a folder of its own,
+// that folder ("/..." as it stands, "~/..." in the home folder, any other
+// under the shown directory), with "." and ".." taken out.
+wxString AlphabetFilePath(const wxString& directory, const wxString& typedName);
 
 // What the editor hands back on OK: the new alphabet, its hint and notes,
 // and its font (at zoom 1) with its encoding.

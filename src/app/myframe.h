@@ -68,6 +68,8 @@ public:
     // system option is set first; set by the caller around Choose.
     wxString title;
     bool setTypesOption = true;
+    // The filter the dialog starts with, and after OK the one chosen.
+    int filterIndex = 0;
 };
 
 class wxHtmlLinkEvent;

@@ -20,8 +20,12 @@ namespace {
 
 const char* const kProjectWildcard =
     "Tvl5 projects (*.tvl)|*.tvl|Text files (*.ans;*.asc;*.txt)|*.ans;*.asc;*.txt";
+// The save dialog's filters; a tab whose result has an XML form lists it
+// too. A name typed without an extension takes the chosen filter's.
 const char* const kSaveWildcard =
     "Rtf files (*.rtf)|*.rtf|Html files (*.htm)|*.htm|Text files (*.txt)|*.txt";
+const char* const kSaveXmlFilter = "|XML files (*.xml)|*.xml";
+const char* const kSaveFilterExtensions[] = {"rtf", "htm", "txt", "xml"};
 
 } // namespace
 
@@ -32,8 +36,10 @@ wxString FileChooser::Choose(wxWindow* parent, const wxString& folder, const wxS
         wxSystemOptions::SetOption("osx.openfiledialog.always-show-types", 1);
     wxFileDialog dialog(parent, title.empty() ? _("Choose a file") : title, folder, defaultName,
                         wildcard, style, wxDefaultPosition, wxDefaultSize, "filedlg");
+    dialog.SetFilterIndex(filterIndex);
     if (dialog.ShowModal() == wxID_CANCEL)
         return wxString();
+    filterIndex = dialog.GetFilterIndex();
     return dialog.GetPath();
 }
 
@@ -80,11 +86,41 @@ void MyFrame::OnSaveClick(wxCommandEvent&)
     wxRemoveFile(trial);
     if (!writable)
         return;
+    const int tab = SelectedResultTab();
+    const wxString wildcard = wxString(kSaveWildcard) + (tab == 2 ? "" : kSaveXmlFilter);
+    const int filters = tab == 2 ? 3 : 4;
+    // Until a name the tab can write is chosen, or Cancel: a refused name
+    // is said why and offered again in the dialog, not lost.
+    wxString folder = baseFolder;
     fileChooser->defaultName.clear();
-    const wxString path = fileChooser->Choose(this, baseFolder, kSaveWildcard,
-                                              wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
-    if (path.empty())
-        return;
+    fileChooser->filterIndex = 0;
+    wxString path;
+    for (;;) {
+        path = fileChooser->Choose(this, folder, wildcard,
+                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+        if (path.empty())
+            return;
+        wxFileName name(path);
+        if (name.GetExt().empty()) {
+            const int filter = fileChooser->filterIndex;
+            name.SetExt(kSaveFilterExtensions[filter >= 0 && filter < filters ? filter : 0]);
+            path = name.GetFullPath();
+            // The dialog asked about the name as typed, not this one.
+            if (wxFileExists(path) &&
+                !AskYesNo(wxString::Format(_("The file '%s' already exists. Replace it?"),
+                                           path))) {
+                folder = name.GetPath(wxPATH_GET_VOLUME);
+                fileChooser->defaultName = name.GetFullName();
+                continue;
+            }
+        }
+        if (!SaveFormatFor(tab, name.GetExt()).empty())
+            break;
+        Message(RefusedExtensionMessage(name.GetExt()));
+        folder = name.GetPath(wxPATH_GET_VOLUME);
+        fileChooser->defaultName = name.GetFullName();
+    }
+    fileChooser->defaultName.clear();
     // The writers report their own failures.
     SetBusy(true);
     DoOnFileSave1(false, path, false, 1.0f, true);

@@ -138,6 +138,8 @@ void MyFrame::ViewEditProject(const wxString& title, bool editable)
             dialog.alphabetChoice->Append(n);
     const wxString path = GetStatusBar() ? GetStatusBar()->GetStatusText(1) : wxString();
     dialog.pathText->SetValue(path);
+    if (!path.empty() && wxFileExists(path))
+        dialog.projectFile = path;
     const wxString folder = wxFileName(path).GetPath(wxPATH_GET_VOLUME);
     if (!folder.empty() && wxDirExists(folder)) {
         dialog.dirPicker->SetPath(folder);

@@ -109,8 +109,10 @@ void MyFrame::ConcordanceRun(bool kwic)
     StartCompactResult(document);
 
     gettheoptions();
-    // The reference pattern of the run is what the reference-codes box holds.
-    referenceCodes = referenceCodesText->GetValue();
+    // The reference pattern of the run is what the reference-codes box holds
+    // (or the web-site command's copy of it).
+    referenceCodes =
+        runReferenceCodes.empty() ? referenceCodesText->GetValue() : runReferenceCodes;
     StartRunCounters();
 
     concordanceStopButton->Enable();

@@ -14,10 +14,23 @@ void MyFrame::OnViewlogClick(wxCommandEvent& event)
     event.Skip();
 }
 
+namespace {
+
+// The keys table's file dialog, proposing the keys file's usual name.
+wxString ChooseKeysFile(MyFrame& f, long style)
+{
+    f.fileChooser->defaultName = "KeysTable.txt";
+    const wxString path =
+        f.fileChooser->Choose(&f, wxEmptyString, "Text files (*.txt)|*.txt", style);
+    f.fileChooser->defaultName.clear();
+    return path;
+}
+
+} // namespace
+
 void MyFrame::OnToolsImportClick(wxCommandEvent&)
 {
-    const wxString path =
-        fileChooser->Choose(this, wxEmptyString, "Text files (*.txt)|*.txt", wxFD_OPEN);
+    const wxString path = ChooseKeysFile(*this, wxFD_OPEN);
     if (path.empty())
         return;
     ShowMessage("path=" + path);
@@ -27,8 +40,7 @@ void MyFrame::OnToolsImportClick(wxCommandEvent&)
 
 void MyFrame::OnToolsExportClick(wxCommandEvent&)
 {
-    const wxString path = fileChooser->Choose(this, wxEmptyString, "Text files (*.txt)|*.txt",
-                                              wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const wxString path = ChooseKeysFile(*this, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (path.empty())
         return;
     if (!ExportKeys(path))

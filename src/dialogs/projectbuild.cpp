@@ -20,6 +20,42 @@ wxString ProjectEditorProblem(const ProjectEditorValues& v)
     return wxString();
 }
 
+bool SameEditorValues(const ProjectEditorValues& a, const ProjectEditorValues& b)
+{
+    const bool sameFont = a.font == b.font || (a.font && b.font && *a.font == *b.font);
+    return sameFont && a.title == b.title && a.path == b.path && a.texts == b.texts &&
+           a.encodings == b.encodings && a.faceName == b.faceName &&
+           a.fontEncoding == b.fontEncoding && a.buildVocabulary == b.buildVocabulary &&
+           a.mergeCapitals == b.mergeCapitals && a.alphabet == b.alphabet &&
+           a.capital == b.capital && a.smaller == b.smaller && a.codings == b.codings &&
+           a.hint == b.hint && a.notes == b.notes && a.referencesNone == b.referencesNone &&
+           a.beginReference == b.beginReference && a.endReference == b.endReference &&
+           a.commentsOn == b.commentsOn && a.beginComment == b.beginComment &&
+           a.endComment == b.endComment && a.eol == b.eol && a.join == b.join &&
+           a.endHyphen == b.endHyphen;
+}
+
+wxString ProjectFileNameForTitle(const wxString& title)
+{
+    wxString trimmed = title;
+    trimmed.Trim(true).Trim(false);
+    wxString name;
+    for (wxUniChar c : trimmed) {
+        const wxUint32 v = c.GetValue();
+        const bool refused =
+            v < 0x20 || v == 0x7F || wxString("/\\:*?\"<>|").Find(c) != wxNOT_FOUND;
+        name += refused ? wxUniChar('_') : c;
+        if (name.length() == 100)
+            break;
+    }
+    while (name.StartsWith("."))
+        name.Remove(0, 1);
+    name.Trim(true);
+    if (name.empty())
+        name = "Project1";
+    return name + ".tvl";
+}
+
 wxString ProjectSummary(const project& p, bool vocabularyTruncated)
 {
     auto counted = [](int64_t n, const char* what) {

@@ -36,6 +36,18 @@ struct ProjectEditorValues {
     wxString eol = "/", join, endHyphen;
 };
 
+// Whether two sets of values describe the same project (the fonts by what
+// they describe); the editor compares what it shows with what it saved.
+bool SameEditorValues(const ProjectEditorValues& a, const ProjectEditorValues& b);
+
+// The name of a project file a save proposes for a project of this title:
+// the title without blanks around it and with the characters that a file
+// name on some system cannot hold (path separators, ':', '*', '?', '"',
+// '<', '>', '|', control characters) as "_", leading dots dropped, at most
+// 100 characters, and ".tvl"; "Project1.tvl" for a title that leaves
+// nothing.
+wxString ProjectFileNameForTitle(const wxString& title);
+
 // The message that refuses a build, or empty when the values may be built:
 // an empty title first, then an empty texts list. A title of blanks counts.
 wxString ProjectEditorProblem(const ProjectEditorValues& v);

@@ -573,9 +573,20 @@ void TvlProjectDialog::Setffont(const wxFont& font, wxFontEncoding encoding)
 
 void TvlProjectDialog::tvlEnable(bool enable)
 {
-    projectPanel->Enable(enable);
+    // A view-only editor shows everything unchangeable and is left with
+    // its Close button (and Escape): Save and OK are hidden.
+    for (wxWindow* w : projectPanel->GetChildren())
+        if (w != cancelButton)
+            w->Enable(enable);
     filesPanel->Enable(enable);
     rulesPanel->Enable(enable);
+    saveButton->Show(enable);
+    okButton->Show(enable);
+    cancelButton->SetLabel(enable ? _("Cancel") : _("Close"));
+    cancelButton->Enable();
+    if (!enable)
+        cancelButton->SetDefault();
+    projectPanel->Layout();
 }
 
 void TvlProjectDialog::SetUpd(project& p)
@@ -661,7 +672,10 @@ wxString TvlProjectDialog::ChooseProjectFile()
     if (!f || !f->fileChooser)
         return wxString();
     const wxFileName current(pathText->GetValue());
-    f->fileChooser->defaultName = current.GetFullName();
+    // A project tied to no file yet is offered a name made from its title.
+    f->fileChooser->defaultName = projectFile.empty()
+                                      ? ProjectFileNameForTitle(titleText->GetValue())
+                                      : current.GetFullName();
     const wxString path =
         f->fileChooser->Choose(this, current.GetPath(wxPATH_GET_VOLUME),
                                _("Tvl projects") + kProjectFilter,
@@ -680,7 +694,22 @@ bool TvlProjectDialog::SaveProjectTo(project& p, const wxString& path)
     if (!SaveProjectAs(*f, p, path))
         return false;
     pathText->SetValue(path);
+    MarkSaved(path);
     return true;
+}
+
+void TvlProjectDialog::MarkSaved(const wxString& path)
+{
+    projectFile = path;
+    savedValues = ReadValues();
+    hasSavedValues = true;
+    lettersChangedSinceSave = false;
+}
+
+bool TvlProjectDialog::SavedAsShown() const
+{
+    return hasSavedValues && !lettersChangedSinceSave &&
+           SameEditorValues(savedValues, ReadValues());
 }
 
 namespace {
@@ -703,8 +732,10 @@ static bool SaveInForm(TvlProjectDialog& d, MyFrame* f, project& p, const wxStri
     case Form::Package: ok = f->SaveProjectPackage(p, path, fontForm); break;
     case Form::Script: ok = f->Data2XMLscript(p, path, false, fontForm); break;
     }
-    if (ok)
+    if (ok) {
         d.pathText->SetValue(path);
+        d.MarkSaved(path);
+    }
     return ok;
 }
 
@@ -751,8 +782,10 @@ void TvlProjectDialog::doOk(project& p, bool askToSave, bool saveDirectly, int f
     } else if (saveDirectly) {
         saved = SaveProjectTo(p, pathText->GetValue());
     }
+    // A project tied to a file (opened from it or saved in this editor)
+    // keeps it when nothing more is saved; a proposed name names no file.
     if (!saved)
-        pathText->Clear();
+        pathText->SetValue(projectFile);
     f->SetStatusText(pathText->GetValue(), 1);
     f->SetStatusText(p.title, 2);
 }
@@ -762,7 +795,8 @@ void TvlProjectDialog::OnOkClick(wxCommandEvent&)
     MyFrame* f = Frame();
     if (!f || !Validate())
         return;
-    doOk(f->currentProject, true, false, 0);
+    // After a save of what the editor shows there is nothing to ask.
+    doOk(f->currentProject, !SavedAsShown(), false, 0);
     EndModal(wxID_OK);
 }
 

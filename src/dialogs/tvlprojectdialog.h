@@ -98,6 +98,17 @@ public:
     bool Validate() override;
     // The controls' values as the engine builds them.
     ProjectEditorValues ReadValues() const;
+    // The file the project is tied to: the one it was opened from (set by
+    // the caller) or last saved to in this editor; empty for none yet. An
+    // OK that saves nothing keeps it in the path box.
+    wxString projectFile;
+    // Records that the editor's values, as they stand, are in `path`.
+    void MarkSaved(const wxString& path);
+    // True when nothing was changed since the last save in this editor.
+    bool SavedAsShown() const;
+    // Set when the reference letters (which go straight into the open
+    // project) were changed since that save.
+    bool lettersChangedSinceSave = false;
     // Writes `p` to `path` in the form its extension picks; the path box
     // takes the path only when the file was written.
     bool SaveProjectTo(project& p, const wxString& path);
@@ -168,6 +179,8 @@ public:
     int32_t codesEncoding = 0;
     int32_t charsetNumber = 0;
     bool fontCheck = true;
+    bool hasSavedValues = false;
+    ProjectEditorValues savedValues;
 
     // --- controls ------------------------------------------------------------
     wxPanel* projectPanel = nullptr;

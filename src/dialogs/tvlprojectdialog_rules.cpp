@@ -150,6 +150,7 @@ void TvlProjectDialog::OnButtona1Click(wxCommandEvent&)
         p.refValue['A' + r] = table.ValueOf(r);
         p.refMeaning['A' + r] = table.MeaningOf(r);
     }
+    lettersChangedSinceSave = true;
 }
 
 // --- the font chooser ------------------------------------------------------------------

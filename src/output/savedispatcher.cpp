@@ -29,6 +29,24 @@ bool StatisticsRtf(MyFrameCore& frame, const wxString& path, const wxString& fac
 
 } // namespace
 
+wxString MyFrameCore::SaveFormatFor(int tab, const wxString& extension)
+{
+    // ".html" is the same page as ".htm". The Word List and Statistics tabs
+    // take the extension in any case, the others only in small letters.
+    wxString e = tab == 1 || tab == 2 ? extension.Lower() : extension;
+    if (e == wxS("html"))
+        e = wxS("htm");
+    if (e == wxS("htm") || e == wxS("rtf") || e == wxS("txt") || (e == wxS("xml") && tab != 2))
+        return e;
+    return wxString();
+}
+
+wxString MyFrameCore::RefusedExtensionMessage(const wxString& extension)
+{
+    return wxGetTranslation("File extension") + wxS(" ") + extension + wxS(" ") +
+           wxGetTranslation("not allowed");
+}
+
 bool MyFrameCore::DoOnFileSave1(bool printForm, wxString path, bool unused, float scale,
                                 bool fileForm)
 {
@@ -43,16 +61,16 @@ bool MyFrameCore::DoOnFileSave1(bool printForm, wxString path, bool unused, floa
     int32_t page[7];
     GetPaperSize(page[0], page[1], page[2], page[3], page[4], page[5], page[6]);
     const wxString extension = wxFileName(path).GetExt();
+    const wxString format = SaveFormatFor(tab, extension);
     auto refuse = [&]() {
-        Message(wxGetTranslation("File extension") + wxS(" ") + extension + wxS(" ") +
-                wxGetTranslation("not allowed"));
+        Message(RefusedExtensionMessage(extension));
         return false;
     };
     const bool occurrenceFrequencies = GetAppCore().config.OccFreq;
 
     switch (tab) {
     case 1: {
-        const wxString e = extension.Lower();
+        const wxString& e = format;
         const wxString layout = views.WordListLayout();
         const bool frequencies = views.WordListFrequencies();
         if (e == wxS("htm"))
@@ -66,8 +84,8 @@ bool MyFrameCore::DoOnFileSave1(bool printForm, wxString path, bool unused, floa
         return refuse();
     }
     case 2: {
-        const wxString e = extension.Lower();
-        if (e != wxS("htm") && e != wxS("rtf") && e != wxS("txt"))
+        const wxString& e = format;
+        if (e.empty())
             return refuse();
         const int inner = views.SelectedStatisticsPage();
         wxXmlDocument* document = statisticsDocument;
@@ -118,7 +136,7 @@ bool MyFrameCore::DoOnFileSave1(bool printForm, wxString path, bool unused, floa
         document = cooccurrenceDocument;
         keyKind = views.WordGapEquals() ? wxS("collocateequality") : wxS("collocate");
     }
-    if (extension == wxS("htm")) {
+    if (format == wxS("htm")) {
         if (!printForm) {
             Host().SetBusy(true);
             const bool ok = DoConcordanceXmlSaveHtml(document, wxS("Kwic"), occurrenceFrequencies,
@@ -141,11 +159,11 @@ bool MyFrameCore::DoOnFileSave1(bool printForm, wxString path, bool unused, floa
         Host().SetBusy(false);
         return ok;
     }
-    if (extension == wxS("rtf"))
+    if (format == wxS("rtf"))
         return DoConcordanceXmlSaveRtf(document, wxS("Kwic"), occurrenceFrequencies, path);
-    if (extension == wxS("txt"))
+    if (format == wxS("txt"))
         return DoConcordanceXmlSaveText(document, wxS("Kwic"), occurrenceFrequencies, path);
-    if (extension == wxS("xml"))
+    if (format == wxS("xml"))
         return DoConcordanceXmlSaveXml(document, wxS("Kwic"), occurrenceFrequencies, path);
     return refuse();
 }

@@ -10,6 +10,7 @@
 #include <wx/xml/xml.h>
 
 #include "website/websitebuilder.h"
+#include "website/websitetarget.h"
 
 namespace {
 
@@ -28,12 +29,14 @@ void MyFrame::OnMakewebsiteClick(wxCommandEvent& event)
         return;
     }
     // The site's links need the text's number and the line of each
-    // citation: the reference codes get them in front unless they hold
-    // both already.
+    // citation: the run takes them in front of the reference codes, in a
+    // copy of its own; the box and the setting stay as they are.
+    struct SiteRun {
+        MyFrame& f;
+        ~SiteRun() { f.runReferenceCodes.clear(); }
+    } siteRun{*this};
     auto referenceCodesForSite = [this] {
-        const wxString codes = referenceCodesText->GetValue();
-        if (codes.Find('~') == wxNOT_FOUND || codes.Find('#') == wxNOT_FOUND)
-            referenceCodesText->SetValue("~#" + codes);
+        runReferenceCodes = SiteReferenceCodes(referenceCodesText->GetValue());
     };
     if (resultDocument && resultDocument->GetRoot()) {
         if (!IsLineConcordance(resultDocument)) {

@@ -41,7 +41,9 @@ WebsiteExportEnd MyFrameCore::ExportWebsite(const WebsiteRequest& request, wxStr
         return WebsiteExportEnd::Refused;
     case WebsiteTargetState::EarlierSite:
         if (!Host().AskYesNo(wxString::Format(
-                _("The folder %s holds a website made earlier. Replace it with the new one?"),
+                _("The folder %s holds a website made earlier. Its whole content is replaced by "
+                  "the new site: every file in it is deleted, also files added to it since. "
+                  "Replace it?"),
                 target.path)))
             return WebsiteExportEnd::Refused;
         break;

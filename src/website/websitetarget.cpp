@@ -9,6 +9,13 @@
 
 const char kWebsiteMarkerName[] = ".tarnvell-site";
 
+wxString SiteReferenceCodes(const wxString& codes)
+{
+    if (codes.Find('~') != wxNOT_FOUND && codes.Find('#') != wxNOT_FOUND)
+        return codes;
+    return "~#" + codes;
+}
+
 wxString CleanWebRoot(const wxString& typed)
 {
     wxString root = typed;

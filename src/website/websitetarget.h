@@ -11,6 +11,12 @@
 // Name of the marker file in the root of every site the writer makes.
 extern const char kWebsiteMarkerName[];
 
+// The reference pattern a site's line concordance is run with: the site's
+// links need the text's number ("~") and the line ("#") first, so they are
+// put in front of `codes` unless it holds both. The export runs with this
+// copy; the reference-codes setting itself stays as the user left it.
+wxString SiteReferenceCodes(const wxString& codes);
+
 // The web-root box's own cleaning at every change: one leading dot dropped,
 // every blank removed, and "web" for an empty result.
 wxString CleanWebRoot(const wxString& typed);

@@ -241,6 +241,68 @@ TEST_F(AlphabetWindowTest, OkStopsOnAnUnknownCoding)
     d->Destroy();
 }
 
+TEST_F(AlphabetWindowTest, CodesBoxTakesTheContinuationMarks)
+{
+    AlphabetEditorDialog* d = NewEditor();
+    // What the Codes box lets through as typed: the codings and "^", "~".
+    auto typed = [&](wxChar c) {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = c;
+        key.m_uniChar = c;
+        key.SetEventObject(d->codesBox);
+        return !d->codesBox->ProcessWindowEvent(key); // eaten: true
+    };
+    for (wxChar c : wxString("0123456.#!^~"))
+        EXPECT_TRUE(typed(c)) << wxString(c);
+    for (wxChar c : wxString("A%a "))
+        EXPECT_FALSE(typed(c)) << wxString(c);
+
+    // A letter of two characters, its second coding "^" (or "~"), is one
+    // symbol and is handed back; a first coding "^" and codes shorter than
+    // the letters are refused with a message.
+    d->nameBox->SetValue("Mine");
+    Answers answers;
+    int calls = 0;
+    alphabetedit::Result got;
+    d->handBack = [&](const alphabetedit::Result& r) {
+        got = r;
+        ++calls;
+    };
+    struct Case {
+        const char *capital, *small, *codes, *message;
+    } cases[] = {
+        {"ABChD", "abchd", "111^1", ""},
+        {"ABChD", "abchd", "111~1", ""},
+        {"ABCh", "abch", "~111", "The coding ~ is not known to TVL5"},
+        {"ABCh", "abch", "111",
+         "Length of capital alphabet(4), small alphabet(4), and codes(3) must be made equal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codes);
+        d->capitalBox->SetValue(c.capital);
+        d->smallBox->SetValue(c.small);
+        d->codesBox->SetValue(c.codes);
+        answers.messages.clear();
+        const int before = calls;
+        Click(d, wxID_OK);
+        if (*c.message) {
+            ASSERT_EQ(answers.messages.size(), 1u);
+            EXPECT_EQ(answers.messages[0], c.message);
+            EXPECT_EQ(calls, before);
+            continue;
+        }
+        EXPECT_TRUE(answers.messages.empty()) << answers.messages[0];
+        ASSERT_EQ(calls, before + 1);
+        EXPECT_EQ(got.codes, c.codes);
+        EXPECT_EQ(d->symbols.size(), 0u); // cleared on the hand-back
+        alphabetedit::Symbols s;
+        alphabetedit::Split(got.capital, got.small, got.codes, s);
+        ASSERT_EQ(s.size(), 4u);
+        EXPECT_EQ(s.capitals[2], "Ch");
+    }
+    d->Destroy();
+}
+
 TEST_F(AlphabetWindowTest, PickerPagesStayInRangeAndAreReused)
 {
     AlphabetEditorDialog* d = NewEditor();

@@ -2,6 +2,8 @@
 // messages, cell edits and picks, the picker ranges, the hand-back.
 #include <gtest/gtest.h>
 
+#include <wx/utils.h>
+
 #include "alphabet/alphabetmodel.h"
 #include "core/tvl5core.h"
 #include "project/project.h"
@@ -295,4 +297,22 @@ TEST(AlphabetModel, HandBackToSchemesAndProject)
     EXPECT_EQ(p.font->pointSize, 12);
     EXPECT_EQ(p.fontEncoding, 32);
     EXPECT_EQ(p.charset, Tvl5AppCore::GetCharsetNumber(32));
+}
+
+TEST(AlphabetModel, AlphabetFilePathIsWhereTheDialogsPointTo)
+{
+    const wxString home = wxGetHomeDir();
+    struct Case {
+        const char *directory, *typed;
+        wxString path;
+    } cases[] = {
+        {"/data/alphabets", "custom.dat", "/data/alphabets/custom.dat"},
+        {"/data/alphabets/", "custom.dat", "/data/alphabets/custom.dat"},
+        {"/data/alphabets", "greek/mine.dat", "/data/alphabets/greek/mine.dat"},
+        {"/data/alphabets", "../mine.dat", "/data/mine.dat"},
+        {"/data/alphabets", "/elsewhere/mine.dat", "/elsewhere/mine.dat"},
+        {"/data/alphabets", "~/mine.dat", home + "/mine.dat"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AlphabetFilePath(c.directory, c.typed), c.path) << c.typed;
 }

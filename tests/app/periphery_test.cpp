@@ -24,7 +24,12 @@ namespace {
 
 struct FixedChooser : FileChooser {
     wxString path;
-    wxString Choose(wxWindow*, const wxString&, const wxString&, long) override { return path; }
+    wxArrayString proposed; // the name each dialog proposed
+    wxString Choose(wxWindow*, const wxString&, const wxString&, long) override
+    {
+        proposed.Add(defaultName);
+        return path;
+    }
 };
 
 class PeripheryTest : public ::testing::Test {
@@ -75,6 +80,10 @@ TEST_F(PeripheryTest, ExportedKeysHoldThePanelKeyAndImportRestoresTheTable)
     EXPECT_EQ(frame->keysTable.value[2], "delta");
     EXPECT_EQ(MyFrameCore::ForeignToEnglish(frame->keysTable.method[2]), "suffix");
     EXPECT_EQ(frame->FindCode(), "suffix");
+    // Both dialogs proposed the keys file's usual name.
+    ASSERT_EQ(chooser.proposed.size(), 2u);
+    EXPECT_EQ(chooser.proposed[0], "KeysTable.txt");
+    EXPECT_EQ(chooser.proposed[1], "KeysTable.txt");
 }
 
 TEST_F(PeripheryTest, AFailedExportSaysSo)

@@ -20,10 +20,14 @@
 
 namespace {
 
-// Answers the save dialog with a set path and remembers what it was asked.
+// Answers the save dialog once with a set path (with the filter `filter`
+// chosen, when set), then with the paths of `then` and then Cancel, and
+// remembers what it was asked.
 class PathChooser : public FileChooser {
 public:
     wxString path;
+    std::vector<wxString> then;
+    int filter = -1;
     int calls = 0;
     wxString folder, wildcard, nameProposed;
     long style = 0;
@@ -34,7 +38,15 @@ public:
         wildcard = w;
         style = s;
         nameProposed = defaultName;
-        return path;
+        if (filter >= 0)
+            filterIndex = filter;
+        const wxString answer = path;
+        path.clear();
+        if (!then.empty()) {
+            path = then.front();
+            then.erase(then.begin());
+        }
+        return answer;
     }
 };
 
@@ -140,17 +152,21 @@ TEST_F(SavePrintTest, SaveWritesEveryTabInEveryFormat)
             const int before = chooser.calls;
             tvltest::AnswerAllModals answer(wxID_OK);
             tvltest::SendCommand(frame, wxID_SAVE);
-            EXPECT_EQ(chooser.calls, before + 1);
+            const wxString path = dir.File(wxString::Format("%s.%s", p.name, ext));
             if (p.tab == 2 && wxString(ext) == "xml") {
-                // Statistics have no XML form.
-                EXPECT_FALSE(wxFileExists(chooser.path));
+                // Statistics have no XML form: said so, and the dialog is
+                // offered again with the name (Cancel there).
+                EXPECT_EQ(chooser.calls, before + 2);
+                EXPECT_EQ(chooser.nameProposed, wxString(p.name) + ".xml");
+                EXPECT_FALSE(wxFileExists(path));
                 ASSERT_EQ(answer.messages.size(), 1u);
                 EXPECT_EQ(answer.messages[0], "File extension xml not allowed");
                 continue;
             }
+            EXPECT_EQ(chooser.calls, before + 1);
             EXPECT_TRUE(answer.messages.empty()) << answer.messages[0].utf8_string();
-            ASSERT_TRUE(wxFileExists(chooser.path));
-            const std::string bytes = tvltest::ReadFile(chooser.path);
+            ASSERT_TRUE(wxFileExists(path));
+            const std::string bytes = tvltest::ReadFile(path);
             if (wxString(ext) == "rtf") {
                 EXPECT_EQ(bytes.substr(0, 6), "{\\rtf1");
                 EXPECT_EQ(bytes.find_first_of("\x80\xff"), std::string::npos) << "7-bit RTF";
@@ -161,15 +177,15 @@ TEST_F(SavePrintTest, SaveWritesEveryTabInEveryFormat)
             }
             if (wxString(ext) == "xml") {
                 wxXmlDocument parsed;
-                EXPECT_TRUE(parsed.Load(chooser.path));
+                EXPECT_TRUE(parsed.Load(path));
             }
         }
     }
-    // The dialog offered the three filters in the project's folder, empty
-    // named, asking before it overwrites; no trial page is left behind.
+    // The dialog offered the filters in the project's folder, empty named,
+    // asking before it overwrites; no trial page is left behind.
     EXPECT_EQ(chooser.folder, frame->baseFolder);
-    EXPECT_EQ(chooser.wildcard,
-              "Rtf files (*.rtf)|*.rtf|Html files (*.htm)|*.htm|Text files (*.txt)|*.txt");
+    EXPECT_EQ(chooser.wildcard, "Rtf files (*.rtf)|*.rtf|Html files (*.htm)|*.htm|Text files "
+                                "(*.txt)|*.txt|XML files (*.xml)|*.xml");
     EXPECT_TRUE(chooser.style & wxFD_SAVE);
     EXPECT_TRUE(chooser.style & wxFD_OVERWRITE_PROMPT);
     EXPECT_TRUE(chooser.nameProposed.empty());
@@ -180,6 +196,86 @@ TEST_F(SavePrintTest, SaveWritesEveryTabInEveryFormat)
     frame->resultsNotebook->SetSelection(0);
     tvltest::SendCommand(frame, wxID_SAVE);
     EXPECT_EQ(TempFilesStartingWith("11tvl"), 0u);
+}
+
+TEST_F(SavePrintTest, HtmlNamesNamesWithoutExtensionAndRefusedNames)
+{
+    FillEveryTab();
+    const wxString base = "Rtf files (*.rtf)|*.rtf|Html files (*.htm)|*.htm|Text files "
+                          "(*.txt)|*.txt";
+    struct Case {
+        int tab, page;
+        const char* typed; // the name typed in the dialog
+        int filter;        // the filter chosen there
+        const char* written;
+    } cases[] = {
+        // ".html" is the page on every tab.
+        {0, -1, "c.html", 0, "c.html"},
+        {1, -1, "w.html", 0, "w.html"},
+        {2, 0, "s.HTML", 0, "s.HTML"},
+        {3, -1, "l.html", 2, "l.html"},
+        {4, -1, "o.html", 0, "o.html"},
+        // No extension: the chosen filter's.
+        {0, -1, "plain", 1, "plain.htm"},
+        {0, -1, "data", 3, "data.xml"},
+        {1, -1, "list", 2, "list.txt"},
+        {2, 1, "project", 0, "project.rtf"},
+        {3, -1, "dotted.", 1, "dotted.htm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frame->resultsNotebook->SetSelection(c.tab);
+        if (c.page >= 0)
+            frame->statisticsNotebook->SetSelection(c.page);
+        chooser.path = dir.File(c.typed);
+        chooser.filter = c.filter;
+        tvltest::AnswerAllModals answer(wxID_OK);
+        tvltest::SendCommand(frame, wxID_SAVE);
+        EXPECT_TRUE(answer.messages.empty()) << answer.messages[0].utf8_string();
+        const std::string bytes = tvltest::ReadFile(dir.File(c.written));
+        const wxString ext = wxFileName(c.written).GetExt().Lower();
+        if (ext.StartsWith("htm"))
+            EXPECT_EQ(wxString(bytes.substr(0, 15)).Lower(), "<!doctype html>");
+        else if (ext == "rtf")
+            EXPECT_EQ(bytes.substr(0, 6), "{\\rtf1");
+        else
+            EXPECT_FALSE(bytes.empty());
+        EXPECT_EQ(chooser.wildcard, c.tab == 2 ? base : base + "|XML files (*.xml)|*.xml");
+    }
+
+    // A name the tab refuses is said why and offered again, in its folder;
+    // the second answer is written.
+    frame->resultsNotebook->SetSelection(0);
+    wxFileName::Mkdir(dir.File("sub"), 0700);
+    chooser.path = dir.File("sub/result.doc");
+    chooser.then = {dir.File("sub/result.rtf")};
+    chooser.filter = -1;
+    const int before = chooser.calls;
+    {
+        tvltest::AnswerAllModals answer(wxID_OK);
+        tvltest::SendCommand(frame, wxID_SAVE);
+        ASSERT_EQ(answer.messages.size(), 1u);
+        EXPECT_EQ(answer.messages[0], "File extension doc not allowed");
+    }
+    EXPECT_EQ(chooser.calls, before + 2);
+    EXPECT_EQ(chooser.nameProposed, "result.doc");
+    EXPECT_EQ(chooser.folder, dir.File("sub"));
+    EXPECT_FALSE(wxFileExists(dir.File("sub/result.doc")));
+    EXPECT_EQ(tvltest::ReadFile(dir.File("sub/result.rtf")).substr(0, 6), "{\\rtf1");
+
+    // A name completed with the filter's extension that names a file asks
+    // first; No offers the dialog again and keeps the file.
+    tvltest::WriteFile(dir.File("kept.txt"), "mine");
+    chooser.path = dir.File("kept");
+    chooser.filter = 2;
+    {
+        tvltest::AnswerAllModals answer(wxID_NO);
+        tvltest::SendCommand(frame, wxID_SAVE);
+        ASSERT_EQ(answer.messages.size(), 1u);
+        EXPECT_TRUE(answer.messages[0].Contains(dir.File("kept.txt")));
+    }
+    EXPECT_EQ(chooser.nameProposed, "kept.txt");
+    EXPECT_EQ(tvltest::ReadFile(dir.File("kept.txt")), "mine");
 }
 
 TEST_F(SavePrintTest, PreviewAndPrintEveryTab)

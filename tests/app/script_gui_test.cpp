@@ -142,7 +142,8 @@ TEST_F(ScriptGuiTest, ANewScriptMakesAProjectThatOpensAndRuns)
         "new.tvx",
         "<new project='made/Fresh.tvl'><filepath>first.txt</filepath>"
         "<filepath>second.txt</filepath><facename>DejaVu Sans</facename></new>\n"
-        "<line scope='all'/><save dir='out' type='htm'/>\n");
+        "<line scope='all'/><save dir='out' type='htm'/>\n"
+        "<defaultsavetype>html</defaultsavetype><save dir='out'/>\n");
     ASSERT_TRUE(wxMkdir(dir.File("made")));
     frame->RunScript(script);
     EXPECT_TRUE(frame->scriptMessages.empty()) << wxJoin(frame->scriptMessages, '\n');
@@ -152,6 +153,9 @@ TEST_F(ScriptGuiTest, ANewScriptMakesAProjectThatOpensAndRuns)
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), made);
     EXPECT_TRUE(frame->mainPanel->IsEnabled());
     EXPECT_TRUE(wxFileExists(dir.File("made/out/Fresh.concordance.htm")));
+    // "html" is the page as "htm" is, under the name the script asked for.
+    EXPECT_EQ(tvltest::ReadFile(dir.File("made/out/Fresh.concordance.html")),
+              tvltest::ReadFile(dir.File("made/out/Fresh.concordance.htm")));
     EXPECT_EQ(frame->currentProject.wordCount, 7);
 
     // The file opens as any project does.

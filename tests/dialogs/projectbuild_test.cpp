@@ -60,6 +60,43 @@ TEST(ProjectEditorCheck, TitleFirstThenTexts)
     EXPECT_EQ(ProjectEditorProblem(v), "");
 }
 
+TEST(ProjectEditorCheck, FileNameProposedForATitle)
+{
+    const struct {
+        const char *title, *name;
+    } cases[] = {
+        {"Project1", "Project1.tvl"},
+        {"  Caesar, Gallic War  ", "Caesar, Gallic War.tvl"},
+        {"a/b\\c:d*e?f\"g<h>i|j\tk", "a_b_c_d_e_f_g_h_i_j_k.tvl"},
+        {"..hidden", "hidden.tvl"},
+        {"\xce\x9a\xce\xb1\xcf\x84\xe1\xbd\xb0 \xce\x99\xcf\x89\xce\xac\xce\xbd\xce\xbd\xce\xb7\xce\xbd",
+         "\xce\x9a\xce\xb1\xcf\x84\xe1\xbd\xb0 \xce\x99\xcf\x89\xce\xac\xce\xbd\xce\xbd\xce\xb7\xce\xbd.tvl"},
+        {"   ", "Project1.tvl"},
+        {"...", "Project1.tvl"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProjectFileNameForTitle(wxString::FromUTF8(c.title)).utf8_string(), c.name)
+            << c.title;
+    // A long title is cut to 100 characters.
+    EXPECT_EQ(ProjectFileNameForTitle(wxString('x', 300)), wxString('x', 100) + ".tvl");
+}
+
+TEST(ProjectEditorCheck, SameValuesComparesFontsByWhatTheyDescribe)
+{
+    ProjectEditorValues a, b;
+    a.font = std::make_shared<FontDesc>();
+    b.font = std::make_shared<FontDesc>();
+    EXPECT_TRUE(SameEditorValues(a, b));
+    b.font->pointSize = 14;
+    EXPECT_FALSE(SameEditorValues(a, b));
+    b = a;
+    b.texts.Add("/a.txt");
+    EXPECT_FALSE(SameEditorValues(a, b));
+    b = a;
+    b.eol = "//";
+    EXPECT_FALSE(SameEditorValues(a, b));
+}
+
 TEST(ProjectRecordBuild, FillsTheRecordBuildsTheVocabularyAndSummarises)
 {
     Fixture t;

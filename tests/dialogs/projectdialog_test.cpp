@@ -254,20 +254,81 @@ TEST_F(ProjectEditorTest, TheViewIsReadOnlyAndChangesNothing)
         };
         tvltest::SendCommand(frame, wxID_NEW);
     }
+    const wxString title = frame->currentProject.title;
     EditorDriver driver;
-    bool anyEnabled = true;
-    wxString encoding, caption;
+    bool anyEnabled = true, saveOrOkShown = true, closeEnabled = false, closedByEscape = false;
+    wxString encoding, caption, close;
     driver.act = [&](TvlProjectDialog& d) {
         caption = d.GetTitle();
-        anyEnabled = d.projectPanel->IsEnabled() || d.filesPanel->IsEnabled() ||
-                     d.rulesPanel->IsEnabled() || d.okButton->IsEnabled() ||
-                     d.textsList->IsEnabled();
+        anyEnabled = d.titleText->IsEnabled() || d.filesPanel->IsEnabled() ||
+                     d.rulesPanel->IsEnabled() || d.textsList->IsEnabled();
+        saveOrOkShown = d.saveButton->IsShown() || d.okButton->IsShown();
+        closeEnabled = d.cancelButton->IsEnabled();
+        close = d.cancelButton->GetLabel();
         encoding = d.textsList->GetItemText(0, 1);
+        // Escape closes it, as the Close button does.
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(&d);
+        d.ProcessWindowEvent(escape);
+        closedByEscape = !d.IsModal();
     };
     tvltest::SendCommand(frame, tvlid::ViewProject);
     EXPECT_EQ(caption, "View tvl5 Project");
     EXPECT_FALSE(anyEnabled);
+    EXPECT_FALSE(saveOrOkShown);
+    EXPECT_TRUE(closeEnabled);
+    EXPECT_EQ(close, "Close");
+    EXPECT_TRUE(closedByEscape);
+    EXPECT_TRUE(driver.messages.empty());
     EXPECT_EQ(encoding, "CP1252");
+    EXPECT_EQ(frame->currentProject.title, title);
+}
+
+TEST_F(ProjectEditorTest, AfterASaveNothingIsUnsaved)
+{
+    const wxString a = Text("a.txt", "alpha beta\n");
+    // Saved, then OK: no question, and the project keeps its file.
+    {
+        EditorDriver driver;
+        chooser.answer = dir.File("john.tvl");
+        wxString proposed;
+        driver.act = [&](TvlProjectDialog& d) {
+            d.filesencAppendToList(a, "UTF8");
+            d.titleText->SetValue(" Gospel: John/1 ");
+            Press(&d, tvlpd::SaveButton);
+            proposed = chooser.proposed;
+            Press(&d, wxID_OK);
+        };
+        tvltest::SendCommand(frame, wxID_NEW);
+        // The save proposed a name made from the title.
+        EXPECT_EQ(proposed, "Gospel_ John_1.tvl");
+        EXPECT_TRUE(driver.messages.empty()) << driver.messages[0];
+        EXPECT_EQ(chooser.calls, 1);
+        EXPECT_TRUE(wxFileExists(dir.File("john.tvl")));
+        EXPECT_EQ(Field(1), dir.File("john.tvl"));
+        EXPECT_EQ(frame->currentProject.title, " Gospel: John/1 ");
+    }
+    // Changed after the save: OK asks; No keeps the file it was saved to.
+    for (const bool letters : {false, true}) {
+        SCOPED_TRACE(letters);
+        EditorDriver driver;
+        driver.answer = wxID_NO;
+        chooser.answer = dir.File("second.tvl");
+        driver.act = [&](TvlProjectDialog& d) {
+            d.filesencAppendToList(a, "UTF8");
+            Press(&d, tvlpd::SaveButton);
+            if (letters)
+                d.lettersChangedSinceSave = true; // as the Letter table's OK does
+            else
+                d.titleText->SetValue("Changed");
+            Press(&d, wxID_OK);
+        };
+        tvltest::SendCommand(frame, wxID_NEW);
+        ASSERT_EQ(driver.messages.size(), 1u);
+        EXPECT_EQ(driver.messages[0], "Do you want to save the project?");
+        EXPECT_EQ(Field(1), dir.File("second.tvl"));
+    }
 }
 
 TEST_F(ProjectEditorTest, TheProjectsOwnAlphabetIsTheSchemeOfItsName)

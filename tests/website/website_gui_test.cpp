@@ -120,7 +120,10 @@ TEST_F(BuildWebsiteTest, FirstRunMakesTheConcordanceThenTheSite)
     ASSERT_EQ(worker.shown, 1);
     ASSERT_GE(worker.messages.size(), 1u);
     EXPECT_EQ(worker.messages[0], "A Line concordance is needed before a web site can be generated");
-    EXPECT_EQ(frame->referenceCodesText->GetValue(), "~#" + codes);
+    // The run took the text's number and the line in front of the codes in
+    // a copy of its own: the box keeps what the user set.
+    EXPECT_EQ(frame->referenceCodesText->GetValue(), codes);
+    EXPECT_EQ(frame->referenceCodes, "~#" + codes);
     ASSERT_TRUE(frame->resultDocument);
     EXPECT_EQ(frame->resultDocument->GetRoot()->GetName(), "LineConcordance");
     EXPECT_TRUE(frame->ResultDocument()->GetRoot()->GetChildren());
@@ -149,9 +152,13 @@ TEST_F(BuildWebsiteTest, FirstRunMakesTheConcordanceThenTheSite)
     EXPECT_EQ(again.questions.size(), 1u);
     EXPECT_FALSE(wxFileName::FileExists(folder + "/web/stale.html"));
     EXPECT_TRUE(wxFileName::FileExists(folder + "/web/index.html"));
-    EXPECT_EQ(frame->referenceCodesText->GetValue(), "~#" + codes);
+    EXPECT_EQ(frame->referenceCodesText->GetValue(), codes);
     EXPECT_EQ(opened, wxFileName::FileNameToURL(wxFileName(folder + "/web/index.html")));
     frame->openWebPage = nullptr;
+
+    // The next concordance runs with the user's codes.
+    tvltest::SendCommand(frame, tvlid::LineButton, wxEVT_BUTTON);
+    EXPECT_EQ(frame->referenceCodes, codes);
 }
 
 TEST_F(BuildWebsiteTest, OtherFoldersAreLeftAlone)

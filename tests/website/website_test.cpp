@@ -295,6 +295,16 @@ TEST(WebsiteTarget, WebRootRules)
         EXPECT_TRUE(WebRootProblem(wxString::FromUTF8(good)).empty()) << good;
 }
 
+TEST(WebsiteTarget, SiteReferenceCodesPutTextAndLineFirstInACopy)
+{
+    const struct {
+        const char *codes, *site;
+    } cases[] = {{"CL", "~#CL"}, {"", "~#"}, {"~#CL", "~#CL"}, {"C#L~", "C#L~"},
+                 {"~CL", "~#~CL"}, {"#L", "~##L"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SiteReferenceCodes(c.codes), c.site) << c.codes;
+}
+
 TEST(WebsiteTarget, ExportReplacesOnlyEarlierSites)
 {
     ExportFrame f;
@@ -351,7 +361,13 @@ TEST(WebsiteTarget, ExportReplacesOnlyEarlierSites)
     tvltest::WriteFile(base + "/web/stale.html", "old");
     f.r.host.answerYes = false;
     f.Export(base, "web", WebsiteExportEnd::Refused);
-    EXPECT_EQ(f.r.host.questions.size(), 1u);
+    ASSERT_EQ(f.r.host.questions.size(), 1u);
+    // The question names the folder and says all of it goes.
+    EXPECT_TRUE(f.r.host.questions[0].Contains(base + "/web")) << f.r.host.questions[0];
+    EXPECT_TRUE(f.r.host.questions[0].Contains("whole content is replaced"))
+        << f.r.host.questions[0];
+    EXPECT_TRUE(f.r.host.questions[0].Contains("also files added to it since"))
+        << f.r.host.questions[0];
     EXPECT_TRUE(wxFileName::FileExists(base + "/web/stale.html"));
     f.r.host.answerYes = true;
     f.Export(base, "web", WebsiteExportEnd::Written);
