@@ -69,6 +69,7 @@ void AlphabetFileDialog::InitDirectory(wxInitDialogEvent& event)
     // Wide enough to show the whole folder the file goes into.
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
+    Centre();
     event.Skip();
 }
 

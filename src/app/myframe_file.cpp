@@ -107,7 +107,7 @@ void MyFrame::OnSaveClick(wxCommandEvent&)
             path = name.GetFullPath();
             // The dialog asked about the name as typed, not this one.
             if (wxFileExists(path) &&
-                !AskYesNo(wxString::Format(_("The file '%s' already exists. Replace it?"),
+                !AskYesNo(wxString::Format(_("The file %s already exists. Replace it?"),
                                            path))) {
                 folder = name.GetPath(wxPATH_GET_VOLUME);
                 fileChooser->defaultName = name.GetFullName();

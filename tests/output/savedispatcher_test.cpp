@@ -99,14 +99,16 @@ TEST(SaveDispatcher, EveryTabAndExtensionReachesItsWriterOrIsRefused)
         {0, 0, "a.xml", "<kwicconcordance>\n"},
         {0, 0, "a.HTM", "!File extension HTM not allowed"},
         {0, 0, "a.Rtf", "!File extension Rtf not allowed"},
-        {0, 0, "a.html", "!File extension html not allowed"},
+        // ".html" is the page, as ".htm" is.
+        {0, 0, "a.html", "<!doctype html>\n<html>\n<head>\n"},
+        {0, 0, "a.HTML", "!File extension HTML not allowed"},
         {0, 0, "noextension", "!File extension  not allowed"},
         {1, 0, "a.HTM", "<!DOCTYPE html>\n<HTML>\n<HEAD>\n<meta name=\"color-scheme\" "
                         "content=\"light dark\">\n<TITLE>TVL5 wordlist"},
         {1, 0, "a.RTF", "{\\rtf1\\ansi"},
         {1, 0, "a.txt", "3 listword\n"},
         {1, 0, "a.Xml", "<wordlist>\n"},
-        {1, 0, "a.html", "!File extension html not allowed"},
+        {1, 0, "a.Html", "<!DOCTYPE html>\n<HTML>\n<HEAD>\n"},
         {1, 0, "a.doc", "!File extension doc not allowed"},
         {2, 0, "a.HTM", "<!DOCTYPE html>\n<HTML><HEAD>\n<meta name=\"color-scheme\" "
                         "content=\"light dark\">\n<TITLE>TVL5 Statistics Profile"},
@@ -117,7 +119,7 @@ TEST(SaveDispatcher, EveryTabAndExtensionReachesItsWriterOrIsRefused)
                         "content=\"light dark\">\n<TITLE>tvl letter frequencies"},
         {2, 2, "a.txt", "LETTERS\n"},
         {2, 0, "a.xml", "!File extension xml not allowed"},
-        {2, 1, "a.html", "!File extension html not allowed"},
+        {2, 1, "a.html", "<!DOCTYPE html>\n"},
         {3, 0, "a.xml", "<kwiccollocationscondensed>\n<row>\n"},
         {3, 0, "a.txt", "Frequency Word"},
         {3, 0, "a.TXT", "!File extension TXT not allowed"},
