@@ -1,3 +1,7 @@
+// What the open and save alphabet dialogs share. The file is the one the
+// dialog shows: Browse takes folder and name from the path the file dialog
+// chose (not from the folder it last showed), the dialog widens to show the
+// whole folder, and the path is joined by alphabetedit::AlphabetFilePath.
 #include "alphabet/alphabetfiledialog.h"
 
 #include <wx/bitmap.h>

@@ -1,5 +1,11 @@
 // The File menu: New, Open, the recent projects, Save, Print Setup, Preview,
 // Print (Exit closes the window, in myframe.cpp).
+//
+// Save offers the formats of the shown tab (XML where the tab has one). A
+// name typed without an extension takes the chosen filter's (and, naming a
+// file that exists, is asked about, since the dialog asked about the name
+// as typed); a name the tab refuses is said why and the dialog is shown
+// again with it, until a name is taken or the user cancels.
 #include "app/myframe.h"
 
 #include <wx/checkbox.h>

@@ -12,6 +12,15 @@
 // reference-letter table and the font chooser (ChooseFontFace). The
 // window's roads into the editor (New, opening a text, View, Edit, Import)
 // are in src/app/myframe_project.cpp.
+//
+// The file a project is tied to (`projectFile`): the one it was opened
+// from, or the last one a save in this editor wrote. A save also keeps the
+// values it wrote (MarkSaved); OK asks whether to save only when the
+// controls (or the reference letters) changed since, and an OK that saves
+// nothing leaves the tied file in the path box, so the project does not
+// forget it. A project tied to no file yet is offered a name made from its
+// title. The view-only editor (tvlEnable(false)) hides Save and OK and keeps
+// one working button, Close, which Escape presses.
 #include "dialogs/tvlprojectdialog.h"
 
 #include <wx/button.h>
