@@ -42,7 +42,9 @@ wxString FileChooser::Choose(wxWindow* parent, const wxString& folder, const wxS
         wxSystemOptions::SetOption("osx.openfiledialog.always-show-types", 1);
     wxFileDialog dialog(parent, title.empty() ? _("Choose a file") : title, folder, defaultName,
                         wildcard, style, wxDefaultPosition, wxDefaultSize, "filedlg");
-    dialog.SetFilterIndex(filterIndex);
+    // A filter the wildcard has (the index may be left from another dialog).
+    const int filters = static_cast<int>(wildcard.Freq('|') + 1) / 2;
+    dialog.SetFilterIndex(filterIndex >= 0 && filterIndex < filters ? filterIndex : 0);
     if (dialog.ShowModal() == wxID_CANCEL)
         return wxString();
     filterIndex = dialog.GetFilterIndex();

@@ -183,3 +183,13 @@ TEST(StartUpHelpers, HelpControllerSplashAndChecksum)
 
     EXPECT_EQ(Tvl5App::tvlMD5("anything"), 0);
 }
+
+TEST_F(PeripheryTest, TheFileDialogStartsOnlyWithAFilterItHas)
+{
+    // The index left by a save dialog of four filters, on a dialog of one.
+    FileChooser real;
+    real.filterIndex = 3;
+    tvltest::AnswerAllModals cancel(wxID_CANCEL);
+    EXPECT_TRUE(real.Choose(frame, dir.Path(), "Text files (*.txt)|*.txt", wxFD_OPEN).empty());
+    EXPECT_EQ(cancel.titles.size(), 1u);
+}
