@@ -83,6 +83,7 @@ enum : int {
     WordListAllRadio = 10067,
     WordListKeyWordsRadio = 10068,
     WordListButton = 10069,
+    WordListStopButton = 10095,
     WordListView = 10063,
 
     // Statistics page
@@ -91,6 +92,7 @@ enum : int {
     StatisticsAllRadio = 10073,
     StatisticsKeyWordsRadio = 10074,
     StatisticsButton = 10072,
+    StatisticsStopButton = 10096,
     StatisticsNotebook = 10070,
     WordProfilePage = 10075,
     WordProfileText = 10078,
@@ -155,9 +157,9 @@ constexpr int kOwnIds[] = {
     ReferenceCodesText, KwicOrderCombo, KwicButton, LineOrderCombo, LineButton,
     ConcordanceStopButton, ConcordanceGauge, IndexRadio, ConcordanceRadio, ConcordanceView,
     WordListPage, WordListLayoutCombo, WordListFrequenciesCheck, WordListRadioPanel,
-    WordListAllRadio, WordListKeyWordsRadio, WordListButton, WordListView, StatisticsPage,
-    StatisticsRadioPanel, StatisticsAllRadio, StatisticsKeyWordsRadio, StatisticsButton,
-    StatisticsNotebook, WordProfilePage, WordProfileText, ProjectStatisticsPage,
+    WordListAllRadio, WordListKeyWordsRadio, WordListButton, WordListStopButton, WordListView,
+    StatisticsPage, StatisticsRadioPanel, StatisticsAllRadio, StatisticsKeyWordsRadio,
+    StatisticsButton, StatisticsStopButton, StatisticsNotebook, WordProfilePage, WordProfileText, ProjectStatisticsPage,
     ProjectStatisticsText, LetterFrequenciesPage, LettersHalf, LettersDetailPanel,
     LettersGridButton, LettersGridText, LettersGrid, OthersHalf, OthersDetailPanel,
     OthersGridButton, OthersGridText, OthersGrid, CollocationsPage, LeftContextSpin,

@@ -142,6 +142,12 @@ public:
     void DoCollocations();
     // True while a run is under way; a second one is refused meanwhile.
     bool RunInProgress() const { return runInProgress; }
+    // During a script run the user's commands are refused (the script drives
+    // the window): the menu bar and tool bar are greyed and the commands of
+    // the window's controls do nothing, but for the Stop buttons, Help and
+    // Exit.
+    bool TryBefore(wxEvent& event) override;
+    void LockCommandsForScript(bool lock);
     // Words of a text as the scanner reads them (word symbols only).
     void WordsOfText(const wxString& text, wxArrayString& words);
     void CopyToClipBoard(wxCommandEvent& event);
@@ -260,6 +266,8 @@ public:
     void OnHtmlwindowCellClicked(wxHtmlCellEvent& event);
     void OnButton10Click(wxCommandEvent& event);
     void OnCoocStopButtonClick(wxCommandEvent& event);
+    // The Stop buttons of the Word List and Statistics tabs.
+    void OnScanStopClick(wxCommandEvent& event);
     void OnHtmlwindow2CellClicked(wxHtmlCellEvent& event);
     // Bound to single controls when the window is built
     void OnSetFocusCombo(wxFocusEvent& event);
@@ -377,10 +385,13 @@ public:
     wxRadioButton* wordListKeyWordsRadio = nullptr;
     wxStaticText* wordListTitle = nullptr;
     wxStaticText* wordListStatus = nullptr;
+    // Stops a filtered scan of the vocabulary; enabled while one runs.
+    wxButton* wordListStopButton = nullptr;
     wxHtmlWindow* wordListView = nullptr;
     // Statistics page
     wxRadioButton* statisticsAllRadio = nullptr;
     wxRadioButton* statisticsKeyWordsRadio = nullptr;
+    wxButton* statisticsStopButton = nullptr;
     wxNotebook* statisticsNotebook = nullptr;
     wxStaticText* wordProfileTitle = nullptr;
     wxTextCtrl* wordProfileText = nullptr;

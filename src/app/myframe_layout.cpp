@@ -564,6 +564,10 @@ void MyFrame::CreateWordListPage()
     radioSizer->Add(wordListKeyWordsRadio, 0, wxALL, 2);
 
     row->Add(new wxButton(page, WordListButton, _("Word List")), 0, wxGROW, 0);
+    // Stops the scan of a filtered list (the only kind that reads the texts).
+    wordListStopButton = new wxButton(page, WordListStopButton, _("Stop"));
+    wordListStopButton->Disable();
+    row->Add(wordListStopButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
 
     auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
     pageSizer->Add(titleRow, 0, wxGROW | wxLEFT | wxRIGHT, 5);
@@ -600,6 +604,9 @@ void MyFrame::CreateStatisticsPage()
     statisticsKeyWordsRadio->SetValue(false);
     radioSizer->Add(statisticsKeyWordsRadio, 0, wxALL, 2);
     row->Add(new wxButton(page, StatisticsButton, _("Statistics")), 0, wxGROW, 0);
+    statisticsStopButton = new wxButton(page, StatisticsStopButton, _("Stop"));
+    statisticsStopButton->Disable();
+    row->Add(statisticsStopButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
 
     statisticsNotebook = new wxNotebook(page, StatisticsNotebook);
     pageSizer->Add(statisticsNotebook, 1, wxGROW | wxALL, 5);

@@ -139,6 +139,11 @@ void MyFrame::OnCollStopButton1Click(wxCommandEvent& event)
     event.Skip();
 }
 
+void MyFrame::OnScanStopClick(wxCommandEvent&)
+{
+    stopRequested = true;
+}
+
 void MyFrame::OnCoocStopButtonClick(wxCommandEvent& event)
 {
     stopRequested = true;

@@ -9,16 +9,20 @@
 #include <wx/filename.h>
 #include <wx/fontpicker.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
+#include <wx/slider.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 #include "app/fontconv.h"
+#include "app/ids.h"
 #include "app/tvl5.h"
 #include "dialogs/projectbuild.h"
 #include "dialogs/tvlprojectdialog.h"
@@ -233,6 +237,76 @@ public:
         (equals ? m_f.wordGapEqualsRadio : m_f.wordGapUptoRadio)->SetValue(true);
     }
 
+    ScriptControls Controls() override
+    {
+        using Scope = ScriptConcordanceSettings::Scope;
+        ScriptControls c;
+        c.invert = m_f.invertCheck->GetValue();
+        c.sortOrder = m_f.sortOrderCombo->GetSelection();
+        c.index = m_f.indexRadio->GetValue();
+        const std::pair<wxRadioButton*, Scope> scopes[] = {
+            {m_f.prefixRadio, Scope::Prefix},     {m_f.suffixRadio, Scope::Suffix},
+            {m_f.wordRadio, Scope::Word},         {m_f.anywhereRadio, Scope::Anywhere},
+            {m_f.concordanceAllRadio, Scope::All}, {m_f.concordanceKeyWordsRadio, Scope::KeyWords}};
+        c.scope = Scope::Unchanged;
+        for (const auto& sc : scopes)
+            if (sc.first->GetValue())
+                c.scope = sc.second;
+        c.keyKind = m_f.keyKindCombo->GetSelection();
+        c.exact = m_f.exactCheck->GetValue();
+        c.keyText = m_f.keyText->GetValue();
+        c.reference = m_f.referenceCodesText->GetValue();
+        c.kwicOrder = m_f.kwicOrderCombo ? m_f.kwicOrderCombo->GetSelection() : 0;
+        c.wordListFrequencies = m_f.wordListFrequenciesCheck->GetValue();
+        c.wordListKeyWords = m_f.wordListKeyWordsRadio->GetValue();
+        c.wordListLayout = m_f.wordListLayoutCombo->GetSelection();
+        c.left = m_f.leftContextSpin->GetValue();
+        c.right = m_f.rightContextSpin->GetValue();
+        c.limit = m_f.lowestPairFrequencySpin->GetValue();
+        c.collocationStyle = m_f.presentationStyleRadioBox->GetSelection();
+        c.repetitions = m_f.withRepetitionsCheck->GetValue();
+        return c;
+    }
+
+    void RestoreControls(const ScriptControls& c) override
+    {
+        using Scope = ScriptConcordanceSettings::Scope;
+        m_f.invertCheck->SetValue(c.invert);
+        if (c.sortOrder >= 0)
+            m_f.sortOrderCombo->SetSelection(c.sortOrder);
+        (c.index ? m_f.indexRadio : m_f.concordanceRadio)->SetValue(true);
+        wxRadioButton* scope = c.scope == Scope::Prefix     ? m_f.prefixRadio
+                               : c.scope == Scope::Suffix   ? m_f.suffixRadio
+                               : c.scope == Scope::Word     ? m_f.wordRadio
+                               : c.scope == Scope::Anywhere ? m_f.anywhereRadio
+                               : c.scope == Scope::All      ? m_f.concordanceAllRadio
+                               : c.scope == Scope::KeyWords ? m_f.concordanceKeyWordsRadio
+                                                            : nullptr;
+        if (scope)
+            scope->SetValue(true);
+        if (c.keyKind >= 0)
+            m_f.keyKindCombo->SetSelection(c.keyKind);
+        m_f.exactCheck->SetValue(c.exact);
+        m_f.keyText->ChangeValue(c.keyText);
+        m_f.referenceCodesText->ChangeValue(c.reference);
+        if (m_f.kwicOrderCombo && c.kwicOrder >= 0)
+            m_f.kwicOrderCombo->SetSelection(c.kwicOrder);
+        m_f.wordListFrequenciesCheck->SetValue(c.wordListFrequencies);
+        (c.wordListKeyWords ? m_f.wordListKeyWordsRadio : m_f.wordListAllRadio)->SetValue(true);
+        if (c.wordListLayout >= 0)
+            m_f.wordListLayoutCombo->SetSelection(c.wordListLayout);
+        // Collocations found with the script's spans are not those of the
+        // spans put back: the next run finds them anew.
+        if (m_f.leftContextSpin->GetValue() != c.left ||
+            m_f.rightContextSpin->GetValue() != c.right)
+            m_f.collocationsOutOfDate = true;
+        m_f.leftContextSpin->SetValue(c.left);
+        m_f.rightContextSpin->SetValue(c.right);
+        m_f.lowestPairFrequencySpin->SetValue(c.limit);
+        m_f.presentationStyleRadioBox->SetSelection(c.collocationStyle);
+        m_f.withRepetitionsCheck->SetValue(c.repetitions);
+    }
+
     wxString ProjectFilePath() override
     {
         return m_f.GetStatusBar() ? m_f.GetStatusBar()->GetStatusText(1) : wxString();
@@ -257,11 +331,56 @@ void MyFrame::RunScript(const wxString& path)
     defaultthecurrentoptions();
     if (psw)
         psw->Start(0);
+    LockCommandsForScript(true);
     Evaluate(path, true, true);
+    LockCommandsForScript(false);
     if (psw)
         psw->Pause();
     restorecurrentoptions();
     scriptWindow = before;
+}
+
+void MyFrame::LockCommandsForScript(bool lock)
+{
+    // Window-wide, so the project commands' own states (set while the
+    // script opens projects) are what shows once the bars are enabled again.
+    if (menuBar)
+        menuBar->Enable(!lock);
+    if (toolBar)
+        toolBar->Enable(!lock);
+    for (int id : {int(tvlid::KwicButton), int(tvlid::LineButton), int(tvlid::WordListButton),
+                   int(tvlid::StatisticsButton), int(tvlid::DiscoverCollocationsButton),
+                   int(tvlid::FindCooccurrencesButton)})
+        if (wxWindow* w = FindWindow(id); w && dynamic_cast<wxButton*>(w))
+            w->Enable(!lock);
+}
+
+bool MyFrame::TryBefore(wxEvent& event)
+{
+    if (!scriptRunning)
+        return wxFrame::TryBefore(event);
+    const wxEventType t = event.GetEventType();
+    const bool command = t == wxEVT_MENU || t == wxEVT_BUTTON || t == wxEVT_CHECKBOX ||
+                         t == wxEVT_RADIOBUTTON || t == wxEVT_COMBOBOX ||
+                         t == wxEVT_SPINCTRL || t == wxEVT_SLIDER || t == wxEVT_TEXT_ENTER;
+    if (!command)
+        return wxFrame::TryBefore(event);
+    switch (event.GetId()) {
+    case tvlid::ConcordanceStopButton: // also the line-order box's identifier
+    case tvlid::WordListStopButton:
+    case tvlid::StatisticsStopButton:
+    case tvlid::CollocationsStopButton:
+    case tvlid::CooccurrenceStopButton:
+    case tvlid::HelpContents:
+    case tvlid::HelpSearch:
+    case tvlid::HelpCopyright:
+    case wxID_ABOUT:
+    case wxID_EXIT:
+        return wxFrame::TryBefore(event);
+    default:
+        // Refused: the event counts as handled.
+        return true;
+    }
 }
 
 void MyFrame::OnToolsRunClick(wxCommandEvent&)

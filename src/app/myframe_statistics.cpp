@@ -25,10 +25,11 @@ void MyFrame::OnButton5Click(wxCommandEvent&)
 
 void MyFrame::DoOnStatistics()
 {
-    // The statistics do not yield, but the button can be pressed while
-    // another run yields.
+    // The statistics of a filtered selection scan the texts and yield; no
+    // other run starts meanwhile, and the tab's Stop button ends the scan.
     if (runInProgress)
         return;
+    runInProgress = true;
     SetBusy(true);
     gettheoptions();
     if (filterReferencesCheck && filterReferencesCheck->GetValue()) {
@@ -36,8 +37,16 @@ void MyFrame::DoOnStatistics()
         // filters.
         wxArrayString words;
         Int64Array counts, numbers;
+        statisticsStopButton->Enable();
         VocabFiltered(words, counts, numbers, ProgressPanel::Statistics);
-        DoStatisticsView(counts, StatisticsBasis::Selection);
+        statisticsStopButton->Disable();
+        stopRequested = false;
+        // A stopped scan counted only part of the selection: its figures
+        // are not shown, the pages stay as they were.
+        if (filteredVocabularyStopped)
+            wordProfileTitle->SetLabel(_("Stopped by request"));
+        else
+            DoStatisticsView(counts, StatisticsBasis::Selection);
     } else if (statisticsAllRadio->GetValue()) {
         DoStatisticsView(currentProject.vocabularyFreqs, StatisticsBasis::Vocabulary);
     } else if (statisticsKeyWordsRadio->GetValue()) {
@@ -51,6 +60,7 @@ void MyFrame::DoOnStatistics()
     zoomFactor = tvlzoom::FactorOfStep(n);
     ApplyZoomToMainWindow();
     SetBusy(false);
+    runInProgress = false;
 }
 
 void MyFrame::DoStatisticsView(const Int64Array& frequencies, StatisticsBasis basis)

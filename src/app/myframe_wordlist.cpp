@@ -25,7 +25,15 @@ void MyFrame::DoOnWordList()
     // the Exact box keeps letters as written.
     referenceCodes = referenceCodesText->GetValue();
     exactLetters = exactCheck->GetValue();
+    // Only the filtered list scans the texts; its Stop button works while it
+    // does, as a concordance run's does.
+    const bool scans = filterReferencesOn;
+    if (scans)
+        wordListStopButton->Enable();
     BuildWordList();
+    if (scans)
+        wordListStopButton->Disable();
+    stopRequested = false;
     runInProgress = false;
 }
 

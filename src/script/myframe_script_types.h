@@ -40,6 +40,42 @@ struct ScriptCollocationSettings {
     bool repetitions = true;
 };
 
+// The settings a script's commands can change in the window's controls, as
+// the user left them. A run reads them at its start and puts them back at its
+// end, whatever ended it. What describes the results just shown stays as the
+// run leaves it: the shown tab and statistics page, and the co-occurrence gap
+// radio, which names the kind of the shown co-occurrences.
+struct ScriptControls {
+    bool invert = false;
+    int sortOrder = 0;            // entry of the sort-order box
+    bool index = false;           // the Index radio, else Concordance
+    // The radio of the match method or of the word choice that is on.
+    ScriptConcordanceSettings::Scope scope = ScriptConcordanceSettings::Scope::Prefix;
+    int keyKind = 0;              // entry of the key-kind box
+    bool exact = false;
+    wxString keyText;
+    wxString reference;
+    int kwicOrder = 0;
+    bool wordListFrequencies = true;
+    bool wordListKeyWords = false;
+    int wordListLayout = 0;       // entry of the layout box
+    int left = 4, right = 4, limit = 4;
+    int collocationStyle = 0;
+    bool repetitions = true;
+
+    bool operator==(const ScriptControls& o) const
+    {
+        return invert == o.invert && sortOrder == o.sortOrder && index == o.index &&
+               scope == o.scope && keyKind == o.keyKind && exact == o.exact &&
+               keyText == o.keyText && reference == o.reference && kwicOrder == o.kwicOrder &&
+               wordListFrequencies == o.wordListFrequencies &&
+               wordListKeyWords == o.wordListKeyWords && wordListLayout == o.wordListLayout &&
+               left == o.left && right == o.right && limit == o.limit &&
+               collocationStyle == o.collocationStyle && repetitions == o.repetitions;
+    }
+    bool operator!=(const ScriptControls& o) const { return !(*this == o); }
+};
+
 // The main window as a script drives it: the controls a user would set and
 // the run commands the buttons call. The window implements it; engine tests
 // put a recorder in its place.
@@ -77,6 +113,9 @@ public:
     // The co-occurrence tab's gap radio follows the run's method, so the
     // saved result is the kind the run made.
     virtual void ShowCooccurrenceMethod(bool equals) { (void)equals; }
+    // The controls a script can set, as they stand; and put back as given.
+    virtual ScriptControls Controls() = 0;
+    virtual void RestoreControls(const ScriptControls& controls) = 0;
     // The path of the open project file (status-bar field 1).
     virtual wxString ProjectFilePath() = 0;
     // Closes the main window with force.

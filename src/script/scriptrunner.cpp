@@ -42,7 +42,11 @@ class ScriptRunHost : public EngineHost {
 public:
     ScriptRunHost(EngineHost& inner, MyFrameCore& frame) : m_inner(inner), m_frame(frame) {}
     void YieldToUser() override { m_inner.YieldToUser(); }
-    void ShowMessage(const wxString& text) override { Log(text); }
+    void ShowMessage(const wxString& text) override
+    {
+        Log(text);
+        m_frame.ScriptMessageLogged(text);
+    }
     bool AskYesNo(const wxString& text) override
     {
         Log(text + " (answered No: a script is running)");
@@ -102,6 +106,24 @@ void MyFrameCore::ScriptMessage(const wxString& text)
     Message(text);
 }
 
+void MyFrameCore::ScriptNotice(const wxString& text)
+{
+    m_scriptNotice = true;
+    Message(text);
+    m_scriptNotice = false;
+}
+
+void MyFrameCore::ScriptMessageLogged(const wxString& text)
+{
+    if (m_scriptNotice || m_scriptFailedSerial == m_scriptCommandSerial)
+        return;
+    m_scriptFailedSerial = m_scriptCommandSerial;
+    ++scriptFailedCommands;
+    if (scriptFirstFailure.empty())
+        scriptFirstFailure =
+            m_scriptCommandName.empty() ? text : m_scriptCommandName + ": " + text;
+}
+
 void MyFrameCore::Evaluate(wxString path, bool changeDirectory, bool checkFileCount)
 {
     if (scriptRunning) {
@@ -112,6 +134,11 @@ void MyFrameCore::Evaluate(wxString path, bool changeDirectory, bool checkFileCo
     }
     scriptRunning = true;
     scriptMessages.clear();
+    scriptFailedCommands = 0;
+    scriptFirstFailure.clear();
+    m_scriptCommandSerial = 0;
+    m_scriptFailedSerial = -1;
+    m_scriptCommandName.clear();
     m_scriptStack.clear();
     m_scriptExit = false;
     m_scriptStopped = false;
@@ -120,8 +147,26 @@ void MyFrameCore::Evaluate(wxString path, bool changeDirectory, bool checkFileCo
     ScriptRunHost host(before, *this);
     SetHost(&host);
     before.SetBusy(true);
+    // The user's settings in the controls come back when the run ends,
+    // however it ends (an `exit` closes the window: nothing to put back).
+    ScriptWindow* window = scriptWindow;
+    const ScriptControls kept = window ? window->Controls() : ScriptControls();
     ScriptRun run;
     RunScriptFile(path, changeDirectory, checkFileCount, run);
+    if (window && window == scriptWindow && !m_scriptExit)
+        window->RestoreControls(kept);
+    if (scriptFailedCommands > 0) {
+        // One line for the whole run, where the user looks when it ends;
+        // each failure is in the log.
+        const wxString summary =
+            wxString::Format(wxPLURAL("The script ended with %d failed command; the first: %s",
+                                      "The script ended with %d failed commands; the first: %s",
+                                      scriptFailedCommands),
+                             scriptFailedCommands, scriptFirstFailure);
+        logText << "script: " << summary << "\n";
+        wxLogMessage("script: %s", summary);
+        before.SetStatusText(summary, 0);
+    }
     before.SetBusy(false);
     SetHost(&before == static_cast<EngineHost*>(&m_nullHost) ? nullptr : &before);
     scriptRunning = false;
@@ -136,6 +181,8 @@ void MyFrameCore::RunScriptFile(const wxString& path, bool changeDirectory, bool
     case script::LoadResult::Nothing:
         return;
     case script::LoadResult::SyntaxError:
+        ++m_scriptCommandSerial;
+        m_scriptCommandName = wxFileName(path).GetFullName();
         ScriptMessage(error);
         return;
     case script::LoadResult::Loaded:
@@ -167,7 +214,9 @@ void MyFrameCore::RunScriptFile(const wxString& path, bool changeDirectory, bool
         if (m_scriptExit || m_scriptStopped)
             break;
         if (run.monitor)
-            ScriptMessage(c->GetName());
+            ScriptNotice(c->GetName());
+        ++m_scriptCommandSerial;
+        m_scriptCommandName = c->GetName();
         ScriptCommand(*c, run);
     }
     m_scriptStack.pop_back();
@@ -270,7 +319,7 @@ void MyFrameCore::ScriptCommand(const wxXmlNode& c, ScriptRun& run)
         m_scriptProjectReady = true;
         scriptWindow->ProjectOpened();
     } else if (name == "echo") {
-        ScriptMessage(arg);
+        ScriptNotice(arg);
     } else if (name == "invert") {
         if (scriptWindow && (Is(arg, "yes") || Is(arg, "no")))
             scriptWindow->SetInvert(Is(arg, "yes"));
@@ -384,7 +433,7 @@ void MyFrameCore::ScriptCommand(const wxXmlNode& c, ScriptRun& run)
         ScriptSave(c, run);
     } else if (name == "exit") {
         if (Is(arg, "time"))
-            ScriptMessage(_("elapsed time") +
+            ScriptNotice(_("elapsed time") +
                           wxString::Format("=%f ", (psw ? psw->Time() : 0) / 1000.0) +
                           _("seconds"));
         sleep();

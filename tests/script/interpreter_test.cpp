@@ -261,3 +261,70 @@ TEST(ScriptInterpreter, ASecondRunCannotStartDuringARun)
     EXPECT_EQ(frame.scriptMessages[1], "first");
     EXPECT_FALSE(frame.scriptRunning);
 }
+
+TEST(ScriptInterpreter, EveryControlAScriptSetsIsPutBackWhenItEnds)
+{
+    // The user's settings: not the defaults, so a control left at the
+    // script's value shows.
+    ScriptControls user;
+    user.invert = false;
+    user.sortOrder = 1;
+    user.scope = ScriptConcordanceSettings::Scope::Suffix;
+    user.keyText = "mine";
+    user.reference = "CL";
+    user.exact = true;
+    user.kwicOrder = 1;
+    user.wordListFrequencies = false;
+    user.wordListLayout = 2;
+    user.left = 7;
+    user.right = 9;
+    user.collocationStyle = 0;
+    user.repetitions = false;
+    const char* const scripts[] = {
+        // A run that ends as written.
+        "<invert>yes</invert><sort>increasinglength</sort>"
+        "<kwic scope='word' exact='no' keyslist='x' reference='L' kwiclist='rightcontext'/>"
+        "<wordlist frequencies='yes' layout='One Column'/>"
+        "<collocations left='2' right='3' style='citations' repetitions='yes'/>",
+        // A run that stops half-way.
+        "<wordlist frequencies='yes' layout='One Column'/><invert>yes</invert>"
+        "<open>gone.xyz</open><line/><echo>never</echo>",
+    };
+    for (const char* body : scripts) {
+        Fixture f;
+        f.window.hasProject = true;
+        f.window.controls = user;
+        f.Run(body);
+        EXPECT_EQ(f.window.restores, 1) << body;
+        EXPECT_TRUE(f.window.controls == user) << body;
+        EXPECT_EQ(f.window.controls.wordListLayout, 2) << body;
+    }
+}
+
+TEST(ScriptInterpreter, ARunWithFailuresEndsWithTheirCountAndTheFirst)
+{
+    Fixture f;
+    f.window.hasProject = true;
+    f.window.projectFile = f.dir.File("Proj.tvl");
+    f.window.tab = 1;
+    // Two failed commands (a save without a result, an unknown command);
+    // the echo, the monitor's lines and the elapsed time are no failures.
+    f.Run("<monitor>true</monitor><echo>hello</echo><save type='txt'/><frobnicate/>"
+          "<exit>time</exit>");
+    EXPECT_EQ(f.frame.scriptFailedCommands, 2);
+    const wxString first = f.host.status[0];
+    EXPECT_TRUE(first.StartsWith("The script ended with 2 failed commands; the first: save: '"))
+        << first;
+    EXPECT_NE(f.frame.logText.Find(first), wxNOT_FOUND);
+
+    // One failure reads in the singular; a clean run leaves the status bar.
+    Fixture g;
+    g.Run("<frobnicate/>");
+    EXPECT_EQ(g.host.status[0],
+              "The script ended with 1 failed command; the first: frobnicate: Unknown command: "
+              "frobnicate");
+    Fixture h;
+    h.Run("<echo>fine</echo>");
+    EXPECT_EQ(h.frame.scriptFailedCommands, 0);
+    EXPECT_TRUE(h.host.status[0].empty());
+}
