@@ -480,7 +480,7 @@ void AlphabetEditorDialog::SetGridLabelFont(const wxFont& font)
 
 void AlphabetEditorDialog::OnButton8aClick(wxCommandEvent&)
 {
-    FontChoiceDialog chooser(this, FontChoiceDialog::ID_DIALOG, _("FontChoice"),
+    FontChoiceDialog chooser(this, FontChoiceDialog::ID_DIALOG, _("Choose a Font"),
                              wxDefaultPosition, wxSize(600, 400),
                              wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     const wxFont unzoomed = editorFont.IsOk() ? editorFont.Scaled(1.0f / Zoom()) : TextFont();

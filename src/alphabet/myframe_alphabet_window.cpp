@@ -12,7 +12,7 @@ void MyFrame::OnViewKeyPadClick(wxCommandEvent&)
         existing->Raise();
         return;
     }
-    auto* keypad = new ViewKeypadFrame(this, tvlid::KeypadFrame, _("ViewKeypadFrame"),
+    auto* keypad = new ViewKeypadFrame(this, tvlid::KeypadFrame, _("Keypad"),
                                        wxDefaultPosition, wxSize(500, 540));
     keypad->Show();
 }

@@ -223,7 +223,7 @@ void MyFrame::CreateControls()
     menuBar->Append(toolsMenu, _("&Tools"));
 
     helpMenu = new wxMenu;
-    helpMenu->Append(HelpContents, _("Contents"), wxEmptyString, wxITEM_NORMAL);
+    helpMenu->Append(HelpContents, _("Contents") + "\tF1", wxEmptyString, wxITEM_NORMAL);
     helpMenu->Append(HelpSearch, _("Search For Help On..."), wxEmptyString, wxITEM_NORMAL);
     helpMenu->Append(HelpCopyright, _("Copyright and Legals"), wxEmptyString, wxITEM_NORMAL);
     helpMenu->AppendSeparator();
@@ -421,7 +421,7 @@ void MyFrame::CreateConcordancePage()
     auto* keyRow = new wxBoxSizer(wxHORIZONTAL);
     right->Add(keyRow, 1, wxGROW, 0);
     keyText = new wxTextCtrl(keyPanel, KeyText, wxEmptyString, wxDefaultPosition,
-                             wxSize(200, -1), wxTE_RICH2);
+                             wxSize(200, -1), wxTE_RICH2 | wxTE_PROCESS_ENTER);
     // Like the vocabulary box: gives up room before the row overflows.
     keyText->SetMinSize(wxSize(60, -1));
     keyRow->Add(keyText, 1, wxALIGN_CENTER_VERTICAL, 0);

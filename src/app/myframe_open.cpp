@@ -134,7 +134,7 @@ bool MyFrame::OpenTvlProject(const wxString& path, const wxString& encodingName)
         // A new project around the text, completed in the project editor.
         // An OK in the editor makes its project current: the base folder
         // then stays the text's.
-        if (NewProjectInEditor("New Tvl5 Project", name.GetFullPath(), encodingName))
+        if (NewProjectInEditor(_("New Tvl5 Project"), name.GetFullPath(), encodingName))
             ++m_projectsMadeCurrent;
         ApplyZoomRefresh(*this);
         return true;

@@ -155,13 +155,13 @@ void MyFrame::ViewEditProject(const wxString& title, bool editable)
 
 void MyFrame::OnViewProjectClick(wxCommandEvent& event)
 {
-    ViewEditProject("View tvl5 Project", false);
+    ViewEditProject(_("View tvl5 Project"), false);
     event.Skip();
 }
 
 void MyFrame::OnProjecteditClick(wxCommandEvent& event)
 {
-    ViewEditProject("Edit Tvl5 Project", true);
+    ViewEditProject(_("Edit Tvl5 Project"), true);
     event.Skip();
 }
 
@@ -175,7 +175,7 @@ void MyFrame::ImportTvl4(const wxString& path)
     // project to edit then.
     if (!OpenTvlProject(converted, encoding))
         return;
-    ViewEditProject("Edit Imported Tvl4 Project", true);
+    ViewEditProject(_("Edit Imported Tvl4 Project"), true);
 }
 
 void MyFrame::OnImporttvl4Click(wxCommandEvent& event)

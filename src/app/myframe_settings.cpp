@@ -16,7 +16,7 @@ void MyFrame::OnToolsOptionsClick(wxCommandEvent&)
 
 void MyFrame::OnButton20Click(wxCommandEvent& event)
 {
-    ReferencesDialog d(this, 15000, _("ReferencesDialog"), wxDefaultPosition, wxSize(400, 300),
+    ReferencesDialog d(this, 15000, _("Reference Filters"), wxDefaultPosition, wxSize(400, 300),
                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     d.ShowModal();
     event.Skip();

@@ -1,6 +1,9 @@
 #include "app/tvl5.h"
 
+#include <wx/button.h>
 #include <wx/cmdline.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/fs_arc.h>
@@ -13,6 +16,7 @@
 #include <wx/splash.h>
 #include <wx/stdpaths.h>
 #include <wx/sysopt.h>
+#include <wx/uilocale.h>
 #include <wx/xml/xml.h>
 
 #include "core/examples.h"
@@ -97,6 +101,69 @@ bool Tvl5App::Initialize(int& argc, wxChar** argv)
     return true;
 }
 
+namespace {
+
+// The button that Escape presses in a dialog: its Cancel or Close button, or
+// the one it names for Escape, when enabled and shown.
+wxButton* EscapeButton(wxDialog& d)
+{
+    const int escape = d.GetEscapeId();
+    if (escape == wxID_NONE)
+        return nullptr;
+    for (int id : {escape, int(wxID_CANCEL), int(wxID_CLOSE)}) {
+        if (id == wxID_ANY)
+            continue;
+        auto* b = dynamic_cast<wxButton*>(d.FindWindow(id));
+        if (b && b->IsEnabled() && b->IsShown())
+            return b;
+    }
+    return nullptr;
+}
+
+bool EditingInGrid(wxWindow* w)
+{
+    for (; w && !w->IsTopLevel(); w = w->GetParent())
+        if (auto* g = dynamic_cast<wxGrid*>(w))
+            return g->IsCellEditControlShown();
+    return false;
+}
+
+} // namespace
+
+int Tvl5App::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventType() != wxEVT_CHAR_HOOK)
+        return Event_Skip;
+    const auto& key = static_cast<const wxKeyEvent&>(event);
+    if (key.GetKeyCode() != WXK_ESCAPE || key.HasAnyModifiers())
+        return Event_Skip;
+    auto* from = dynamic_cast<wxWindow*>(key.GetEventObject());
+    wxWindow* top = from ? wxGetTopLevelParent(from) : nullptr;
+    // The main window stays; a cell being edited takes its own Escape.
+    if (!top || dynamic_cast<MyFrame*>(top) || EditingInGrid(from))
+        return Event_Skip;
+    if (auto* d = dynamic_cast<wxDialog*>(top)) {
+        if (d->GetEscapeId() == wxID_NONE)
+            return Event_Skip;
+        if (wxButton* b = EscapeButton(*d)) {
+            // The dialog's own Cancel: whatever it asks or keeps first.
+            wxCommandEvent click(wxEVT_BUTTON, b->GetId());
+            click.SetEventObject(b);
+            b->GetEventHandler()->ProcessEvent(click);
+            return Event_Processed;
+        }
+        // No such button: dismissed as cancelled (closing would press its
+        // OK, the toolkit's choice for a dialog without Cancel).
+        if (d->IsModal()) {
+            d->EndModal(wxID_CANCEL);
+            return Event_Processed;
+        }
+    }
+    // As the window's close button: its close handler decides.
+    top->Close();
+    return Event_Processed;
+}
+
 void Tvl5App::DeclareCommandLine(wxCmdLineParser& parser)
 {
     parser.SetSwitchChars("-");
@@ -130,6 +197,9 @@ bool Tvl5App::OnCmdLineParsed(wxCmdLineParser& parser)
 
 void Tvl5App::initLanguageSupport()
 {
+    // The system's own conventions (numbers, dates, the toolkit's texts).
+    if (!wxUILocale::UseDefault())
+        wxLogWarning("Failed to initialize the default system locale.");
     // Catalogues are looked up in the resources' "locale" folder (where the
     // program installs its own), then in the toolkit's standard places;
     // never in the working directory, which may hold anything.
@@ -151,15 +221,15 @@ void Tvl5App::initLanguageSupport()
             language = wxLANGUAGE_ENGLISH;
         }
     } else {
-        // The system cannot provide the locale; the catalogue chosen above
-        // still translates the interface texts.
-        language = lang == wxLANGUAGE_DEFAULT ? wxLANGUAGE_ENGLISH : lang;
+        // A language the system cannot provide: the interface is English,
+        // whatever catalogue there is for it.
+        language = wxLANGUAGE_ENGLISH;
     }
-    // wxLocale replaces the translations object: install ours again.
-    if (wxTranslations::Get() != translations) {
+    // wxLocale replaces the translations object: install ours again, and
+    // ours for English when the language fell back to it.
+    if (wxTranslations::Get() != translations || language == wxLANGUAGE_ENGLISH) {
         translations = new wxTranslations;
-        if (language != wxLANGUAGE_ENGLISH)
-            translations->SetLanguage(static_cast<wxLanguage>(language));
+        translations->SetLanguage(static_cast<wxLanguage>(language));
         wxTranslations::Set(translations);
         translations->AddCatalog("TVL5", wxLANGUAGE_ENGLISH_US);
         translations->AddCatalog("wxstd", wxLANGUAGE_ENGLISH_US);

@@ -25,6 +25,10 @@ public:
     bool OnInit() override;
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
+    // Escape closes the window it is pressed in (every dialog, the help,
+    // the text view, the print preview, the keypad), as the window's close
+    // button or its Cancel button would; not the main window.
+    int FilterEvent(wxEvent& event) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
     // The command line as the program declares it, for a check that runs

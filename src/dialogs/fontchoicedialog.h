@@ -2,7 +2,7 @@
 // encoding under the toolkit's names, with a font picker as a second way to
 // pick the face. Pairs the toolkit reports as unavailable are greyed and
 // refused at OK. The caller makes the font from what Selected returns:
-//   FontChoiceDialog d(this, FontChoiceDialog::ID_DIALOG, _("FontChoice"),
+//   FontChoiceDialog d(this, FontChoiceDialog::ID_DIALOG, _("Choose a Font"),
 //                      wxDefaultPosition, wxSize(600, 400),
 //                      wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
 //   d.SetupFont(fixed, faceName, encoding, font);
@@ -51,12 +51,13 @@ public:
 
     FontChoiceDialog() { Init(); }
     FontChoiceDialog(wxWindow* parent, wxWindowID id = ID_DIALOG,
-                     const wxString& caption = _("FontChoice"),
+                     const wxString& caption = _("Choose a Font"),
                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(600, 400),
                      long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     ~FontChoiceDialog() override;
     bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG,
-                const wxString& caption = _("FontChoice"), const wxPoint& pos = wxDefaultPosition,
+                const wxString& caption = _("Choose a Font"),
+                const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxSize(600, 400),
                 long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     void Init();

@@ -88,7 +88,7 @@ void TvlProjectDialog::OnButton2a1Click(wxCommandEvent&)
 // changes nothing here.
 void TvlProjectDialog::OpenAlphabetEditor()
 {
-    AlphabetEditorDialog editor(this, 11000, _("AlphabetEditorDialog"), wxDefaultPosition,
+    AlphabetEditorDialog editor(this, 11000, _("Alphabet Editor"), wxDefaultPosition,
                                 wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     editor.aeSetffont(capitalText->GetFont(), static_cast<wxFontEncoding>(projectEncoding));
     editor.SetCodesFont(codesText->GetFont());
@@ -187,7 +187,7 @@ void TvlProjectDialog::OnSpdButton1Click(wxCommandEvent&)
 bool TvlProjectDialog::ChooseFontFace(bool& fixed, wxString& face, wxString& encodingName,
                                       int& charset)
 {
-    FontChoiceDialog d(this, FontChoiceDialog::ID_DIALOG, _("FontChoice"), wxDefaultPosition,
+    FontChoiceDialog d(this, FontChoiceDialog::ID_DIALOG, _("Choose a Font"), wxDefaultPosition,
                        wxSize(600, 400), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     d.SetupFont(fixed, faceNameText->GetValue(), static_cast<wxFontEncoding>(projectEncoding),
                 projectFont ? ToWxFont(*projectFont) : fontPicker->GetSelectedFont());

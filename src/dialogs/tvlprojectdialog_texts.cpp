@@ -282,8 +282,8 @@ void TvlProjectDialog::OnSpdSpiderButtonClick(wxCommandEvent&)
     }
     if (!result.fetched) {
         // The typed address is still a text; its page may come later.
-        wxMessageBox(wxString::Format("Request failed: %s", result.error), "Message",
-                     wxOK | wxCENTRE, this);
+        wxMessageBox(wxString::Format("Request failed: %s", result.error) + "\n" + address,
+                     "Message", wxOK | wxCENTRE, this);
         filesencAppendToList(address, "UTF8");
         return;
     }

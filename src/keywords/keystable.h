@@ -16,7 +16,7 @@ class KeysTable : public wxDialog {
 
 public:
     KeysTable();
-    KeysTable(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& caption = _("KeysTable"),
+    KeysTable(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& caption = _("Keys Table"),
               const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
               long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     bool Create(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,

@@ -59,7 +59,7 @@ void MyFrame::OnViewKeyWordsClick(wxCommandEvent& event)
 
 void MyFrame::OnBitmapbuttonClick(wxCommandEvent&)
 {
-    KeysTable dialog(this, wxID_ANY, _("KeysTable"), wxDefaultPosition, wxSize(400, 300));
+    KeysTable dialog(this, wxID_ANY, _("Keys Table"), wxDefaultPosition, wxSize(400, 300));
     wxFont labels = dialog.grid->GetLabelFont();
     if (labels.IsOk()) {
         labels.SetPointSize(tvlzoom::ZoomedPointSize(labels.GetPointSize(), zoomFactor));

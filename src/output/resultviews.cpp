@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/plural.h"
 #include "core/tvl5core.h"
 
 namespace {
@@ -20,10 +21,10 @@ bool IsListKind(const wxString& kind)
     return kind == "anyKey" || kind == "Phrase" || kind == "Series" || kind == "allKeys";
 }
 
-wxString Pick(bool translate, const char* many, const char* one, bool isOne)
+// The unit of a count where the view writes its units untranslated.
+wxString EnglishUnit(const char* many, const char* one, int64_t count)
 {
-    const char* word = isOne ? one : many;
-    return translate ? wxGetTranslation(word) : wxString(word);
+    return wxString(count == 1 ? one : many);
 }
 
 } // namespace
@@ -39,7 +40,7 @@ bool MyFrameCore::ResultViewSummary(ResultTab tab, const wxString& keyKind, int6
     wxString keyUnit;
     if (tab == ResultTab::Concordance && keysTable) {
         keyNumber = entryCount;
-        keyUnit = Pick(true, "Entries", "Entry", keyNumber == 1);
+        keyUnit = wxPLURAL("Entry", "Entries", PluralCount(keyNumber));
     } else {
         if (tab != ResultTab::Concordance)
             keyNumber = static_cast<long long>(keys.size());
@@ -49,14 +50,18 @@ bool MyFrameCore::ResultViewSummary(ResultTab tab, const wxString& keyKind, int6
             keyNumber = static_cast<long long>(currentProject.vocabularyWords.size());
         else
             keyNumber = static_cast<long long>(keys.size());
-        keyUnit = Pick(true, "keys", "key", keyNumber == 1);
+        keyUnit = wxPLURAL("key", "keys", PluralCount(keyNumber));
     }
 
     // The co-occurrence view writes its citation units untranslated.
     const bool translateUnits = tab != ResultTab::Cooccurrence;
+    const unsigned citations = PluralCount(citationCount);
     const wxString citationUnit =
-        views.IndexSelected() ? Pick(translateUnits, "referencies", "reference", citationCount == 1)
-                              : Pick(translateUnits, "citations", "citation", citationCount == 1);
+        views.IndexSelected()
+            ? (translateUnits ? wxPLURAL("reference", "referencies", citations)
+                              : EnglishUnit("referencies", "reference", citationCount))
+            : (translateUnits ? wxPLURAL("citation", "citations", citations)
+                              : EnglishUnit("citations", "citation", citationCount));
 
     if (keyKind == "Keys" || keysTable) {
         text = wxString::Format(" %lld %s, %d %s", keyNumber, keyUnit, citationCount, citationUnit);

@@ -3,6 +3,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/platinfo.h>
 #include <wx/xml/xml.h>
 
@@ -12,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/plural.h"
 #include "core/tvl5core.h"
 #include "core/xmlfile.h"
 #include "project/projectfont.h"
@@ -59,7 +61,17 @@ public:
 
 private:
     // Exact name test against an ASCII name, without a conversion per call.
-    static bool Is(const wxXmlNode* n, const char* name)
+    // A test that fails is remembered: the last one before the walk gives
+    // up names what was wrong.
+    bool Is(const wxXmlNode* n, const char* name)
+    {
+        if (IsNamed(n, name))
+            return true;
+        m_expected = name;
+        m_found = n;
+        return false;
+    }
+    static bool IsNamed(const wxXmlNode* n, const char* name)
     {
         if (!n)
             return false;
@@ -71,10 +83,27 @@ private:
         return k == have.length();
     }
 
-    // Passes over up to `count` nodes named "text".
-    static const wxXmlNode* SkipText(const wxXmlNode* n, int count)
+public:
+    // What the walk found where it gave up, for the message of a refused
+    // file.
+    wxString Problem() const
     {
-        for (int k = 0; k < count && Is(n, "text"); ++k)
+        if (!m_expected)
+            return wxString();
+        if (!m_found)
+            return wxString::Format(_("the element <%s> is missing"), m_expected);
+        return wxString::Format(_("the element <%s> was found where <%s> belongs"),
+                                m_found->GetName(), m_expected);
+    }
+
+private:
+    const char* m_expected = nullptr;
+    const wxXmlNode* m_found = nullptr;
+
+    // Passes over up to `count` nodes named "text".
+    const wxXmlNode* SkipText(const wxXmlNode* n, int count)
+    {
+        for (int k = 0; k < count && IsNamed(n, "text"); ++k)
             n = n->GetNext();
         return n;
     }
@@ -89,7 +118,7 @@ private:
     }
 
     // Reads the required element `name` at `n` into `out` and moves on.
-    static bool Take(const wxXmlNode*& n, const char* name, wxString& out)
+    bool Take(const wxXmlNode*& n, const char* name, wxString& out)
     {
         if (!Is(n, name))
             return false;
@@ -97,7 +126,7 @@ private:
         n = n->GetNext();
         return true;
     }
-    static bool Take(const wxXmlNode*& n, const char* name, int64_t& out)
+    bool Take(const wxXmlNode*& n, const char* name, int64_t& out)
     {
         if (!Is(n, name))
             return false;
@@ -445,23 +474,61 @@ private:
 
 } // namespace
 
+namespace {
+
+// The toolkit's own words for why a document did not parse (the XML
+// reader's error and line), kept instead of logged.
+class ParseErrors : public wxLog {
+public:
+    ParseErrors() : m_before(wxLog::SetActiveTarget(this)) {}
+    ~ParseErrors() override { wxLog::SetActiveTarget(m_before); }
+    wxString text;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        if (text.empty())
+            text = msg;
+    }
+
+private:
+    wxLog* m_before;
+};
+
+} // namespace
+
 bool MyFrameCore::GetTvl5XmlDocument(wxString path)
 {
-    if (path.empty() || !wxFileName::FileExists(path))
+    projectReadProblem.clear();
+    if (path.empty() || !wxFileName::FileExists(path)) {
+        projectReadProblem = _("the file does not exist");
         return false;
+    }
     const wxULongLong size = wxFileName::GetSize(path);
-    if (size == wxInvalidSize || size == 0)
+    if (size == wxInvalidSize || size == 0) {
+        projectReadProblem = size == 0 ? _("the file is empty") : _("the file cannot be read");
         return false;
+    }
     wxXmlDocument doc;
-    if (!projectxml::Load(doc, path, kContainers))
-        return false;
+    {
+        ParseErrors errors;
+        if (!projectxml::Load(doc, path, kContainers)) {
+            projectReadProblem = _("the file is not XML");
+            if (!errors.text.empty())
+                projectReadProblem << " (" << errors.text << ")";
+            return false;
+        }
+    }
     const wxString rootName = doc.GetRoot()->GetName();
     if (rootName == "tvl") {
         Message(path + "\n" + _("Should be opened with TVL version 4"));
+        projectReadProblem = _("it is a project of version 4");
         return false;
     }
     if (rootName != "tvl5") {
-        Message(wxString::Format("Not an TVL doctype %s", rootName));
+        projectReadProblem = wxString::Format(
+            _("its root element is <%s>; a project's is <tvl5>"), rootName);
+        Message(wxString::Format("Not an TVL doctype %s", rootName) + ": " + projectReadProblem);
         return false;
     }
 
@@ -471,8 +538,12 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     r->p.fontEncoding = currentProject.fontEncoding;
     r->p.Reset();
     Walk walk(*this, *r);
-    if (!walk.Root(doc.GetRoot()) || r->counts.size() != TVL_CODEPOINT_TABLE_SIZE)
+    if (!walk.Root(doc.GetRoot()) || r->counts.size() != TVL_CODEPOINT_TABLE_SIZE) {
+        projectReadProblem = walk.Problem();
+        if (projectReadProblem.empty())
+            projectReadProblem = _("its letter statistics are incomplete");
         return false;
+    }
     if (!walk.Clamped().empty())
         Message(wxString::Format(_("Numbers out of range in %s were set to the nearest value "
                                    "the program can use: %s."),
@@ -534,21 +605,27 @@ bool MyFrameCore::GetTvlFile(wxString path)
     Host().SetBusy(true);
     const bool ok = GetTvl5XmlDocument(path);
     if (!ok) {
-        Message(path + " " + _("was NOT read correctly"));
+        wxString text = path + " " + _("was NOT read correctly");
+        if (!projectReadProblem.empty())
+            text << ": " << projectReadProblem;
+        Message(text);
         Host().SetBusy(false);
         return false;
     }
     const project& p = currentProject;
-    wxString summary = wxString::Format("%lld file", static_cast<long long>(p.urlCount));
-    if (p.urlCount != 1)
-        summary << "s";
+    // Each count takes its noun in the catalogue's plural form for it.
+    const auto ll = [](int64_t n) { return static_cast<long long>(n); };
+    wxString summary = wxString::Format(
+        wxPLURAL("%lld file", "%lld files", PluralCount(p.urlCount)), ll(p.urlCount));
     if (p.wordCount > 0) {
-        summary << ", " << wxString::Format("%lld", static_cast<long long>(p.totalLineCount))
-                << _(" line") << (p.totalLineCount != 1 ? "s" : "") << ", "
-                << wxString::Format("%lld", static_cast<long long>(p.wordCount)) << _(" word")
-                << (p.wordCount != 1 ? "s" : "") << ", "
-                << wxString::Format("%lld", static_cast<long long>(p.vocabCount))
-                << _(" word vocabulary");
+        summary << ", "
+                << wxString::Format(wxPLURAL("%lld line", "%lld lines",
+                                             PluralCount(p.totalLineCount)),
+                                    ll(p.totalLineCount))
+                << ", "
+                << wxString::Format(wxPLURAL("%lld word", "%lld words", PluralCount(p.wordCount)),
+                                    ll(p.wordCount))
+                << ", " << wxString::Format(_("%lld word vocabulary"), ll(p.vocabCount));
     }
     Host().SetStatusText(path, 1);
     Host().SetStatusText(p.title, 2);

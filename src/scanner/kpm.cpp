@@ -738,8 +738,9 @@ wxString KPM::convertWebPageToTextFile(const wxString& address)
             return wxString();
         }
         Message("failed to read the data");
+        // The fetcher's reason, with the address it was about.
         if (!page.error.empty())
-            Message(page.error);
+            Message(address + ": " + page.error);
         return name; // left empty: the text reads as empty
     }
     const wxString text = XMLToTextString(StripMarkup(DecodePage(page)));

@@ -238,7 +238,7 @@ TEST_F(EndToEndTest, AFileThatIsNoProjectLeavesTheProjectAndViewsAsTheyWere)
     EXPECT_FALSE(frame->OpenTvlProject(old, "UTF8"));
     ASSERT_EQ(answer.messages.size(), 2u);
     EXPECT_EQ(answer.messages[0], old + "\nShould be opened with TVL version 4");
-    EXPECT_EQ(answer.messages[1], old + " was NOT read correctly");
+    EXPECT_EQ(answer.messages[1], old + " was NOT read correctly: it is a project of version 4");
     EXPECT_EQ(PageText(), page);
 }
 

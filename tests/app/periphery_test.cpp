@@ -193,3 +193,20 @@ TEST_F(PeripheryTest, TheFileDialogStartsOnlyWithAFilterItHas)
     EXPECT_TRUE(real.Choose(frame, dir.Path(), "Text files (*.txt)|*.txt", wxFD_OPEN).empty());
     EXPECT_EQ(cancel.titles.size(), 1u);
 }
+
+TEST(InterfaceLanguage, ALanguageTheSystemCannotProvideGivesEnglish)
+{
+    Tvl5App& app = wxGetApp();
+    ASSERT_FALSE(wxLocale::IsAvailable(wxLANGUAGE_ZULU));
+    app.language = wxLANGUAGE_ZULU;
+    app.initLanguageSupport();
+    EXPECT_EQ(app.language, wxLANGUAGE_ENGLISH);
+    EXPECT_EQ(_("Word List"), "Word List");
+    // German, where the system has it, is German.
+    if (wxLocale::IsAvailable(wxLANGUAGE_GERMAN)) {
+        app.language = wxLANGUAGE_GERMAN;
+        app.initLanguageSupport();
+        EXPECT_EQ(app.language, wxLANGUAGE_GERMAN);
+        EXPECT_EQ(_("Word List"), wxString::FromUTF8("Wortliste"));
+    }
+}

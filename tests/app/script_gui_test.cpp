@@ -1,9 +1,12 @@
 // Scripts on the real main window: one script over a fixture project that
 // drives every command and saves every result kind, run twice and compared
 // with the first run's copies; a `new` script whose project opens; the
-// user's settings file after a run that fails half-way; Tools > Run.
+// user's settings file after a run that fails half-way; Tools > Run; the
+// window's commands refused during a run and its controls put back after it.
 #include "support/guitest.h"
 
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/config.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -12,7 +15,10 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 #include "app/ids.h"
 #include "app/myframe.h"
@@ -192,4 +198,63 @@ TEST_F(ScriptGuiTest, TheSettingsFileIsUnchangedAfterARunThatFailsHalfWay)
     EXPECT_EQ(app.config.Context, 61);
     EXPECT_FALSE(app.ConfigHeldInMemory());
     EXPECT_FALSE(frame->scriptRunning);
+}
+
+TEST_F(ScriptGuiTest, TheWindowsCommandsAreRefusedDuringARunAndItsControlsComeBack)
+{
+    ASSERT_TRUE(frame->OpenTvlProject(dir.File("two.tvl"), "UTF8"));
+    // The user's settings, none of them the defaults.
+    frame->wordListLayoutCombo->SetSelection(2);
+    frame->wordListFrequenciesCheck->SetValue(false);
+    frame->invertCheck->SetValue(false);
+    frame->keyText->ChangeValue("mine");
+    frame->suffixRadio->SetValue(true);
+    frame->leftContextSpin->SetValue(6);
+
+    // While the script sleeps between its commands the user presses Line,
+    // opens View > Project and the Word List tab's Stop button.
+    bool sawBarsOff = false, sawButtonOff = false, stopReached = false;
+    wxString statusDuring;
+    tvltest::AnswerAllModals answer;
+    frame->scriptSleep = [&](long) {
+        if (!statusDuring.empty())
+            return;
+        sawBarsOff = !frame->GetMenuBar()->IsEnabled() && !frame->GetToolBar()->IsEnabled();
+        sawButtonOff = !frame->FindWindow(tvlid::LineButton)->IsEnabled();
+        frame->concordanceStatus->SetLabel("before");
+        tvltest::SendCommand(frame, tvlid::LineButton, wxEVT_BUTTON);
+        tvltest::SendCommand(frame, tvlid::ViewProject);
+        statusDuring = frame->concordanceStatus->GetLabel();
+        tvltest::SendCommand(frame, tvlid::WordListStopButton, wxEVT_BUTTON);
+        stopReached = frame->stopRequested;
+        frame->stopRequested = false;
+    };
+    frame->RunScript(Script("drive.tvx",
+                            "<open>two.tvl</open><delay>1</delay>"
+                            "<wordlist layout='One Column' frequencies='yes'/>"
+                            "<invert>yes</invert><kwic scope='word' keyslist='beta'/>"
+                            "<collocations left='2' right='2' limit='1'/>\n"));
+    EXPECT_TRUE(frame->scriptMessages.empty()) << wxJoin(frame->scriptMessages, '\n');
+    EXPECT_TRUE(sawBarsOff);
+    EXPECT_TRUE(sawButtonOff);
+    EXPECT_EQ(statusDuring, "before");
+    EXPECT_TRUE(answer.titles.empty()) << answer.titles[0];
+    EXPECT_TRUE(stopReached);
+
+    // After the run: the commands are back, and so is every control.
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled());
+    EXPECT_TRUE(frame->GetToolBar()->IsEnabled());
+    EXPECT_TRUE(frame->FindWindow(tvlid::LineButton)->IsEnabled());
+    EXPECT_EQ(frame->wordListLayoutCombo->GetSelection(), 2);
+    EXPECT_FALSE(frame->wordListFrequenciesCheck->GetValue());
+    EXPECT_FALSE(frame->invertCheck->GetValue());
+    EXPECT_EQ(frame->keyText->GetValue(), "mine");
+    EXPECT_TRUE(frame->suffixRadio->GetValue());
+    EXPECT_EQ(frame->leftContextSpin->GetValue(), 6);
+    // The collocations found with the script's spans are not those of the
+    // spans put back.
+    EXPECT_TRUE(frame->collocationsOutOfDate);
+    // Line pressed now runs.
+    tvltest::SendCommand(frame, tvlid::LineButton, wxEVT_BUTTON);
+    EXPECT_NE(frame->concordanceStatus->GetLabel(), "before");
 }

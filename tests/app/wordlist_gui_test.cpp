@@ -1,7 +1,10 @@
 // The Word List tab on the real main window: the shipped English example
-// listed in two sort orders and two layouts, and its print preview.
+// listed in two sort orders and two layouts, and its print preview; the Stop
+// buttons of the filtered scans.
 #include "support/guitest.h"
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -9,6 +12,7 @@
 #include <wx/notebook.h>
 #include <wx/prntbase.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 #include <wx/xml/xml.h>
 
 #include "app/ids.h"
@@ -116,4 +120,61 @@ TEST_F(WordListTabTest, TwoSortOrdersAndTwoLayoutsShowTheWordsWithTheirCounts)
     const std::string html = tvltest::ReadFile(page);
     EXPECT_NE(html.find("<div class=\"text\">"), std::string::npos);
     EXPECT_NE(html.find(entries.front().first.utf8_string() + "</div>"), std::string::npos);
+}
+
+// A filtered scan of a text long enough to yield many times: the Stop button
+// of the Word List and of the Statistics tab, pressed while it runs, ends it.
+TEST(FilteredScanStop, TheTabsStopButtonsEndTheirScans)
+{
+    tvltest::ScopedConfig config;
+    wxGetApp().configStore = wxConfigBase::Get();
+    tvltest::TempDir dir;
+    ASSERT_TRUE(wxCopyFile(wxString(TVL_APP_TEST_DATA) + "/two.tvl", dir.File("two.tvl")));
+    std::string text;
+    for (int k = 0; k < 60000; ++k)
+        text += "alpha beta gamma beta alpha\n";
+    ASSERT_TRUE(tvltest::WriteFile(dir.File("first.txt"), text));
+    ASSERT_TRUE(tvltest::WriteFile(dir.File("second.txt"), "alpha beta\n"));
+    MyFrame* frame = wxGetApp().CreateMainWindow();
+    frame->baseFolder = dir.Path();
+    ASSERT_TRUE(frame->OpenTvlProject(dir.File("two.tvl"), "UTF8"));
+    frame->filterReferencesCheck->SetValue(true);
+
+    struct Case {
+        int run, stop;
+        wxButton* button;
+    } const cases[] = {{tvlid::WordListButton, tvlid::WordListStopButton, frame->wordListStopButton},
+                       {tvlid::StatisticsButton, tvlid::StatisticsStopButton,
+                        frame->statisticsStopButton}};
+    for (const Case& c : cases) {
+        // Presses Stop once the scan has begun (its button enabled).
+        bool pressed = false, refused = true;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (pressed || !c.button->IsEnabled())
+                return;
+            pressed = true;
+            // No second run starts meanwhile.
+            tvltest::SendCommand(frame, tvlid::LineButton, wxEVT_BUTTON);
+            refused = frame->concordanceStatus->GetLabel().empty();
+            tvltest::SendCommand(frame, c.stop, wxEVT_BUTTON);
+        });
+        frame->concordanceStatus->SetLabel(wxEmptyString);
+        EXPECT_FALSE(c.button->IsEnabled());
+        timer.Start(5);
+        tvltest::SendCommand(frame, c.run, wxEVT_BUTTON);
+        timer.Stop();
+        EXPECT_TRUE(pressed) << c.run;
+        EXPECT_TRUE(refused) << c.run;
+        EXPECT_FALSE(c.button->IsEnabled());
+        EXPECT_FALSE(frame->stopRequested);
+        EXPECT_FALSE(frame->RunInProgress());
+    }
+    EXPECT_TRUE(frame->wordListStatus->GetLabel().EndsWith("(Stopped by request)"))
+        << frame->wordListStatus->GetLabel();
+    EXPECT_EQ(frame->wordProfileTitle->GetLabel(), "Stopped by request");
+
+    frame->Close(true);
+    tvltest::Pump(20);
+    wxGetApp().configStore = nullptr;
 }

@@ -156,7 +156,7 @@ TEST_F(SettingsDialogsTest, ARegExpFilterChangesTheNextKwic)
         Press(d, wxID_OK);
     };
     tvltest::SendCommand(frame, tvlid::FilterReferencesButton, wxEVT_BUTTON);
-    EXPECT_EQ(caption, "ReferencesDialog");
+    EXPECT_EQ(caption, "Reference Filters");
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_EQ(countAfterRefusal, 0);
     ASSERT_EQ(driver.messages.size(), 1u);
@@ -508,7 +508,7 @@ TEST_F(SettingsDialogsTest, EditOpensTheAlphabetEditorWhoseOkChoosesTheNewAlphab
         }
     };
     tvltest::SendCommand(frame, wxID_NEW);
-    EXPECT_EQ(caption, "AlphabetEditorDialog");
+    EXPECT_EQ(caption, "Alphabet Editor");
     EXPECT_EQ(shownCapital, englishCapital);
     EXPECT_EQ(chosen, "Mine");
     EXPECT_EQ(capital, englishCapital);

@@ -206,7 +206,10 @@ TEST_F(KeyWordsWindowTest, KeysTableHandsBackEnglishKindsUnderATranslation)
     frame->keysTableCheck->SetValue(true);
     frame->keyText->SetValue("gamma beta");
     tvltest::SendCommand(frame, tvlid::KwicButton, wxEVT_BUTTON);
-    EXPECT_NE(frame->concordanceStatus->GetLabel().find("citations"), wxString::npos);
+    // Its summary's units are the catalogue's German.
+    EXPECT_NE(frame->concordanceStatus->GetLabel().find(wxString::FromUTF8("Belege")),
+              wxString::npos)
+        << frame->concordanceStatus->GetLabel().utf8_string();
     size_t citations = 0;
     for (wxXmlNode* n = frame->ResultDocument()->GetRoot()->GetChildren(); n; n = n->GetNext())
         ++citations;

@@ -103,30 +103,45 @@ TEST(ProjectReader, RefusesBadFilesAndKeepsTheOpenProject)
         const char* what;
         std::string bytes;
         std::vector<wxString> extra; // messages before the "not read" one
+        const char* why;             // what the "not read" message names
     };
     const std::string m = Minimal();
     const wxString path = l.Path();
+    const wxString otherRoot = "its root element is <tvldata>; a project's is <tvl5>";
     std::vector<Case> cases = {
-        {"empty file", "", {}},
-        {"not XML", "<tvl5><parameters>", {}},
+        {"empty file", "", {}, "the file is empty"},
+        {"not XML", "<tvl5><parameters>", {}, "the file is not XML (*)"},
         {"version 4", "<?xml version=\"1.0\"?><tvl producedby=\"tvl4.0\"/>",
-         {path + "\nShould be opened with TVL version 4"}},
-        {"other root", "<?xml version=\"1.0\"?><tvldata/>", {"Not an TVL doctype tvldata"}},
-        {"missing rmkey", Replace(m, "<rmkey></rmkey>\n", ""), {}},
-        {"stray text after urllist", Replace(m, "</urllist>\n", "</urllist>stray\n"), {}},
-        {"stray text in scanningrules", Replace(m, "<map>", "stray<map>"), {}},
-        {"row without maxlength", Replace(m, "<maxlength>1</maxlength>", ""), {}},
-        {"url list with another child", Replace(m, "<url>two.txt</url>", "<file>two</file>"), {}},
-        {"smaller missing", Replace(m, "<smaller>ab</smaller>\n", ""), {}},
-        {"no vocabularies", m.substr(0, m.find("<vocabularies>")) + "</tvl5>\n", {}},
-        {"g without j", Replace(m, "<j>3</j>", ""), {}},
-        {"e with w only", Replace(m, "<f>2</f>", ""), {}},
+         {path + "\nShould be opened with TVL version 4"}, "it is a project of version 4"},
+        {"other root", "<?xml version=\"1.0\"?><tvldata/>",
+         {"Not an TVL doctype tvldata: " + otherRoot}, "its root element is <tvldata>*"},
+        {"missing rmkey", Replace(m, "<rmkey></rmkey>\n", ""), {},
+         "the element <rmcontext> was found where <rmkey> belongs"},
+        {"stray text after urllist", Replace(m, "</urllist>\n", "</urllist>stray\n"), {},
+         "the element <text> was found where <totallinecount> belongs"},
+        {"stray text in scanningrules", Replace(m, "<map>", "stray<map>"), {},
+         "the element <text> was found where <map> belongs"},
+        {"row without maxlength", Replace(m, "<maxlength>1</maxlength>", ""), {},
+         "the element <value> was found where <maxlength> belongs"},
+        {"url list with another child", Replace(m, "<url>two.txt</url>", "<file>two</file>"), {},
+         "the element <file> was found where <url> belongs"},
+        {"smaller missing", Replace(m, "<smaller>ab</smaller>\n", ""), {},
+         "the element <codings> was found where <smaller> belongs"},
+        {"no vocabularies", m.substr(0, m.find("<vocabularies>")) + "</tvl5>\n", {},
+         "the element <vocabularies> is missing"},
+        {"g without j", Replace(m, "<j>3</j>", ""), {}, "the element <j> is missing"},
+        {"e with w only", Replace(m, "<f>2</f>", ""), {}, "the element <f> is missing"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(l.Load(c.bytes)) << c.what;
         std::vector<wxString> expected = c.extra;
-        expected.push_back(path + notRead);
-        EXPECT_EQ(l.host.messages, expected) << c.what;
+        expected.push_back(path + notRead + ": " + c.why);
+        // The parser's own words vary with its version; the start is ours.
+        if (!l.host.messages.empty() && expected.back().Contains("*") &&
+            l.host.messages.back().Matches(expected.back()))
+            expected.back() = l.host.messages.back();
+        EXPECT_EQ(l.host.messages, expected)
+            << c.what << ": " << l.host.messages.back().utf8_string();
         EXPECT_EQ(l.frame.currentProject.title, "Two texts") << c.what;
         EXPECT_EQ(l.frame.currentProject.keyWords.size(), 4u) << c.what;
         EXPECT_EQ(rankhashmapCLet.count("A"), 1u) << c.what;
@@ -135,8 +150,8 @@ TEST(ProjectReader, RefusesBadFilesAndKeepsTheOpenProject)
     l.host.messages.clear();
     EXPECT_FALSE(l.frame.GetTvlFile(""));
     EXPECT_FALSE(l.frame.GetTvlFile(l.Path("none.tvl")));
-    EXPECT_EQ(l.host.messages,
-              (std::vector<wxString>{notRead, l.Path("none.tvl") + notRead}));
+    const wxString missing = notRead + ": the file does not exist";
+    EXPECT_EQ(l.host.messages, (std::vector<wxString>{missing, l.Path("none.tvl") + missing}));
     EXPECT_EQ(l.frame.currentProject.title, "Two texts");
     EXPECT_EQ(l.hookCalls, 1);
 }

@@ -267,13 +267,14 @@ TEST(WebPages, FetchedFromALocalServer)
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[0], "failed to read the data");
     EXPECT_TRUE(host.messages[1].Contains("404")) << host.messages[1];
+    EXPECT_TRUE(host.messages[1].StartsWith(server.Url("/missing") + ": ")) << host.messages[1];
     EXPECT_EQ(ReadLines(frame.scanner), L({"\\0"}));
 
     // Nobody listening: same path, with libcurl's connection error.
     host.messages.clear();
     ASSERT_FALSE(frame.scanner.KPMopen("http://127.0.0.1:1/x", 0, "UTF8"));
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_FALSE(host.messages[1].empty());
+    EXPECT_TRUE(host.messages[1].StartsWith("http://127.0.0.1:1/x: ")) << host.messages[1];
 
     // A malformed address: its error, then "Cannot open location".
     host.messages.clear();
