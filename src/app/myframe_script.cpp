@@ -256,6 +256,7 @@ public:
         c.exact = m_f.exactCheck->GetValue();
         c.keyText = m_f.keyText->GetValue();
         c.reference = m_f.referenceCodesText->GetValue();
+        m_keptProject = ProjectFilePath();
         c.kwicOrder = m_f.kwicOrderCombo ? m_f.kwicOrderCombo->GetSelection() : 0;
         c.wordListFrequencies = m_f.wordListFrequenciesCheck->GetValue();
         c.wordListKeyWords = m_f.wordListKeyWordsRadio->GetValue();
@@ -288,7 +289,10 @@ public:
             m_f.keyKindCombo->SetSelection(c.keyKind);
         m_f.exactCheck->SetValue(c.exact);
         m_f.keyText->ChangeValue(c.keyText);
-        m_f.referenceCodesText->ChangeValue(c.reference);
+        // The reference codes are the project's: those of another project
+        // that the script opened stay.
+        if (ProjectFilePath() == m_keptProject)
+            m_f.referenceCodesText->ChangeValue(c.reference);
         if (m_f.kwicOrderCombo && c.kwicOrder >= 0)
             m_f.kwicOrderCombo->SetSelection(c.kwicOrder);
         m_f.wordListFrequenciesCheck->SetValue(c.wordListFrequencies);
@@ -316,6 +320,7 @@ public:
 
 private:
     MyFrame& m_f;
+    wxString m_keptProject;
 };
 
 } // namespace

@@ -44,7 +44,9 @@ struct ScriptCollocationSettings {
 // the user left them. A run reads them at its start and puts them back at its
 // end, whatever ended it. What describes the results just shown stays as the
 // run leaves it: the shown tab and statistics page, and the co-occurrence gap
-// radio, which names the kind of the shown co-occurrences.
+// radio, which names the kind of the shown co-occurrences. The reference
+// codes belong to a project: the window puts them back only while the
+// project is the one the run began with.
 struct ScriptControls {
     bool invert = false;
     int sortOrder = 0;            // entry of the sort-order box
