@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <wx/translation.h>
+
 #include "core/myframecore.h"
 #include "core/tvl5core.h"
 #include "support/testenv.h"
@@ -92,6 +94,25 @@ TEST(ProjectReader, LoadsTheMinimalFileAndShowsItsCounts)
     ASSERT_TRUE(l.Load(Replace(Replace(Minimal(), "<wordcount>5", "<wordcount>0"),
                                "<url>two.txt</url>\n", "")));
     EXPECT_EQ(l.host.status[3], "1 file");
+}
+
+TEST(ProjectReader, TheCountsTakeTheCataloguesPluralForms)
+{
+    // The program's own German catalogue.
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(Tvl5AppCore::ResourcesDir() + "/locale");
+    auto* german = new wxTranslations;
+    german->SetLanguage("de");
+    wxTranslations::Set(german);
+    ASSERT_TRUE(german->AddCatalog("TVL5"));
+    Loader l;
+    ASSERT_TRUE(l.Load(Replace(Minimal(), "<totallinecount>1<", "<totallinecount>12<")));
+    EXPECT_EQ(l.host.status[3],
+              wxString::FromUTF8("2 Dateien, 12 Zeilen, 5 Wörter, 4 Wörter im Wortschatz"));
+    ASSERT_TRUE(l.Load(Replace(Replace(Minimal(), "<wordcount>5", "<wordcount>1"),
+                               "<url>two.txt</url>\n", "")));
+    EXPECT_EQ(l.host.status[3].BeforeLast(','),
+              wxString::FromUTF8("1 Datei, 1 Zeile, 1 Wort"));
+    wxTranslations::Set(nullptr);
 }
 
 TEST(ProjectReader, RefusesBadFilesAndKeepsTheOpenProject)
