@@ -292,6 +292,48 @@ TEST(BuildersOverTheStream, ContextOrderAgreesWithTheVocabulary)
     }
 }
 
+// The context orders read each context word as the vocabulary reads
+// words: symbols it passes over in sorting (the apostrophe) rank at a later
+// level, and alone make no word; symbols ignored inside words (Hebrew
+// points) leave the word whole; Han characters are each a word of their
+// own; a left context that starts exactly at a word keeps its first letter.
+TEST(BuildersOverTheStream, ContextOrdersReadWordsAsTheVocabularyDoes)
+{
+    struct Case {
+        const char* name;
+        const char* alphabet;
+        const char* key;
+        int order, context;
+        const char* text;
+        std::vector<const char*> expected; // in each citation's context, in order
+    };
+    const std::vector<Case> cases = {
+        {"apostrophe deferred", "English", "the", 2, 26,
+         "the admiralty\nthe admiral's\nthe admiralt\nthe admirals\n",
+         {"admirals", "admiral's", "admiralt", "admiralty"}},
+        {"lone apostrophe", "English", "the", 2, 14, "the b\nthe ' a\n", {"' a", "b"}},
+        {"Hebrew point inside a word", "Hebrew", "על", 1, 10,
+         "אשׁן על\nאזן על\n", {"אזן", "אשׁן"}},
+        {"Han characters each a word", "Chinese", "的", 1, 10, "乙，甲山的\n丙甲山的\n",
+         {"丙甲山", "乙，甲山"}},
+        {"left context starting at a word", "English", "the", 1, 10,
+         "zzzzzzzz ba the\nzz a the\n", {"zz a", "ba"}},
+    };
+    for (const Case& c : cases) {
+        ShippedAlphabetBuild b(c.alphabet, c.text);
+        const std::vector<wxString> got = b.Right(wxString::FromUTF8(c.key), c.order, c.context);
+        ASSERT_EQ(got.size(), c.expected.size()) << c.name;
+        for (size_t k = 0; k < got.size(); ++k)
+            EXPECT_NE(got[k].find(wxString::FromUTF8(c.expected[k])), wxString::npos)
+                << c.name << " " << k << " " << got[k];
+    }
+    // The vocabulary orders the apostrophe's words the same way.
+    ShippedAlphabetBuild words("English", "admiralt admiral's admirals\n");
+    const wxArrayString vocabulary = words.Vocabulary();
+    EXPECT_LT(vocabulary.Index("admirals"), vocabulary.Index("admiral's"));
+    EXPECT_LT(vocabulary.Index("admiral's"), vocabulary.Index("admiralt"));
+}
+
 // The lines of a text are read and scanned ahead on a thread of their own:
 // what the scanner says on the way reaches the user once, in the order of
 // the lines, and every text of the project is read to its end.
@@ -492,4 +534,35 @@ TEST(BuildersOverTheStream, AKeyListCitesAWordWithAnIgnoredSymbol)
     const wxString keys = citations("Keys");
     EXPECT_GT(keys.Freq(';'), 2000u * 3);
     EXPECT_EQ(keys, citations("Phrase"));
+}
+
+// A KWIC context ends at the end of its text, as at the end of the project:
+// what lies beyond reads as blanks, on the screen and in the saved record,
+// in every order and with the contexts marked or not. The right context of
+// the last word of the first text and the left one of the first word of
+// the second text show nothing of the other text.
+TEST(ConcordanceBuildersOverTheStream, AKwicContextEndsAtTheEndOfItsText)
+{
+    for (const int order : {0, 1, 2}) {
+        for (const bool marked : {false, true}) {
+            StreamBuild b;
+            b.r.frame.leftContextSize = b.r.frame.rightContextSize = 20;
+            b.r.frame.kwicOrder = order;
+            b.r.frame.workingOptions.Bold = marked;
+            wxString got = b.Run(true, false, "Keys", "word", {"alpha", "gamma"});
+            got.Replace("<B>", "");
+            got.Replace("</B>", "");
+            // (Text 1 holds lines 1 and 2, text 2 lines 3 and 4.)
+            EXPECT_NE(got.find("theRef=L2; leftc=a gamma|beta alpha, ; rightc=alpha|              ;"),
+                      wxString::npos)
+                << order << marked << got;
+            EXPECT_NE(got.find("theRef=L3; leftc=                    ; rightc=gamma delta alphabet;"),
+                      wxString::npos)
+                << order << marked << got;
+            // The last words of the project end the same way.
+            EXPECT_NE(got.find("theRef=L4; leftc=delta alphabet|beta ; rightc=gamma|              ;"),
+                      wxString::npos)
+                << order << marked << got;
+        }
+    }
 }
