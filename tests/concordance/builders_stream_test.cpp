@@ -292,6 +292,41 @@ TEST(BuildersOverTheStream, ContextOrderAgreesWithTheVocabulary)
     }
 }
 
+// Reference filters: nothing of a reference that fails them shows in the
+// contexts of the citations kept, neither its words nor the punctuation
+// between them, in a KWIC and in a line concordance, contexts marked or
+// not; the citations of the failing verses are not found.
+TEST(ConcordanceBuildersOverTheStream, AFilteredOutReferenceLeavesNothingInTheContexts)
+{
+    for (const bool kwic : {true, false}) {
+        for (const bool marked : {false, true}) {
+            StreamBuild b;
+            MyFrameCore& f = b.r.frame;
+            b.r.AddText("<T y>one: two. <T x>three four.\n<T y>five; six,\n<T x>seven\n");
+            f.Initialise();
+            f.referenceCodes = "T";
+            f.filterReferencesOn = true;
+            f.filterCount = 1;
+            f.referenceFilters.values[0][static_cast<int>('T')] = "x";
+            f.leftContextSize = f.rightContextSize = 16;
+            f.workingOptions.Bold = marked;
+            int32_t count = 0;
+            wxString got = b.Run(kwic, false, "anyKey", "word", {"three", "seven", "two", "six"},
+                                 &count);
+            got.Replace("<B>", "");
+            got.Replace("</B>", "");
+            got.Replace("<r><s>T</s><v>", "");
+            EXPECT_EQ(count, 2) << got;
+            // ("|" ends a line.)
+            EXPECT_EQ(got.AfterFirst(']').utf8_string(),
+                      kwic ? " theRef=x; leftc=                ; rightc=three four.|    ;"
+                             " theRef=x; leftc=our.|           ; rightc=seven|          ;\n"
+                           : " theRef=x; line=          three four.; theRef=x; line=seven;\n")
+                << kwic << marked;
+        }
+    }
+}
+
 // The context orders read each context word as the vocabulary reads
 // words: symbols it passes over in sorting (the apostrophe) rank at a later
 // level, and alone make no word; symbols ignored inside words (Hebrew
