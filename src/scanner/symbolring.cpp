@@ -160,6 +160,9 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
         r.referenceStamp[static_cast<size_t>(next)] = referenceBuilds;
     }
     r.placeId[w] = r.PlaceOf(symbolFileIndex, symbolLine);
+    // (Line ends are never plain: they all come this way.)
+    if (symbolCode == CODE_EOL || symbolCode == CODE_ACTUAL_EOL)
+        ++r.lineEnds;
 }
 
 void MyFrameCore::ReadSymbolIntoRing()

@@ -474,12 +474,46 @@ TEST(ConcordanceBuildersOverTheStream, KeysCloseTogetherAreCitedAsFromTheRingWhe
             int32_t count = 0;
             results[marked] = b.Run(kwic, false, "Keys", "word", {"alpha"}, &count);
             // (And three of the fixture, two lines of it in the line form;
-            // the long line cut at a walk's reach from each key.)
-            EXPECT_EQ(count, kwic ? 3 * repeats + 4 + 3 : repeats + 4 + 2) << order;
+            // the long line cited once there.)
+            EXPECT_EQ(count, kwic ? 3 * repeats + 4 + 3 : repeats + 1 + 2) << order;
         }
         results[1].Replace("<B>", "");
         results[1].Replace("</B>", "");
         EXPECT_TRUE(results[0] == results[1]) << order;
+    }
+}
+
+// A line longer than the ring's reach holds the key many times: it is cited
+// once, as a short line is (its cut around the first key), and once per key
+// when repeated keys are to be cited, contexts marked or not. (The line
+// numbers tell the lines apart; the texts of the fixture hold four.)
+TEST(ConcordanceBuildersOverTheStream, ALongLineIsCitedOnceAsAShortLineIs)
+{
+    std::string text = "alpha xy alpha\n";
+    for (const int length : {12600, 15000, 30000, 60000}) {
+        std::string line;
+        while (static_cast<int>(line.size()) < length)
+            line += line.size() % 997 < 3 ? "alpha " : "xy ";
+        text += line + "\n";
+    }
+    text += "xy alpha\n";
+    int keys = 0;
+    for (size_t at = text.find("alpha"); at != std::string::npos; at = text.find("alpha", at + 1))
+        ++keys;
+    for (const bool repeated : {false, true}) {
+        for (const bool marked : {false, true}) {
+            StreamBuild b;
+            b.r.AddText(text);
+            b.r.frame.workingOptions.Repeated = repeated;
+            b.r.frame.workingOptions.Bold = marked;
+            int32_t count = 0;
+            const wxString got = b.Run(false, false, "Keys", "word", {"alpha", "beta"}, &count);
+            // (The fixture's texts hold three of each key, "alpha" twice
+            // on one line.)
+            EXPECT_EQ(count, repeated ? 6 + keys : 5 + 6) << repeated << marked;
+            for (int line = 5; line <= 10; ++line)
+                EXPECT_NE(got.find(wxString::Format("theRef=L%d;", line)), wxString::npos) << line;
+        }
     }
 }
 
