@@ -351,8 +351,10 @@ TEST(BuildersOverTheStream, ContextOrdersReadWordsAsTheVocabularyDoes)
          "אשׁן על\nאזן על\n", {"אזן", "אשׁן"}},
         {"Han characters each a word", "Chinese", "的", 1, 10, "乙，甲山的\n丙甲山的\n",
          {"丙甲山", "乙，甲山"}},
+        // (The first left context takes exactly "bcdefghij ", the second
+        // the line end before it too.)
         {"left context starting at a word", "English", "the", 1, 10,
-         "zzzzzzzz ba the\nzz a the\n", {"zz a", "ba"}},
+         "bcdefghij the\ncdefghij the\n", {"/cdefghij", "bcdefghij"}},
     };
     for (const Case& c : cases) {
         ShippedAlphabetBuild b(c.alphabet, c.text);
