@@ -248,7 +248,7 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
     auto cite = [&](int64_t number, int64_t slot, const wxString& w) {
         (void)w;
         const int32_t n = static_cast<int32_t>(number);
-        if (b.skipsRepeats && number >= -1 &&
+        if (b.skipsRepeats &&
             b.CertainRepeat(number, ring.SlotLineNumber(slot), ring.SlotReferenceStamp(slot)))
             return true;
         if (b.pipe) {

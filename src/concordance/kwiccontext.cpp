@@ -257,9 +257,9 @@ struct OrderKeyWalk {
     const Row& rowOf;
     const Rank& rankOf;
     bool forward;
-    // A word has gone into the key; the walk is in a word, which has a
-    // letter; the code of the word's last symbol taken (-1: none yet).
-    bool emitted = false, inWord = false, hasLetter = false;
+    // A word has gone into the key; the word being read has a letter; the
+    // code of its last symbol taken (-1: none yet).
+    bool emitted = false, hasLetter = false;
     int64_t last = -1;
     // The deferred symbols of the word before its first letter, held until
     // one comes (more than a few such in a row are left out).
@@ -270,7 +270,7 @@ struct OrderKeyWalk {
 
     [[gnu::always_inline]] void EndWord()
     {
-        inWord = hasLetter = false;
+        hasLetter = false;
         last = -1;
         held = 0;
     }
@@ -300,7 +300,6 @@ struct OrderKeyWalk {
                 after == CODE_DRIGHT)
                 EndWord();
         }
-        inWord = true;
         last = c;
         const bool letter = c == CODE_ALPHA || c == CODE_UNIQUE || c == CODE_LIGATURE;
         const int64_t rank = letter ? rankOf(x) : rankOf(x) + ContextOrderKeys::kDeferred;
