@@ -278,8 +278,9 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
             handle = records.Append(fields, 2);
             // The read-back's duplicates told here, as the records hold
             // the fields (UTF-8).
+            const wxString line(b.line.data(), b.line.size());
             const wxScopedCharBuffer ref = reference->utf8_str();
-            const wxScopedCharBuffer text = wxString(b.line).utf8_str();
+            const wxScopedCharBuffer text = line.utf8_str();
             b.repeats.push_back(b.RepeatsLastCited(number, std::string_view(ref.data(), ref.length()),
                                                    std::string_view(text.data(), text.length()),
                                                    ring.SlotLineNumber(slot)));
