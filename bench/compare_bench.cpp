@@ -7,6 +7,15 @@
 //                                                 words, natural word curve)
 //   compare_bench kwic PATH [occurs|left|right]   KWIC concordance of "the"
 //   compare_bench line PATH                       line concordance of "the"
+//   compare_bench line-each PATH                  the same, a key repeated in a
+//                                                 line cited again (one
+//                                                 citation per occurrence)
+//   compare_bench generate-long PATH [megabytes]  writes a text of lines of
+//                                                 10,000 to 60,000 characters
+//   compare_bench count PATH                      the occurrences of the word
+//                                                 "the" (any case) and the
+//                                                 lines holding it, counted
+//                                                 from the bytes alone
 //   compare_bench vocab PATH [DUMP]               the vocabulary; with DUMP,
 //                                                 its words, counts and letter
 //                                                 statistics written there
@@ -71,8 +80,9 @@ bool DumpVocabulary(const MyFrameCore& frame, const char* path)
 
 // Words of a generated vocabulary drawn on a Zipf curve (exponent 1), "the"
 // the most frequent, a capital at the start of each sentence, commas and
-// full stops, about eleven words a line.
-int Generate(const char* path, double millions)
+// full stops, about eleven words a line; or, with `longLines`, lines of
+// 10,000 to 60,000 characters until `millions` million bytes.
+int Generate(const char* path, double millions, bool longLines = false)
 {
     std::mt19937_64 rng(20261226);
     const int forms = 50000;
@@ -104,7 +114,10 @@ int Generate(const char* path, double millions)
     std::string line;
     bool sentenceStart = true;
     int inLine = 0;
-    for (int64_t n = 0; n < total; ++n) {
+    std::uniform_int_distribution<int> lineLength(10000, 60000);
+    size_t longLine = static_cast<size_t>(lineLength(rng));
+    int64_t written = 0;
+    for (int64_t n = 0; longLines ? written < total : n < total; ++n) {
         const size_t k = std::lower_bound(cumulative.begin(), cumulative.end(), u(rng)) -
                          cumulative.begin();
         std::string w = words[std::min<size_t>(k, forms - 1)];
@@ -119,11 +132,13 @@ int Generate(const char* path, double millions)
         } else if (r < 12) {
             line += ',';
         }
-        if (++inLine >= 11) {
+        if (longLines ? line.size() >= longLine : ++inLine >= 11) {
             line += '\n';
             std::fwrite(line.data(), 1, line.size(), out);
+            written += static_cast<int64_t>(line.size());
             line.clear();
             inLine = 0;
+            longLine = static_cast<size_t>(lineLength(rng));
         } else {
             line += ' ';
         }
@@ -133,17 +148,58 @@ int Generate(const char* path, double millions)
     return std::fclose(out) == 0 ? 0 : 1;
 }
 
+// The occurrences of the word "the", in any case, and the lines that hold
+// it: words are runs of ASCII letters and apostrophes, as in the texts
+// generated above.
+int Count(const char* path)
+{
+    std::FILE* in = std::fopen(path, "rb");
+    if (!in)
+        return 1;
+    long long occurrences = 0, lines = 0;
+    bool lineHolds = false;
+    std::string word;
+    auto endWord = [&] {
+        if (word.size() == 3 && (word[0] | 32) == 't' && (word[1] | 32) == 'h' &&
+            (word[2] | 32) == 'e') {
+            ++occurrences;
+            lineHolds = true;
+        }
+        word.clear();
+    };
+    for (int c; (c = std::fgetc(in)) != EOF;) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'') {
+            word.push_back(static_cast<char>(c));
+            continue;
+        }
+        endWord();
+        if (c == '\n') {
+            lines += lineHolds;
+            lineHolds = false;
+        }
+    }
+    endWord();
+    lines += lineHolds;
+    std::fclose(in);
+    std::printf("\"the\": %lld occurrences on %lld lines\n", occurrences, lines);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: compare_bench generate PATH [MILLIONS] | kwic PATH [ORDER [DUMP]] | line PATH [DUMP] | vocab PATH [DUMP]\n");
+        std::fprintf(stderr, "usage: compare_bench generate PATH [MILLIONS] | generate-long PATH [MEGABYTES] | count PATH | kwic PATH [ORDER [DUMP]] | line PATH [DUMP] | line-each PATH [DUMP] | vocab PATH [DUMP]\n");
         return 2;
     }
     const std::string what = argv[1];
     if (what == "generate")
         return Generate(argv[2], argc > 3 ? std::atof(argv[3]) : 11.0);
+    if (what == "generate-long")
+        return Generate(argv[2], argc > 3 ? std::atof(argv[3]) : 20.0, true);
+    if (what == "count")
+        return Count(argv[2]);
 
     wxInitializer init;
     if (!init.IsOk())
@@ -171,11 +227,12 @@ int main(int argc, char** argv)
     }
     frame.referenceCodes = "L";
     frame.workingOptions.OccFreq = frame.workingOptions.CitRefs = true;
+    frame.workingOptions.Repeated = what == "line-each";
     frame.leftContextSize = 40;
     frame.rightContextSize = 40;
     const std::string order = argc > 3 ? argv[3] : "occurs";
     frame.kwicOrder = order == "left" ? 1 : order == "right" ? 2 : 0;
-    const bool kwic = what != "line";
+    const bool kwic = what != "line" && what != "line-each";
     wxXmlDocument* doc = new wxXmlDocument;
     doc->SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, kwic ? "KwicConcordance" : "LineConcordance"));
     delete frame.resultDocument;
@@ -201,7 +258,7 @@ int main(int argc, char** argv)
     timespec cpu{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
     std::printf("%s%s%s of \"the\": %d citations, %.2f s, first page %.3f s, scanning thread %.2f s\n",
-                kwic ? "KWIC" : "line", kwic ? " " : "", kwic ? order.c_str() : "", count, built,
+                kwic ? "KWIC" : what.c_str(), kwic ? " " : "", kwic ? order.c_str() : "", count, built,
                 page, static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9);
     // The whole result as a document, so that two builds can be compared.
     const char* dump = kwic ? (argc > 4 ? argv[4] : nullptr) : (argc > 3 ? argv[3] : nullptr);

@@ -46,9 +46,52 @@ struct MyFrameCore::ConcordanceBuild {
     // when the read-back is to compare the records itself.
     std::vector<uint8_t> repeats;
     struct LastCited {
-        std::string reference, line; // as the records hold them
+        std::string reference, line; // of the last kept, as the records hold them
+        int64_t lineNumber = -1;     // of the last seen (ConcordanceRing::SlotLineNumber)
     };
     std::unordered_map<int64_t, LastCited> lastCited;
+    // Whether a line citation of headword `number` repeats the one kept
+    // before it: the same reference, and the same line, told by its text
+    // or by the ring's number of the line (a line longer than the ring's
+    // reach is cut around each key, so its cuts differ: the line is cited
+    // once, as a short line is). The lines come in text order: the line of
+    // the last one seen, kept or not, is the kept one's or repeats it.
+    bool RepeatsLastCited(int64_t number, std::string_view reference, std::string_view text,
+                          int64_t lineNumber)
+    {
+        auto found = lastCited.try_emplace(number);
+        LastCited& last = found.first->second;
+        const bool same = !found.second && last.reference == reference &&
+                          (last.line == text || (lineNumber >= 0 && last.lineNumber == lineNumber));
+        if (!same) {
+            last.reference.assign(reference.data(), reference.size());
+            last.line.assign(text.data(), text.size());
+        }
+        last.lineNumber = lineNumber;
+        return same;
+    }
+    // Where the read-back drops repeated line citations and takes them out
+    // of the frequencies (a line form, CitRefs on, Repeated off), a citation
+    // on the line of the one before of its headword, with the same
+    // reference (told by the ring's stamp), is a repeat for certain: it is
+    // not cut at all. By headword number + 1: the line and stamp seen last.
+    bool skipsRepeats = false;
+    std::vector<int64_t> seenLine;
+    std::vector<uint64_t> seenStamp;
+    bool CertainRepeat(int64_t number, int64_t line, uint64_t stamp)
+    {
+        if (!skipsRepeats || line < 0 || stamp == 0)
+            return false;
+        const size_t k = static_cast<size_t>(number + 1);
+        if (k >= seenLine.size()) {
+            seenLine.resize(k + 1, -1);
+            seenStamp.resize(k + 1, 0);
+        }
+        const bool same = seenLine[k] == line && seenStamp[k] == stamp;
+        seenLine[k] = line;
+        seenStamp[k] = stamp;
+        return same;
+    }
 
     const ContextKeys& KeysOf(int64_t number)
     {
@@ -205,6 +248,9 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
     auto cite = [&](int64_t number, int64_t slot, const wxString& w) {
         (void)w;
         const int32_t n = static_cast<int32_t>(number);
+        if (b.skipsRepeats &&
+            b.CertainRepeat(number, ring.SlotLineNumber(slot), ring.SlotReferenceStamp(slot)))
+            return true;
         if (b.pipe) {
             CitationWindows& windows = b.pipe->Filling();
             if (b.kwic)
@@ -230,6 +276,14 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
             CutLineCitation(slot, keys, method, reference, b.line);
             const std::wstring_view fields[2] = {view(*reference), b.line};
             handle = records.Append(fields, 2);
+            // The read-back's duplicates told here, as the records hold
+            // the fields (UTF-8).
+            const wxString line(b.line.data(), b.line.size());
+            const wxScopedCharBuffer ref = reference->utf8_str();
+            const wxScopedCharBuffer text = line.utf8_str();
+            b.repeats.push_back(b.RepeatsLastCited(number, std::string_view(ref.data(), ref.length()),
+                                                   std::string_view(text.data(), text.length()),
+                                                   ring.SlotLineNumber(slot)));
         }
         citationHeadwords.push_back(number);
         citationOffsets.push_back(static_cast<int64_t>(handle));
@@ -649,14 +703,7 @@ void StartCutting(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b)
                 const char* const record = out.records.data() + out.places[i];
                 const std::string_view ref = CitationRecords::EncodedField(record, 0);
                 const std::string_view line = CitationRecords::EncodedField(record, 1);
-                auto found = b.lastCited.try_emplace(item.number);
-                MyFrameCore::ConcordanceBuild::LastCited& last = found.first->second;
-                const bool same = !found.second && last.reference == ref && last.line == line;
-                b.repeats.push_back(same);
-                if (!same) {
-                    last.reference.assign(ref.data(), ref.size());
-                    last.line.assign(line.data(), line.size());
-                }
+                b.repeats.push_back(b.RepeatsLastCited(item.number, ref, line, item.line));
             }
             f.citationHeadwords.push_back(item.number);
             f.citationOffsets.push_back(static_cast<int64_t>(first + out.places[i]));
@@ -743,6 +790,7 @@ void BuildConcordance(MyFrameCore& f, wxXmlDocument* document, bool kwic, const 
     b.count = &count;
     b.panel = concordanceTab ? ProgressPanel::Concordance : ProgressPanel::Cooccurrence;
     b.order = kwic && !index && f.kwicOrder >= 1 && f.kwicOrder <= 2 ? f.kwicOrder : 0;
+    b.skipsRepeats = !kwic && !index && f.workingOptions.CitRefs && !f.workingOptions.Repeated;
     // The compact form of the document, or one for this build alone whose
     // nodes are made at the end.
     std::unique_ptr<CitationStore> local;

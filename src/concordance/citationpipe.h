@@ -35,6 +35,9 @@ struct CitationWindows {
         // The copy holds the slots the contexts can reach, not the
         // contexts' own window: they are measured on it.
         bool measure = false;
+        // A line citation's line (ConcordanceRing::SlotLineNumber), -1 for
+        // none known.
+        int64_t line = -1;
     };
     std::vector<Item> items;
     std::vector<int32_t> ch;

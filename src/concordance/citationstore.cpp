@@ -424,37 +424,61 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
                                 const std::vector<int64_t>& headwords,
                                 const Levels& levels) const
 {
-    // The group and the row of every rank in use, looked up once.
+    // The group and the row of every rank in use, looked up once, and
+    // whether it is a deferred symbol's.
     const int64_t most = m_most;
     std::vector<int64_t> groupOf(static_cast<size_t>(most) + 1), rowOf(groupOf.size());
+    std::vector<uint8_t> deferredOf(groupOf.size());
     for (size_t r = 0; r < groupOf.size(); ++r) {
         groupOf[r] = levels.Group(static_cast<int64_t>(r));
         rowOf[r] = levels.Row(static_cast<int64_t>(r));
+        deferredOf[r] = IsDeferred(static_cast<int64_t>(r));
     }
     // The boundary between words sorts before every letter.
     groupOf[static_cast<size_t>(kBoundary)] = INT64_MIN;
     rowOf[static_cast<size_t>(kBoundary)] = INT64_MIN;
     const size_t total = ranks.size();
     auto end = [&](size_t k) { return k + 1 < m_start.size() ? m_start[k + 1] : total; };
+    // The groups of the entries a level takes (`skip` tells those it
+    // passes over), in order; a key whose entries end first sorts first.
+    auto compareGroups = [&](const T* x, size_t nx, const T* y, size_t ny, auto skip) {
+        size_t i = 0, j = 0;
+        for (;;) {
+            while (i < nx && skip(x[i]))
+                ++i;
+            while (j < ny && skip(y[j]))
+                ++j;
+            if (i == nx || j == ny)
+                return i == nx ? (j == ny ? 0 : -1) : 1;
+            if (x[i] != y[j]) {
+                const int64_t gx = groupOf[x[i]], gy = groupOf[y[j]];
+                if (gx != gy)
+                    return gx < gy ? -1 : 1;
+            }
+            ++i;
+            ++j;
+        }
+    };
     auto compare = [&](size_t a, size_t b) {
         const T* x = ranks.data() + m_start[a];
         const T* y = ranks.data() + m_start[b];
         const size_t nx = end(a) - m_start[a], ny = end(b) - m_start[b];
+        // First the letters and boundaries, then the deferred symbols and
+        // boundaries: equal in both, the keys have the same length and
+        // their boundaries in the same places.
+        if (int c = compareGroups(x, nx, y, ny, [&](T v) { return deferredOf[v] != 0; }))
+            return c;
+        if (int c = compareGroups(x, nx, y, ny,
+                                  [&](T v) { return v != kBoundary && !deferredOf[v]; }))
+            return c;
         const size_t n = std::min(nx, ny);
-        for (size_t i = 0; i < n; ++i) {
-            if (x[i] == y[i])
-                continue;
-            const int64_t gx = groupOf[x[i]], gy = groupOf[y[i]];
-            if (gx != gy)
-                return gx < gy ? -1 : 1;
-        }
-        if (nx != ny)
-            return nx < ny ? -1 : 1;
         for (size_t i = 0; i < n; ++i) {
             const int64_t rx = rowOf[x[i]], ry = rowOf[y[i]];
             if (rx != ry)
                 return rx < ry ? -1 : 1;
         }
+        if (nx != ny)
+            return nx < ny ? -1 : 1;
         if (levels.ranks)
             for (size_t i = 0; i < n; ++i)
                 if (x[i] != y[i])
@@ -500,11 +524,15 @@ void ContextOrderKeys::SortWith(const std::vector<T>& ranks, std::vector<uint32_
                 const uint32_t c = order[k];
                 const size_t n = end(c) - m_start[c];
                 Entry e{{0, 0}, static_cast<Head>(headwords[c]), c};
+                // (The first level's: deferred symbols passed over.)
+                const T* const key = ranks.data() + m_start[c];
+                size_t at = 0;
                 for (int w = 0; w < 2; ++w) {
                     uint64_t p = 0;
                     for (int i = 0; i < letters; ++i) {
-                        const size_t at = static_cast<size_t>(w * letters + i);
-                        const uint64_t g = at < n ? dense[ranks[m_start[c] + at]] : 0;
+                        while (at < n && deferredOf[key[at]])
+                            ++at;
+                        const uint64_t g = at < n ? dense[key[at++]] : 0;
                         p = (p << bits) | g;
                     }
                     e.prefix[w] = p;

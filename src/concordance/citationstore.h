@@ -114,16 +114,22 @@ public:
     size_t Bytes() const;
 };
 
-// The context order keys of a run's citations, letter by letter: first the
-// sort groups of every letter in the context, then the rows, then the ranks
-// (the vocabulary's levels). Ties stay in text order. A letter is kept as
-// its rank alone (two bytes while every rank fits), its row and group are
-// looked up when compared.
+// The context order keys of a run's citations, letter by letter, in the
+// vocabulary's levels: first the sort groups of the letters (and unique
+// symbols) with the words' boundaries, the deferred symbols passed over
+// (apostrophes, elision marks: bound or deferred in the alphabet); then the
+// groups of those deferred symbols, with the boundaries; then the rows of
+// all; then the ranks. Ties stay in text order. A letter is kept as its rank
+// alone (two bytes while every rank fits), its row and group are looked up
+// when compared; a deferred symbol as its rank + kDeferred, which names the
+// same row (a rank's last digit is 0 or 1).
 class ContextOrderKeys {
 public:
     // The key's mark between two words: below every letter at every level
     // (no letter's rank is below 10).
     static constexpr int64_t kBoundary = 0;
+    static constexpr int64_t kDeferred = 5;
+    static bool IsDeferred(int64_t entry) { return entry >= 10 && entry % 10 >= kDeferred; }
     // Starts the key of the next citation; Add its letters' ranks in
     // context order (a letter that takes its partner row comes with that
     // row's rank).

@@ -252,6 +252,7 @@ void MyFrameCore::CopyLineWindow(int32_t number, int64_t slot, CitationWindows& 
     item.reference = slots.Codes()
                          ? windows.Reference(ring.SlotReference(slot), ring.SlotReferenceStamp(slot))
                          : windows.Reference(ring.SlotReference(slot));
+    item.line = ring.SlotLineNumber(slot);
     // A citation on the line of the one before shares its copy (the line's
     // two ends found, within a walk's reach of any slot of it).
     const int64_t position = ring.SlotPosition(slot);

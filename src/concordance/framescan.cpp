@@ -49,6 +49,10 @@ int64_t FrameConcordanceScan::SlotPosition(int64_t x) const
     const int64_t behind = x < w ? w - x : w - x + count;
     return static_cast<int64_t>(m_frame->symbolRing.written) - behind;
 }
+int64_t FrameConcordanceScan::SlotLineNumber(int64_t x) const
+{
+    return m_frame->symbolRing.LineEnds(x);
+}
 const wxString& FrameConcordanceScan::SlotReference(int64_t x) const
 {
     return m_frame->symbolRing.Reference(x);

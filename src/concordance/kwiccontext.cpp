@@ -182,17 +182,6 @@ bool MyFrameCore::OpenContextWorkFile()
 
 // --- one KWIC citation -------------------------------------------------------
 
-namespace {
-
-inline bool IsSortSymbol(int64_t code)
-{
-    constexpr uint32_t sorted = 1u << CODE_ALPHA | 1u << CODE_UNIQUE | 1u << CODE_DEFERRED |
-                                1u << CODE_DLEFT | 1u << CODE_DRIGHT | 1u << CODE_LIGATURE;
-    return static_cast<uint64_t>(code) < 32 && (sorted >> code & 1u) != 0;
-}
-
-} // namespace
-
 bool MyFrameCore::WriteContextXML(int32_t number, ContextWorkFile& file, int64_t slot,
                                   const wxArrayString& headwords, int32_t method)
 {
@@ -215,12 +204,134 @@ void MyFrameCore::NoteReferenceWidth(const ConcordanceRing& ring, const wxString
 
 namespace {
 
-// The order keys and the contexts of a citation at `s` whose left context
-// is [l, s) and right context [s, r), read through `slots` (the ring's, or
-// a copy of the window); `escape(from, to, out)` writes a stretch.
+inline bool EndsText(int64_t code)
+{
+    return code == CODE_ACTUAL_EOF || code == CODE_FINAL_EOF;
+}
+
+// A citation's window: its left context is [l, s), its right one [s, r).
+// A context ends at the end of its text as at the end of the project: the
+// slots of [l, lText) and [rText, r) are beyond it (the end of a text, and
+// the text before or after it) and read as one blank each, as the slots
+// before the first text and after the last do.
+struct KwicSpan {
+    int64_t l = 0, lText = 0, r = 0, rText = 0;
+};
+
+// The span of a window [l, s) [s, r) cut before: where its text ends in it.
+template <class Slots, class Step>
+KwicSpan SpanOf(const Slots& slots, const Step& step, int64_t l, int64_t s, int64_t r)
+{
+    KwicSpan w{l, l, r, r};
+    for (int64_t x = s; x != r; x = step.Next(x)) {
+        if (EndsText(slots.Code(x))) {
+            w.rText = x;
+            break;
+        }
+    }
+    for (int64_t x = s; x != l;) {
+        x = step.Prev(x);
+        if (EndsText(slots.Code(x))) {
+            w.lText = step.Next(x);
+            break;
+        }
+    }
+    return w;
+}
+
+// The order key of a context, read a slot at a time from the key outwards
+// (`forward`: in reading order), word by word as the vocabulary reads
+// words: ignored symbols are passed over within a word; a word ends at a
+// symbol that is no word's, after a unique or left-bound symbol and before
+// a unique or right-bound one; deferred, left- and right-bound symbols
+// (apostrophes, elision marks) go in as deferred entries, which the first
+// level passes over; a word of such symbols alone is no word and adds
+// nothing. Between words the key holds one boundary, which sorts before
+// every letter, as the end of a word does in the vocabulary. The first ten
+// rows go into the citation's order key, the whole key into `keys`.
+template <class Slots, class Row, class Rank>
+struct OrderKeyWalk {
+    MyFrameCore::KwicCut& cut;
+    ContextOrderKeys* keys;
+    const Slots& slots;
+    const Row& rowOf;
+    const Rank& rankOf;
+    bool forward;
+    // A word has gone into the key; the word being read has a letter; the
+    // code of its last symbol taken (-1: none yet).
+    bool emitted = false, hasLetter = false;
+    int64_t last = -1;
+    // The deferred symbols of the word before its first letter, held until
+    // one comes (more than a few such in a row are left out).
+    static constexpr int kHeld = 16;
+    int32_t heldRow[kHeld];
+    int64_t heldRank[kHeld];
+    int held = 0;
+
+    [[gnu::always_inline]] void EndWord()
+    {
+        hasLetter = false;
+        last = -1;
+        held = 0;
+    }
+    // False once nothing more is wanted.
+    [[gnu::always_inline]] bool Put(int32_t row, int64_t rank)
+    {
+        if (cut.orderKey.rowCount < 10)
+            cut.orderKey.rows[cut.orderKey.rowCount++] = row;
+        else if (!keys)
+            return false;
+        if (keys)
+            keys->Add(rank);
+        return true;
+    }
+    [[gnu::always_inline]] bool Take(int64_t x)
+    {
+        const int64_t c = slots.Code(x);
+        if (!IsWordCode(c)) {
+            EndWord();
+            return true;
+        }
+        if (c == CODE_IGNORE)
+            return true;
+        if (last >= 0) {
+            const int64_t before = forward ? last : c, after = forward ? c : last;
+            if (before == CODE_UNIQUE || before == CODE_DLEFT || after == CODE_UNIQUE ||
+                after == CODE_DRIGHT)
+                EndWord();
+        }
+        last = c;
+        const bool letter = c == CODE_ALPHA || c == CODE_UNIQUE || c == CODE_LIGATURE;
+        const int64_t rank = letter ? rankOf(x) : rankOf(x) + ContextOrderKeys::kDeferred;
+        if (hasLetter)
+            return Put(rowOf(x), rank);
+        if (!letter) {
+            if (held < kHeld) {
+                heldRow[held] = rowOf(x);
+                heldRank[held] = rank;
+                ++held;
+            }
+            return true;
+        }
+        hasLetter = true;
+        if (emitted && keys)
+            keys->Add(ContextOrderKeys::kBoundary);
+        emitted = true;
+        for (int k = 0; k < held; ++k) {
+            if (!Put(heldRow[k], heldRank[k]))
+                return false;
+        }
+        held = 0;
+        return Put(rowOf(x), rank);
+    }
+};
+
+// The order keys and the contexts of a citation at `s` in the window `w`,
+// read through `slots` (the ring's, or a copy of the window);
+// `escape(from, to, out)` writes a stretch.
 template <class Slots, class Step, class Escape>
 void CutContexts(const Slots& slots, const Step& step, const ConcordanceRing& ring, int order,
-                 int32_t number, int64_t l, int64_t s, int64_t r, MyFrameCore::KwicCut& cut,
+                 int32_t number, const KwicSpan& w, int64_t s, MyFrameCore::KwicCut& cut,
                  ContextOrderKeys* orderKeys, Escape&& escape)
 {
     const bool partner = ring.MatchPartnerLetters();
@@ -237,84 +348,55 @@ void CutContexts(const Slots& slots, const Step& step, const ConcordanceRing& ri
             return rank;
         return (ring.PartnerRow(rank / 10 - 1) + 1) * 10 + rank % 10;
     };
-
-    // The order key of a context, a slot at a time in reading order from
-    // the key: its first ten rows, and the whole key for the order keys.
-    // Between words the order key holds one boundary, which sorts before
-    // every letter, as the end of a word does in the vocabulary.
-    struct OrderKeyWalk {
-        MyFrameCore::KwicCut& cut;
-        ContextOrderKeys* keys;
-        const Slots& slots;
-        const decltype(row)& rowOf;
-        const decltype(orderRank)& rankOf;
-        bool letters = false, gap = false;
-        // False once nothing more is wanted.
-        [[gnu::always_inline]] bool Take(int64_t x)
-        {
-            if (!IsSortSymbol(slots.Code(x))) {
-                gap = letters;
-                return true;
-            }
-            if (cut.orderKey.rowCount < 10)
-                cut.orderKey.rows[cut.orderKey.rowCount++] = rowOf(x);
-            else if (!keys)
-                return false;
-            if (keys) {
-                if (gap)
-                    keys->Add(ContextOrderKeys::kBoundary);
-                keys->Add(rankOf(x));
-            }
-            letters = true;
-            gap = false;
-            return true;
-        }
-    };
-    auto beginOrderKey = [&] {
+    using Walk = OrderKeyWalk<Slots, decltype(row), decltype(orderRank)>;
+    auto beginOrderKey = [&](bool forward) {
         cut.orderKey = cut.key;
         if (orderKeys)
             orderKeys->Begin();
-        return OrderKeyWalk{cut, orderKeys, slots, row, orderRank};
+        return Walk{cut, orderKeys, slots, row, orderRank, forward};
     };
 
     cut.key = CitationSortKey();
     cut.key.headword = number;
-    // Right sort string: from the key on.
+    // Right sort string: from the key on, within its text.
     if (order == 2) {
-        OrderKeyWalk walk = beginOrderKey();
-        for (int64_t x = s; x != r; x = step.Next(x)) {
+        Walk walk = beginOrderKey(true);
+        for (int64_t x = s; x != w.rText; x = step.Next(x)) {
             if (!walk.Take(x))
                 break;
         }
     }
     cut.right.clear();
-    escape(s, r, cut.right);
+    escape(s, w.rText, cut.right);
+    cut.right.append(static_cast<size_t>(step.Distance(w.rText, w.r)), L' ');
 
-    // Left sort string: from the slot before the key outwards, inside the
-    // left context, the slot at l itself not taken.
+    // Left sort string: from the slot before the key outwards, through the
+    // whole left context within its text.
     if (order == 1) {
-        OrderKeyWalk walk = beginOrderKey();
-        const int64_t leftLength = step.Distance(l, s);
-        int64_t x = step.Prev(s);
-        for (int64_t n = 0; n + 1 < leftLength; ++n, x = step.Prev(x)) {
+        Walk walk = beginOrderKey(false);
+        for (int64_t x = s; x != w.lText;) {
+            x = step.Prev(x);
             if (!walk.Take(x))
                 break;
         }
     }
     cut.left.clear();
-    escape(l, s, cut.left);
+    cut.left.append(static_cast<size_t>(step.Distance(w.l, w.lText)), L' ');
+    escape(w.lText, s, cut.left);
 }
-
-} // namespace
-
-namespace {
 
 // Where the contexts of a citation at `s` start and end, read through
 // `slots` (the ring's, or a copy of the slots around the citation).
 template <class Slots, class Step>
-void WindowOf(const Slots& slots, const Step& step, int64_t s, int32_t leftSize,
-              int32_t rightSize, bool whole, int64_t& l, int64_t& r)
+KwicSpan WindowOf(const Slots& slots, const Step& step, int64_t s, int32_t leftSize,
+                  int32_t rightSize, bool whole)
 {
+    KwicSpan w{s, s, s, s};
+    // Slots beyond the end of the key's text: none so far on either side.
+    bool beyondRight = false, beyondLeft = false;
+    auto inTextRight = [&](int64_t x) {
+        return !beyondRight || step.Distance(s, x) < step.Distance(s, w.rText);
+    };
     auto isWord = [&](int64_t x) { return IsWordCode(slots.Code(x)); };
     // Between two word symbols a word ends after a left-bound or unique
     // symbol and before a right-bound or unique one: a gap without a blank.
@@ -326,11 +408,15 @@ void WindowOf(const Slots& slots, const Step& step, int64_t s, int32_t leftSize,
     auto len = [&](int64_t x) { return static_cast<int64_t>(slots.Length(x)); };
 
     // Right end r: the first slot after the right context.
-    r = s;
+    int64_t r = s;
     if (rightSize >= 1) {
         int64_t total = 0, x = s, n = 0;
         for (;;) {
-            total += len(x);
+            if (!beyondRight && EndsText(slots.Code(x))) {
+                beyondRight = true;
+                w.rText = x;
+            }
+            total += beyondRight ? 1 : len(x);
             if (total >= rightSize) {
                 r = step.Next(x);
                 break;
@@ -343,7 +429,7 @@ void WindowOf(const Slots& slots, const Step& step, int64_t s, int32_t leftSize,
         }
         if (whole) {
             // Back to the last gap, never before the key.
-            while (r != s && isWord(r) && !boundaryAfter(step.Prev(r)))
+            while (r != s && inTextRight(r) && isWord(r) && !boundaryAfter(step.Prev(r)))
                 r = step.Prev(r);
             if (r == s) {
                 // The key alone is longer than the budget: the key word whole.
@@ -354,14 +440,21 @@ void WindowOf(const Slots& slots, const Step& step, int64_t s, int32_t leftSize,
             }
         }
     }
+    w.r = r;
+    if (!beyondRight)
+        w.rText = r;
 
     // Left start l: the first slot of the left context.
     const int64_t p = step.Prev(s);
-    l = s;
+    int64_t l = s;
     if (leftSize >= 1) {
         int64_t c = p, total = 0, x = p, n = 0;
         for (;;) {
-            total += len(x);
+            if (!beyondLeft && EndsText(slots.Code(x))) {
+                beyondLeft = true;
+                w.lText = step.Next(x);
+            }
+            total += beyondLeft ? 1 : len(x);
             if (total >= leftSize) {
                 c = step.Prev(x);
                 break;
@@ -373,12 +466,20 @@ void WindowOf(const Slots& slots, const Step& step, int64_t s, int32_t leftSize,
             }
         }
         if (whole) {
-            // Forward to a gap, never past the slot before the key.
-            while (c != p && isWord(c) && !boundaryAfter(c))
+            // Forward to a gap, never past the slot before the key (nor
+            // from beyond the text, where no word is).
+            auto inTextLeft = [&](int64_t y) {
+                return !beyondLeft || step.Distance(y, s) <= step.Distance(w.lText, s);
+            };
+            while (c != p && inTextLeft(c) && isWord(c) && !boundaryAfter(c))
                 c = step.Next(c);
         }
         l = step.Next(c);
     }
+    w.l = l;
+    if (!beyondLeft)
+        w.lText = l;
+    return w;
 }
 
 } // namespace
@@ -386,8 +487,10 @@ void WindowOf(const Slots& slots, const Step& step, int64_t s, int32_t leftSize,
 void MyFrameCore::KwicWindow(int64_t s, int64_t& l, int64_t& r) const
 {
     const ConcordanceRing& ring = *concordanceRing;
-    WindowOf(RingReader(ring), tvlring::Steps(ring.SlotCount()), s, leftContextSize,
-             rightContextSize, GetAppCore().config.Whole, l, r);
+    const KwicSpan w = WindowOf(RingReader(ring), tvlring::Steps(ring.SlotCount()), s,
+                                leftContextSize, rightContextSize, GetAppCore().config.Whole);
+    l = w.l;
+    r = w.r;
 }
 
 void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& keys,
@@ -401,10 +504,10 @@ void MyFrameCore::CutKwicCitation(int32_t number, int64_t s, const ContextKeys& 
     cut.reference = &ring.SlotReference(s);
     NoteReferenceWidth(ring, *cut.reference);
 
-    int64_t l = s, r = s;
-    KwicWindow(s, l, r);
     const RingReader slots(ring);
-    CutContexts(slots, step, ring, order, number, l, s, r, cut, orderKeys,
+    const KwicSpan w = WindowOf(slots, step, s, leftContextSize, rightContextSize,
+                                GetAppCore().config.Whole);
+    CutContexts(slots, step, ring, order, number, w, s, cut, orderKeys,
                 [&](int64_t from, int64_t to, std::wstring& out) {
                     AppendXMLContext(from, to, out, keys, method);
                 });
@@ -495,12 +598,12 @@ void MyFrameCore::CutCopiedKwic(const CitationWindows& windows, size_t at, KwicC
 {
     const CitationWindows::Item& item = windows.items[at];
     const int order = kwicOrder >= 0 && kwicOrder <= 2 ? kwicOrder : 0;
-    int64_t l = item.first, r = item.end;
-    if (item.measure)
-        WindowOf(windows, LinearSteps(), item.key, leftContextSize, rightContextSize,
-                 GetAppCore().config.Whole, l, r);
-    CutContexts(windows, LinearSteps(), *concordanceRing, order, item.number, l, item.key, r,
-                cut, orderKeys,
+    const KwicSpan w =
+        item.measure ? WindowOf(windows, LinearSteps(), item.key, leftContextSize,
+                                rightContextSize, GetAppCore().config.Whole)
+                     : SpanOf(windows, LinearSteps(), item.first, item.key, item.end);
+    CutContexts(windows, LinearSteps(), *concordanceRing, order, item.number, w, item.key, cut,
+                orderKeys,
                 [&](int64_t from, int64_t to, std::wstring& out) {
                     windows.AppendEscaped(from, to, out);
                 });

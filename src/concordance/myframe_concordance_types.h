@@ -104,6 +104,13 @@ public:
         (void)slot;
         return -1;
     }
+    // A number that the slots of one line (between two line ends) share
+    // and no other slot the ring holds has, or -1 when the ring keeps none.
+    virtual int64_t SlotLineNumber(int64_t slot) const
+    {
+        (void)slot;
+        return -1;
+    }
     // The bounded word picker: the word that starts at `position` (matching
     // form) and its written form, going no further than `end`.
     virtual void PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
@@ -289,6 +296,7 @@ public:
     const wxString& SlotReference(int64_t slot) const override;
     uint64_t SlotReferenceStamp(int64_t slot) const override;
     int64_t SlotPosition(int64_t slot) const override;
+    int64_t SlotLineNumber(int64_t slot) const override;
     void PickoutWordForward2(int64_t& position, int64_t end, wxString& word,
                              wxString& written) override;
     bool MatchPartnerLetters() const override;

@@ -103,8 +103,8 @@ void MyFrameCore::SymbolRing::WidenReferenceTurn()
 inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
 {
     // Most symbols are one character of the line with a plain code, outside
-    // a comment: the stream's rules pass them as they stand (a word the
-    // reference filter drops aside), so they go straight into the slot with
+    // a comment: the stream's rules pass them as they stand (where the
+    // reference filter drops nothing), so they go straight into the slot with
     // the pooled reference, once that is the current one (only the rules
     // make a new one; a caller may have made one before the first symbol).
     const LineSymbols& ls = *currentLine;
@@ -115,8 +115,7 @@ inline bool MyFrameCore::ReadPlainSymbolIntoRing(size_t w)
     const int32_t code = ls.code[i];
     SymbolRing& r = symbolRing;
     if (c < 0 || code < 0 || code >= 32 || !(kStreamPlainCodes >> code & 1u) ||
-        r.pooledReferenceBuild != referenceBuilds ||
-        (!referenceMatchesFilter && IsWordCode(code)))
+        r.pooledReferenceBuild != referenceBuilds || !referenceMatchesFilter)
         return false;
     ++lineSymbolIndex;
     r.ch[w] = c;
@@ -161,6 +160,9 @@ void MyFrameCore::ReadRuledSymbolIntoRing(size_t w)
         r.referenceStamp[static_cast<size_t>(next)] = referenceBuilds;
     }
     r.placeId[w] = r.PlaceOf(symbolFileIndex, symbolLine);
+    // (Line ends are never plain: they all come this way.)
+    if (symbolCode == CODE_EOL || symbolCode == CODE_ACTUAL_EOL)
+        ++r.lineEnds;
 }
 
 void MyFrameCore::ReadSymbolIntoRing()

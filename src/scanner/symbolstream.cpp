@@ -295,6 +295,9 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
     const bool blank = text.length() == 1 && text[0] == ' ';
     if (code != CODE_EOL && !blank)
         logicalLineHasWord = true;
+    // (A line's end belongs to the line it ends, whose reference is renewed
+    // below for the line after it.)
+    const bool lineKept = referenceMatchesFilter;
     if (code == CODE_EOL) {
         ++logicalLineNumber;
         if (logicalLineHasWord) {
@@ -304,8 +307,14 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
         MakeReference(positionNumber, currentReferences, reference, referenceMatchesFilter, line,
                       file);
     }
-    if (!referenceMatchesFilter && IsWordCode(code)) {
-        code = CODE_BREAKWORD;
+    // Every symbol of a reference that fails the filters reads as a blank
+    // (a word's as a word break), so that no part of it, words or the
+    // punctuation between them, shows in the contexts of the citations
+    // kept; the line and text ends stay, as they end lines and texts.
+    if (!(code == CODE_EOL ? lineKept : referenceMatchesFilter) && code != CODE_ACTUAL_EOL &&
+        code != CODE_ACTUAL_EOF && code != CODE_FINAL_EOF) {
+        if (IsWordCode(code))
+            code = CODE_BREAKWORD;
         text = " ";
     }
 }

@@ -292,6 +292,85 @@ TEST(BuildersOverTheStream, ContextOrderAgreesWithTheVocabulary)
     }
 }
 
+// Reference filters: nothing of a reference that fails them shows in the
+// contexts of the citations kept, neither its words nor the punctuation
+// between them, in a KWIC and in a line concordance, contexts marked or
+// not; the citations of the failing verses are not found.
+TEST(ConcordanceBuildersOverTheStream, AFilteredOutReferenceLeavesNothingInTheContexts)
+{
+    for (const bool kwic : {true, false}) {
+        for (const bool marked : {false, true}) {
+            StreamBuild b;
+            MyFrameCore& f = b.r.frame;
+            b.r.AddText("<T y>one: two. <T x>three four.\n<T y>five; six,\n<T x>seven\n");
+            f.Initialise();
+            f.referenceCodes = "T";
+            f.filterReferencesOn = true;
+            f.filterCount = 1;
+            f.referenceFilters.values[0][static_cast<int>('T')] = "x";
+            f.leftContextSize = f.rightContextSize = 16;
+            f.workingOptions.Bold = marked;
+            int32_t count = 0;
+            wxString got = b.Run(kwic, false, "anyKey", "word", {"three", "seven", "two", "six"},
+                                 &count);
+            got.Replace("<B>", "");
+            got.Replace("</B>", "");
+            got.Replace("<r><s>T</s><v>", "");
+            EXPECT_EQ(count, 2) << got;
+            // ("|" ends a line.)
+            EXPECT_EQ(got.AfterFirst(']').utf8_string(),
+                      kwic ? " theRef=x; leftc=                ; rightc=three four.|    ;"
+                             " theRef=x; leftc=our.|           ; rightc=seven|          ;\n"
+                           : " theRef=x; line=          three four.; theRef=x; line=seven;\n")
+                << kwic << marked;
+        }
+    }
+}
+
+// The context orders read each context word as the vocabulary reads
+// words: symbols it passes over in sorting (the apostrophe) rank at a later
+// level, and alone make no word; symbols ignored inside words (Hebrew
+// points) leave the word whole; Han characters are each a word of their
+// own; a left context that starts exactly at a word keeps its first letter.
+TEST(BuildersOverTheStream, ContextOrdersReadWordsAsTheVocabularyDoes)
+{
+    struct Case {
+        const char* name;
+        const char* alphabet;
+        const char* key;
+        int order, context;
+        const char* text;
+        std::vector<const char*> expected; // in each citation's context, in order
+    };
+    const std::vector<Case> cases = {
+        {"apostrophe deferred", "English", "the", 2, 26,
+         "the admiralty\nthe admiral's\nthe admiralt\nthe admirals\n",
+         {"admirals", "admiral's", "admiralt", "admiralty"}},
+        {"lone apostrophe", "English", "the", 2, 14, "the b\nthe ' a\n", {"' a", "b"}},
+        {"Hebrew point inside a word", "Hebrew", "על", 1, 10,
+         "אשׁן על\nאזן על\n", {"אזן", "אשׁן"}},
+        {"Han characters each a word", "Chinese", "的", 1, 10, "乙，甲山的\n丙甲山的\n",
+         {"丙甲山", "乙，甲山"}},
+        // (The first left context takes exactly "bcdefghij ", the second
+        // the line end before it too.)
+        {"left context starting at a word", "English", "the", 1, 10,
+         "bcdefghij the\ncdefghij the\n", {"/cdefghij", "bcdefghij"}},
+    };
+    for (const Case& c : cases) {
+        ShippedAlphabetBuild b(c.alphabet, c.text);
+        const std::vector<wxString> got = b.Right(wxString::FromUTF8(c.key), c.order, c.context);
+        ASSERT_EQ(got.size(), c.expected.size()) << c.name;
+        for (size_t k = 0; k < got.size(); ++k)
+            EXPECT_NE(got[k].find(wxString::FromUTF8(c.expected[k])), wxString::npos)
+                << c.name << " " << k << " " << got[k];
+    }
+    // The vocabulary orders the apostrophe's words the same way.
+    ShippedAlphabetBuild words("English", "admiralt admiral's admirals\n");
+    const wxArrayString vocabulary = words.Vocabulary();
+    EXPECT_LT(vocabulary.Index("admirals"), vocabulary.Index("admiral's"));
+    EXPECT_LT(vocabulary.Index("admiral's"), vocabulary.Index("admiralt"));
+}
+
 // The lines of a text are read and scanned ahead on a thread of their own:
 // what the scanner says on the way reaches the user once, in the order of
 // the lines, and every text of the project is read to its end.
@@ -397,12 +476,46 @@ TEST(ConcordanceBuildersOverTheStream, KeysCloseTogetherAreCitedAsFromTheRingWhe
             int32_t count = 0;
             results[marked] = b.Run(kwic, false, "Keys", "word", {"alpha"}, &count);
             // (And three of the fixture, two lines of it in the line form;
-            // the long line cut at a walk's reach from each key.)
-            EXPECT_EQ(count, kwic ? 3 * repeats + 4 + 3 : repeats + 4 + 2) << order;
+            // the long line cited once there.)
+            EXPECT_EQ(count, kwic ? 3 * repeats + 4 + 3 : repeats + 1 + 2) << order;
         }
         results[1].Replace("<B>", "");
         results[1].Replace("</B>", "");
         EXPECT_TRUE(results[0] == results[1]) << order;
+    }
+}
+
+// A line longer than the ring's reach holds the key many times: it is cited
+// once, as a short line is (its cut around the first key), and once per key
+// when repeated keys are to be cited, contexts marked or not. (The line
+// numbers tell the lines apart; the texts of the fixture hold four.)
+TEST(ConcordanceBuildersOverTheStream, ALongLineIsCitedOnceAsAShortLineIs)
+{
+    std::string text = "alpha xy alpha\n";
+    for (const int length : {12600, 15000, 30000, 60000}) {
+        std::string line;
+        while (static_cast<int>(line.size()) < length)
+            line += line.size() % 997 < 3 ? "alpha " : "xy ";
+        text += line + "\n";
+    }
+    text += "xy alpha\n";
+    int keys = 0;
+    for (size_t at = text.find("alpha"); at != std::string::npos; at = text.find("alpha", at + 1))
+        ++keys;
+    for (const bool repeated : {false, true}) {
+        for (const bool marked : {false, true}) {
+            StreamBuild b;
+            b.r.AddText(text);
+            b.r.frame.workingOptions.Repeated = repeated;
+            b.r.frame.workingOptions.Bold = marked;
+            int32_t count = 0;
+            const wxString got = b.Run(false, false, "Keys", "word", {"alpha", "beta"}, &count);
+            // (The fixture's texts hold three of each key, "alpha" twice
+            // on one line.)
+            EXPECT_EQ(count, repeated ? 6 + keys : 5 + 6) << repeated << marked;
+            for (int line = 5; line <= 10; ++line)
+                EXPECT_NE(got.find(wxString::Format("theRef=L%d;", line)), wxString::npos) << line;
+        }
     }
 }
 
@@ -492,4 +605,35 @@ TEST(BuildersOverTheStream, AKeyListCitesAWordWithAnIgnoredSymbol)
     const wxString keys = citations("Keys");
     EXPECT_GT(keys.Freq(';'), 2000u * 3);
     EXPECT_EQ(keys, citations("Phrase"));
+}
+
+// A KWIC context ends at the end of its text, as at the end of the project:
+// what lies beyond reads as blanks, on the screen and in the saved record,
+// in every order and with the contexts marked or not. The right context of
+// the last word of the first text and the left one of the first word of
+// the second text show nothing of the other text.
+TEST(ConcordanceBuildersOverTheStream, AKwicContextEndsAtTheEndOfItsText)
+{
+    for (const int order : {0, 1, 2}) {
+        for (const bool marked : {false, true}) {
+            StreamBuild b;
+            b.r.frame.leftContextSize = b.r.frame.rightContextSize = 20;
+            b.r.frame.kwicOrder = order;
+            b.r.frame.workingOptions.Bold = marked;
+            wxString got = b.Run(true, false, "Keys", "word", {"alpha", "gamma"});
+            got.Replace("<B>", "");
+            got.Replace("</B>", "");
+            // (Text 1 holds lines 1 and 2, text 2 lines 3 and 4.)
+            EXPECT_NE(got.find("theRef=L2; leftc=a gamma|beta alpha, ; rightc=alpha|              ;"),
+                      wxString::npos)
+                << order << marked << got;
+            EXPECT_NE(got.find("theRef=L3; leftc=                    ; rightc=gamma delta alphabet;"),
+                      wxString::npos)
+                << order << marked << got;
+            // The last words of the project end the same way.
+            EXPECT_NE(got.find("theRef=L4; leftc=delta alphabet|beta ; rightc=gamma|              ;"),
+                      wxString::npos)
+                << order << marked << got;
+        }
+    }
 }

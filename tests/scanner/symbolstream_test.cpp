@@ -172,7 +172,10 @@ TEST(SymbolStream, TextsFollowEachOtherAndUnreadableOnesAreSkipped)
     EXPECT_EQ(Stream(plain), "a/$#");
 }
 
-TEST(SymbolStream, FailedFilterBlanksWordsOnly)
+// A reference that fails the filters leaves nothing of its own in the
+// stream: its words and its punctuation read as blanks, the line's end
+// marker too; the line's end itself stays.
+TEST(SymbolStream, FailedFilterBlanksEverySymbolButTheLineEnd)
 {
     ReaderFrame r;
     r.AddText("ab, c");
@@ -186,7 +189,7 @@ TEST(SymbolStream, FailedFilterBlanksWordsOnly)
         f.referenceMatchesFilter = false; // the reference builder would renew it
         out << f.symbolCode << ":" << f.symbolText << ";";
     } while (f.symbolCode != CODE_ACTUAL_EOL);
-    EXPECT_EQ(out, "0: ;0: ;0:,;0: ;0: ;3:|;19:;");
+    EXPECT_EQ(out, "0: ;0: ;0: ;0: ;0: ;3: ;19:;");
 }
 
 // The line-number item of the reference names the line a word stands on,
