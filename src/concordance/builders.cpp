@@ -418,8 +418,12 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
                 if (!nextWordAhead(q))
                     break;
                 ring.PickoutWordForward(q, ahead);
-                if ((b.kind == 6 || k == gap) && Matches(hw[2], ahead, method))
+                // One citation of the first word, however many words of the
+                // window match.
+                if ((b.kind == 6 || k == gap) && Matches(hw[2], ahead, method)) {
                     ok = cite(-1, start, word);
+                    break;
+                }
             }
             break;
         }
@@ -525,10 +529,9 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
             int64_t frequency = 0;
             if (occFreq) {
                 // The citations the read-back keeps: the same test as below.
-                // (Before the first citation the last one counts as empty: a
-                // KWIC index citation without a reference is dropped; a line
-                // form's identity, reference and line, is never empty.)
-                haveLast = b.kwic;
+                // (The first citation of a group repeats none, also when its
+                // reference is empty, as it is with no reference codes.)
+                haveLast = false;
                 lastRef.clear();
                 repeats.clear();
                 for (size_t j = i; j < n && citationHeadwords[j] == number; ++j) {
@@ -552,7 +555,7 @@ void MyFrameCore::ReadBackCitations(ConcordanceBuild& b, wxXmlDocument* document
                            : everyHeadword;
             group->fields = fields;
             group->first = store.shown.size();
-            haveLast = b.kwic;
+            haveLast = false;
             lastRef.clear();
         }
         if (!citRefs)

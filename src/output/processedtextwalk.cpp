@@ -82,6 +82,7 @@ ProcessedTextWalkEnd MyFrameCore::WalkProcessedTexts(
     KPMscan();
     MakeReference(1, currentReferences, symbolReference, referenceMatchesFilter, symbolLine,
                   symbolFileIndex);
+    const wxString startReference = symbolReference;
     FillSymbolRingAhead();
 
     SymbolRing& r = symbolRing;
@@ -89,14 +90,19 @@ ProcessedTextWalkEnd MyFrameCore::WalkProcessedTexts(
     // The yield looks at the clock; every symbol would make that a fifth of
     // the walk, and a few hundred symbols take well under a millisecond.
     uint32_t sinceYield = 0;
+    // The slot before the one handed on (its reference is the one in force
+    // before it), none before the first.
+    int64_t previous = -1;
     for (;;) {
         const size_t s = static_cast<size_t>(p);
         if (r.code[s] == CODE_FINAL_EOF)
             return ProcessedTextWalkEnd::FinalEnd;
-        const ProcessedSymbol symbol{r.Text(p), r.code[s], r.rank[s],
-                                     r.File(p), r.Line(p), r.Reference(p)};
+        const ProcessedSymbol symbol{r.Text(p),   r.code[s],         r.rank[s],
+                                     r.File(p),   r.Line(p),         r.Reference(p),
+                                     previous < 0 ? startReference : r.Reference(previous)};
         if (!visit(symbol))
             return ProcessedTextWalkEnd::Stopped;
+        previous = p;
         PullSymbol(p);
         if (++sinceYield == 256) {
             sinceYield = 0;

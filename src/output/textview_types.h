@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/tvlcommon.h"
+
 // The text-view dialog as its fillers use it. The dialog implements it;
 // tests replace it with a recorder.
 class TextViewPanes {
@@ -37,6 +39,15 @@ struct ProcessedSymbol {
     int32_t file;
     int64_t line;
     const wxString& reference;
+    // The reference in force before the symbol: that of the symbol before
+    // it, or of the text's start for the first one.
+    const wxString& before;
+    // The reference a row of the line this symbol begins shows: the
+    // symbol's own, so that the in-text references at the start of a line
+    // count for it; but for a line whose first symbol is its end (a line
+    // without text), the one in force before it, as the reference made at a
+    // line's end already describes the line after it.
+    const wxString& RowReference() const { return code == CODE_EOL ? before : reference; }
 };
 
 // How a walk over the processed texts starts.

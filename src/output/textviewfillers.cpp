@@ -75,48 +75,75 @@ void MyFrameCore::fillviewtextOLD(int64_t maxLines, wxString& html, wxString& te
     int64_t budget = maxLines;
     bool started = false;
     bool inRun = false;
+    // A row begins at the first symbol of its line and shows the values of
+    // its row reference (ProcessedSymbol::RowReference): the in-text
+    // references at the start of a line count for it, and the end of a text
+    // (whose reference already describes the text after it) begins no row. Once a text's budget is spent, the mark
+    // of the cut stands in a row of its own, with the values of the first
+    // line not shown.
+    bool atRowStart = true;
+    bool cutDue = false;
     const ProcessedTextWalkEnd end = WalkProcessedTexts(walk, [&](const ProcessedSymbol& s) {
         if (!started) {
             started = true;
             out << wxString::Format("<font face=\"%s\">", referencesFont.faceName) << heading
                 << "<br/>\n";
-            AppendReferenceValues(out, s.reference);
-        }
-        if (printing) {
-            // Symbols in a row share one font element: the HTML pane draws
-            // each element apart, which would part a letter from its
-            // combining marks.
-            if (!inRun)
-                out << symbolOpening;
-            out << StringToXML(s.text);
-            inRun = showCodes == 0 && s.code != CODE_ACTUAL_EOL && s.code != CODE_ACTUAL_EOF;
-            if (!inRun)
-                out << "</font>";
-            if (showCodes == 1 || showCodes == 2)
-                out << "<font face=\"Courier New\" color=\"red\">" << Tvl5AppCore::Code2SYMB(s.code)
-                    << "</font>";
-            if (showCodes == 2)
-                out << wxString::Format("<font face=\"Courier New\" color=\"green\">%ld</font>",
-                                        static_cast<long>(s.rank));
-        }
-        if (s.code == CODE_ACTUAL_EOL && printing) {
-            out << "<br/>\n";
-            AppendReferenceValues(out, s.reference);
-            if (budget <= 1) {
-                out << "...<br/>\n";
-                printing = false;
-            }
-            --budget;
         }
         if (s.code == CODE_ACTUAL_EOF) {
+            if (inRun) {
+                out << "</font>";
+                inRun = false;
+            }
+            // A text whose last line has no end (its end taken by an open
+            // reference) still ends its row.
+            if (!atRowStart && printing)
+                out << "<br/>\n";
+            if (cutDue)
+                out << "...<br/>\n";
             const wxString stored = s.file >= 0 && static_cast<size_t>(s.file) < pr.urlList.size()
                                         ? pr.urlList[s.file]
                                         : wxString();
             list << wxString::Format("%3d: %s\n", static_cast<int>(s.file + 1), stored);
-            out << "<br/>\n";
-            AppendReferenceValues(out, s.reference);
             printing = true;
+            cutDue = false;
+            atRowStart = true;
             budget = maxLines;
+            return true;
+        }
+        if (!printing) {
+            if (cutDue) {
+                AppendReferenceValues(out, s.RowReference());
+                out << "...<br/>\n";
+                cutDue = false;
+            }
+            return true;
+        }
+        if (atRowStart) {
+            AppendReferenceValues(out, s.RowReference());
+            atRowStart = false;
+        }
+        // Symbols in a row share one font element: the HTML pane draws each
+        // element apart, which would part a letter from its combining marks.
+        if (!inRun)
+            out << symbolOpening;
+        out << StringToXML(s.text);
+        inRun = showCodes == 0 && s.code != CODE_ACTUAL_EOL;
+        if (!inRun)
+            out << "</font>";
+        if (showCodes == 1 || showCodes == 2)
+            out << "<font face=\"Courier New\" color=\"red\">" << Tvl5AppCore::Code2SYMB(s.code)
+                << "</font>";
+        if (showCodes == 2)
+            out << wxString::Format("<font face=\"Courier New\" color=\"green\">%ld</font>",
+                                    static_cast<long>(s.rank));
+        if (s.code == CODE_ACTUAL_EOL) {
+            out << "<br/>\n";
+            atRowStart = true;
+            if (budget <= 1) {
+                printing = false;
+                cutDue = true;
+            }
+            --budget;
         }
         return true;
     });

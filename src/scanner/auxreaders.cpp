@@ -17,12 +17,16 @@ inline int64_t Rounded(int64_t rank)
 
 } // namespace
 
+// The inverted key has the levels of the vocabulary's key (the letters'
+// sort groups, the bound and deferred symbols' groups, the rows, the ranks)
+// made as the vocabulary reader makes them, each read from the word's end:
+// so "á" sorts as "a" until the accents decide, as in the ascending order,
+// and a word of one unique symbol has its letter level like any other.
 void MyFrameCore::GetWord1(wxString& word, int64_t& code, wxString& invertedKey)
 {
     const bool merge = currentProject.capitalOptionMerge;
     const bool let = workingOptions.Let;
     int64_t c = 0, rank = 0;
-    wxString level1, level2, level3, level4;
     do {
         scanner.KPMsymbol(scannedSymbolText, &rank, &c);
         if (c == CODE_ACTUAL_EOL || c == CODE_ACTUAL_EOF || c == CODE_FINAL_EOF) {
@@ -32,53 +36,54 @@ void MyFrameCore::GetWord1(wxString& word, int64_t& code, wxString& invertedKey)
         }
     } while (!IsWordCode(c));
 
+    // Kept between calls: the inverted order reads every vocabulary word.
+    static std::vector<int32_t> levels[4];
+    for (std::vector<int32_t>& l : levels)
+        l.clear();
+    const int64_t groups = static_cast<int64_t>(alphabetRowGroup.size());
+    auto group10 = [&](int64_t r) -> int32_t {
+        const int64_t row = r / 10 - 1;
+        return row >= 0 && row < groups ? alphabetRowGroup[static_cast<size_t>(row)] * 10 : 0;
+    };
+    // One symbol at every level: a letter's group at the first, a bound or
+    // deferred symbol's at the second.
+    auto symbol = [&](int64_t r, bool letter) {
+        levels[letter ? 0 : 1].push_back(group10(r));
+        levels[2].push_back(static_cast<int32_t>(Rounded(r)));
+        if (!merge)
+            levels[3].push_back(static_cast<int32_t>(r));
+    };
+    auto text = [&] {
+        word += merge ? AlphabetForm(rank, let, scannedSymbolText) : scannedSymbolText;
+    };
+
     word.clear();
-    if (c == CODE_ALPHA || (c >= CODE_UNIQUE && c <= CODE_IGNORE))
-        level3 = Five(Rounded(rank));
     if (c == CODE_UNIQUE) {
-        if (merge) {
-            scannedSymbolText = AlphabetForm(rank, let, scannedSymbolText);
-            level2 += Five(Rounded(rank));
-        } else {
-            level4 = Five(rank) + level4;
-            level2 += Five(rank);
-        }
-        word += scannedSymbolText;
+        symbol(rank, true);
+        text();
     } else {
         if (c == CODE_DRIGHT)
             c = CODE_DEFERRED;
         for (;;) {
-            if (c == CODE_ALPHA || c == CODE_UNIQUE || c == CODE_DEFERRED || c == CODE_DLEFT) {
-                wxString number;
-                if (merge) {
-                    scannedSymbolText = AlphabetForm(rank, let, scannedSymbolText);
-                    number = Five(Rounded(rank));
-                } else {
-                    number = Five(rank);
-                    level4 = number + level4;
-                }
-                if (c == CODE_ALPHA)
-                    level1 = number + level1;
-                else
-                    level2 += number;
-                word += scannedSymbolText;
+            if (c == CODE_ALPHA || c == CODE_DEFERRED || c == CODE_DLEFT) {
+                symbol(rank, c == CODE_ALPHA);
+                text();
             } else if (c == CODE_LIGATURE) {
-                // Its letters, each as a letter of the word; level 3 marks
-                // the ligature so the word stays apart from its spelled-out
-                // twin.
+                // Its letters, each as a letter of the word; the row level
+                // marks the ligature (its last number + 5) so the word stays
+                // apart from its spelled-out twin.
                 std::vector<int32_t> ranks;
                 LigatureRanks(scannedSymbolText, ranks);
-                for (const int32_t r : ranks) {
-                    const wxString number = Five(merge ? Rounded(r) : r);
+                for (size_t k = 0; k < ranks.size(); ++k) {
+                    levels[0].push_back(group10(ranks[k]));
+                    levels[2].push_back(static_cast<int32_t>(Rounded(ranks[k])) +
+                                        (k + 1 == ranks.size() ? 5 : 0));
                     if (!merge)
-                        level4 = number + level4;
-                    level1 = number + level1;
+                        levels[3].push_back(ranks[k]);
                 }
-                level3 += Five(5);
-                if (merge)
-                    word += AlphabetForm(rank, false, scannedSymbolText);
-                else
-                    word += scannedSymbolText;
+                if (ranks.empty())
+                    levels[2].push_back(5);
+                word += merge ? AlphabetForm(rank, false, scannedSymbolText) : scannedSymbolText;
                 c = CODE_ALPHA;
             } else if (c != CODE_IGNORE) {
                 break;
@@ -89,7 +94,13 @@ void MyFrameCore::GetWord1(wxString& word, int64_t& code, wxString& invertedKey)
         }
     }
     code = CODE_ALPHA;
-    invertedKey = level1 + "00000" + level2 + "00000" + level3 + "00000" + level4;
+    invertedKey.clear();
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0)
+            invertedKey << "00000";
+        for (auto v = levels[k].rbegin(); v != levels[k].rend(); ++v)
+            invertedKey << Five(*v);
+    }
 }
 
 void MyFrameCore::GetWordA(wxString& word, int64_t& code)

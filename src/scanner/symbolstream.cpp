@@ -229,6 +229,11 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
         }
         if (code == CODE_ACTUAL_EOF) {
             lineNumberBase = line;
+            // A text's in-text references are its own: the next one starts
+            // without them, as the first text does.
+            for (wxString& v : referenceValues)
+                v = " ";
+            currentReferences.clear();
             MakeReference(positionNumber, currentReferences, reference, referenceMatchesFilter,
                           line, file + 1);
             inComment = false;

@@ -141,20 +141,29 @@ bool ReferenceNumber(const wxString& escaped, long long& out)
 // and the line in it. The items of the text number ("~") and the line
 // ("#") are found by their symbols; a reference without them is read as
 // the first two values, or, with a single value, as line of text 1.
+// `lineItem`, when given, gets the place of the item the line is read from
+// (-1 for none).
 bool CitationPlace(const wxArrayString& symbols, const wxArrayString& values, long long& text,
-                   long long& line)
+                   long long& line, int* lineItem = nullptr)
 {
-    const int textItem = symbols.Index("~");
-    const int lineItem = symbols.Index("#");
-    if (textItem != wxNOT_FOUND && lineItem != wxNOT_FOUND)
-        return ReferenceNumber(values[textItem], text) && ReferenceNumber(values[lineItem], line);
-    if (values.size() >= 2)
-        return ReferenceNumber(values[0], text) && ReferenceNumber(values[1], line);
-    if (values.size() == 1) {
+    const int textAt = symbols.Index("~");
+    const int lineAt = symbols.Index("#");
+    int at = -1;
+    bool read = false;
+    if (textAt != wxNOT_FOUND && lineAt != wxNOT_FOUND) {
+        at = lineAt;
+        read = ReferenceNumber(values[textAt], text) && ReferenceNumber(values[lineAt], line);
+    } else if (values.size() >= 2) {
+        at = 1;
+        read = ReferenceNumber(values[0], text) && ReferenceNumber(values[1], line);
+    } else if (values.size() == 1) {
+        at = 0;
         text = 1;
-        return ReferenceNumber(values[0], line);
+        read = ReferenceNumber(values[0], line);
     }
-    return false;
+    if (lineItem)
+        *lineItem = at;
+    return read;
 }
 
 // Writes one page through an atomic save; records the first failure.
@@ -347,10 +356,29 @@ bool MyFrameCore::fillviewtextOne(int32_t textNumber, wxTextOutputStream& page,
 
     PageBuffer out(page);
     wxArrayString symbols, values;
-    // The values of a reference, each followed by a blank; the line item
-    // ("#") gives the number of the anchor it stands at.
-    auto references = [&](const wxString& reference, long long line) {
+    // A line's anchor carries the number the links of its citations carry
+    // (CitationPlace): its line in the text when the links read the line
+    // item ("#") or no number at all, else the number they read (the "L"
+    // number, say, which does not count lines without a word).
+    // Such a number is anchored once, at the first line with text that
+    // carries it; a line without text then gets none, as no citation
+    // stands there and the line after it carries its number.
+    long long lastAnchor = 0;
+    auto openLine = [&](const ProcessedSymbol& s, long long line) {
+        const wxString& reference = s.RowReference();
         unpacknewreferences(reference, symbols, values);
+        long long text = 0, number = 0;
+        int item = -1;
+        const bool read = CitationPlace(symbols, values, text, number, &item);
+        const bool byLine = !read || symbols[static_cast<size_t>(item)] == "#";
+        if (byLine)
+            number = line;
+        if (number != lastAnchor && (byLine || s.code != CODE_EOL)) {
+            out << wxString::Format("<a name=\"%lld\">\n", number);
+            lastAnchor = number;
+        }
+        // The values, each followed by a blank; the line item shows the
+        // line the row stands on.
         for (size_t i = 0; i < values.size(); ++i) {
             if (symbols[i] == "#")
                 out << StringToXMLwithNBSP(wxString::Format("%6lld", line)) << " ";
@@ -358,39 +386,31 @@ bool MyFrameCore::fillviewtextOne(int32_t textNumber, wxTextOutputStream& page,
                 out << values[i] << " ";
         }
     };
-    // A line's values are those of its first symbol, so that the in-text
-    // references at the start of a line count for it, not for the line
-    // before; after the last line come those of the last line's end.
+    // A line's anchor and values come with its first symbol, so that the
+    // in-text references at the start of a line count for it, not for the
+    // line before; the end of the text begins no line.
     bool started = false;
-    bool valuesDue = false;
-    long long anchor = 0;
-    wxString lineEnd;
-    auto openLine = [&](long long number, const wxString& reference) {
-        out << wxString::Format("<a name=\"%lld\">\n", number);
-        anchor = number;
-        lineEnd = reference;
-        valuesDue = true;
-    };
+    bool lineDue = true;
+    long long line = 0;
     const ProcessedTextWalkEnd end = WalkProcessedTexts(walk, [&](const ProcessedSymbol& s) {
         if (!started) {
             started = true;
-            openLine(s.line + 1, s.reference);
-        }
-        if (valuesDue) {
-            valuesDue = false;
-            references(s.code == CODE_ACTUAL_EOF ? lineEnd : s.reference, anchor);
+            line = s.line + 1;
         }
         if (s.code == CODE_ACTUAL_EOF)
             return false;
+        if (lineDue) {
+            lineDue = false;
+            openLine(s, line);
+        }
         out.Escaped(s.text);
         if (s.code == CODE_ACTUAL_EOL) {
             out << "<br/>\n";
-            openLine(s.line + 2, s.reference);
+            line = s.line + 2;
+            lineDue = true;
         }
         return true;
     });
-    if (valuesDue)
-        references(lineEnd, anchor);
     if (end == ProcessedTextWalkEnd::NoText) {
         problem = scanner.openError.empty()
                       ? wxString::Format(_("Cannot open location %s"),

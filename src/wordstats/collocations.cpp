@@ -613,6 +613,10 @@ void MyFrameCore::RunCollocations(const CollocationsRequest& request)
     views.SetSummary(tab, _("Phase 2 - context"));
     views.EnableRunChoices(tab, false);
     host.YieldToUser();
+    const CollocationsRequest& found = collocationsFoundFor;
+    if (request.left != found.left || request.right != found.right ||
+        request.allWords != found.allWords)
+        collocationsOutOfDate = true;
     if (collocationsOutOfDate) {
         project& p = currentProject;
         const bool all = request.allWords;
@@ -630,6 +634,7 @@ void MyFrameCore::RunCollocations(const CollocationsRequest& request)
         collocationsOutOfDate = !collocationFileName.empty() && !wxFileExists(collocationFileName);
         if (collocationsOutOfDate)
             collocationFileName.clear();
+        collocationsFoundFor = request;
     }
     views.EnableRunChoices(tab, true);
     ShowCollocates(request.lowestPairFrequency);

@@ -214,3 +214,32 @@ TEST(ShippedAlphabets, ChineseAndJapanese)
               "\xE3\x81\xBF\xE3\x81\xBE\xE3\x81\x99 "
               "\xE3\x80\x85 \xE4\xBA\xBA \xE7\xA7\x81 \xE9\xA3\xB2 ");
 }
+
+// The inverted order reads each word from its end with the levels of the
+// ascending order: an accented letter sorts as its letter until the accents
+// decide, and a word of one character of its own (a kanji among kana) sorts
+// by its place in the alphabet, not first.
+TEST(ShippedAlphabets, InvertedOrderUsesTheLevelsOfTheAscendingOrder)
+{
+    struct Case {
+        const char* alphabet;
+        const char* text;
+        const char* inverted;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Spanish", "ca b\xC3\xA1\n", "b\xC3\xA1 ca "},
+             {"Spanish", "ca c\xC3\xA1 ba\n", "ba ca c\xC3\xA1 "},
+             // かさ 人 すし
+             {"Japanese", "\xE3\x81\x8B\xE3\x81\x95\xE3\x80\x81\xE4\xBA\xBA\xE3\x80\x81"
+                          "\xE3\x81\x99\xE3\x81\x97\n",
+              "\xE3\x81\x8B\xE3\x81\x95 \xE3\x81\x99\xE3\x81\x97 \xE4\xBA\xBA "},
+         }) {
+        SCOPED_TRACE(c.text);
+        AlphabetFrame f(c.alphabet);
+        const wxArrayString words = f.Vocabulary(c.text);
+        wxArrayString inverted;
+        Int64Array counts;
+        f.frame.MakeInvertedArray(words, f.frame.currentProject.vocabularyFreqs, inverted, counts);
+        EXPECT_EQ(Joined(inverted), c.inverted);
+    }
+}

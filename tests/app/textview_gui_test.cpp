@@ -98,9 +98,11 @@ TEST_F(TextViewTest, HebrewExampleWithItsReferences)
     EXPECT_EQ(references, codes);
     EXPECT_EQ(codes, "BCLV");
     // The heading over the reference columns, then every line after the
-    // values of book, chapter and line.
+    // values of book, chapter, line and verse: the verse's own, from the
+    // reference at the start of its line.
     EXPECT_TRUE(page.StartsWith("     B C L V \n")) << page;
-    EXPECT_NE(page.find(wxString::FromUTF8("\nבראשית 1 1 בְּרֵאשִׁית בָּרָא")), wxString::npos) << page;
+    EXPECT_NE(page.find(wxString::FromUTF8("\nבראשית 1 1 1 בְּרֵאשִׁית בָּרָא")), wxString::npos) << page;
+    EXPECT_NE(page.find(wxString::FromUTF8("\nבראשית 1 2 2 וְהָאָרֶץ")), wxString::npos) << page;
     EXPECT_TRUE(list.StartsWith("  1: genesis-he.txt")) << list;
     EXPECT_TRUE(configText.EndsWith(" Config entries found\n") ||
                 configText.find(" Config entries found\n") != wxString::npos);

@@ -81,7 +81,7 @@ TEST(ConcordanceBuildersOverTheStream, Golden)
              {true, false, "Keys", "word", {"alpha", "beta"}, "[3|alpha] theRef=L1; leftc=      ; rightc=Alpha ; theRef=L2; leftc=|beta ; rightc=alpha,; theRef=L2; leftc=lpha, ; rightc=alpha|;\n[3|beta] theRef=L1; leftc=Alpha ; rightc=beta g; theRef=L2; leftc=gamma|; rightc=beta a; theRef=L4; leftc=habet|; rightc=beta g;\n"},
              {true, true, "Phrase", "word", {"alpha", "gamma"}, "[1|alpha gamma ] theRef=L2;\n"},
              {false, false, "Series", "prefix", {"bet", "gam"}, "[2|bet gam ] theRef=L1; line=Alpha beta gamma; theRef=L4; line=beta gamma;\n"},
-             {true, false, "collocate", "word", {"beta", "1", "alpha"}, "[2|beta 1 alpha ] theRef=L2; leftc=gamma|; rightc=beta a; theRef=L2; leftc=gamma|; rightc=beta a;\n"},
+             {true, false, "collocate", "word", {"beta", "1", "alpha"}, "[1|beta 1 alpha ] theRef=L2; leftc=gamma|; rightc=beta a;\n"},
          }) {
         StreamBuild b;
         EXPECT_EQ(b.Run(c.kwic, c.index, c.kind, c.method, c.words).utf8_string(), std::string(c.expected)) << c.kind;

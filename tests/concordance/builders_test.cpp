@@ -183,6 +183,20 @@ TEST(ConcordanceBuilders, IndexFormsByKindAndMethod)
     });
 }
 
+// Without reference codes every citation's reference is empty: both index
+// forms show a headword's first citation with it and drop the repeats, as
+// they drop any repeated reference.
+TEST(ConcordanceBuilders, IndexFormsWithEmptyReferences)
+{
+    for (const bool kwic : {true, false}) {
+        Builder b;
+        b.scan.noReferences = true;
+        EXPECT_EQ(b.Run(kwic, true, "Keys", "word", {"alpha", "beta"}, Options()),
+                  "[1|alpha] theRef=;\n[1|beta] theRef=;\n")
+            << kwic;
+    }
+}
+
 // Concordance forms: contexts, KWIC orders, options, co-occurrence gaps.
 TEST(ConcordanceBuilders, ConcordanceFormsGolden)
 {
@@ -220,7 +234,8 @@ TEST(ConcordanceBuilders, ConcordanceFormsGolden)
         {"cooc equals 0", true, false, "collocateequality", "word", {"beta", "0", "gamma"}, o, "[2|beta 0 gamma ] theRef=1:1; leftc=    alpha ; rightc=beta gamma; theRef=2:2; leftc= alphabet/; rightc=beta gamma;\n"},
         {"cooc upto 2", true, false, "collocate", "word", {"alpha", "2", "gamma"}, o, "[3|alpha 2 gamma ] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/    ;\n"},
         {"cooc equals 2", true, false, "collocateequality", "word", {"alpha", "2", "beta"}, o, "[1|alpha 2 beta ] theRef=1:1; leftc=          ; rightc=alpha beta;\n"},
-        {"cooc upto 2 twice", true, false, "collocate", "word", {"alpha", "2", "beta"}, o, "[2|alpha 2 beta ] theRef=1:1; leftc=          ; rightc=alpha beta; theRef=1:1; leftc=          ; rightc=alpha beta;\n"},
+        // Two matching words in the window of one first word: one citation.
+        {"cooc upto 2 twice", true, false, "collocate", "word", {"alpha", "2", "beta"}, o, "[1|alpha 2 beta ] theRef=1:1; leftc=          ; rightc=alpha beta;\n"},
         {"cooc equals 2 none", true, false, "collocateequality", "word", {"alpha", "2", "gamma"}, o, ""},
         {"cooc negative gap", true, false, "collocate", "word", {"alpha", "-1", "gamma"}, o, ""},
         {"wordnumber both sides", true, false, "wordnumber", "word", {"alpha", "-2:+1", "alpha"}, o, "[2|alpha -2:+1 alpha ] theRef=1:2; leftc=amma/beta ; rightc=alpha alph; theRef=1:2; leftc=eta alpha ; rightc=alpha/    ;\n"},

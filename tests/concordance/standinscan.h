@@ -6,8 +6,8 @@
 // other character is a separator (code 1). Each text ends with code 20 "",
 // the last with code 21 " ". Every symbol carries the reference
 // "<r><s>!</s><v>T</v></r><r><s>L</s><v>N</v></r>" of its text T and line N
-// (both from 1). Words are picked in alphabet form (small letters) unless
-// `exact` is set.
+// (both from 1), or none with `noReferences` (as with no reference codes).
+// Words are picked in alphabet form (small letters) unless `exact` is set.
 #pragma once
 
 #include <map>
@@ -27,6 +27,7 @@ public:
 
     std::map<wxString, wxString> texts; // location -> content
     bool exact = false;
+    bool noReferences = false;
     std::vector<wxString> opened;       // locations opened, in order
     int pulls = 0;
 
@@ -191,6 +192,8 @@ protected:
         int64_t n = 1;
         const int32_t t = m_textNumber;
         auto reference = [&] {
+            if (noReferences)
+                return wxString();
             return wxString::Format("<r><s>!</s><v>%d</v></r><r><s>L</s><v>%lld</v></r>", t + 1,
                                     static_cast<long long>(n));
         };

@@ -76,11 +76,11 @@ TEST(TextView, ProcessedTextsWithReferencesAndLineBudget)
     const wxString expected =
         wxString(kHead) + "&nbsp;&nbsp;1 " + Line({"A", "b", "&#32;", "c", "d", "|", ""}) +
         "<br/>\n&nbsp;&nbsp;2 " + Line({"e", "f", "|", ""}) +
-        // The budget is spent: the rest of the first text is scanned, not shown.
+        // The budget is spent: the rest of the first text is scanned, not
+        // shown; the mark stands for the first line not shown.
         "<br/>\n&nbsp;&nbsp;3 ...<br/>\n"
-        // The end of the first text: its reference is the second text's start.
-        "<br/>\n&nbsp;&nbsp;4 " +
-        Line({"x", "y", "|", ""}) + "<br/>\n&nbsp;&nbsp;5 " + Sym("") + "<br/>\n&nbsp;&nbsp;5 </font>";
+        // The end of a text makes no row of its own.
+        "&nbsp;&nbsp;4 " + Line({"x", "y", "|", ""}) + "<br/>\n</font>";
     EXPECT_EQ(v.View(), expected);
     const project& p = v.r.frame.currentProject;
     EXPECT_EQ(v.panes.text, "  1: " + p.urlList[0] + "\n  2: " + p.urlList[1] + "\n");
@@ -101,14 +101,35 @@ TEST(TextView, CodesAndRanksOnRequest)
     v.panes.showCodes = 1;
     EXPECT_EQ(v.View(), wxString(kHead) + "&nbsp;&nbsp;1 " + Sym("A") + red + "1</font>" +
                             Sym("b") + red + "1</font>" + Sym("|") + red + "/</font>" + Sym("") +
-                            red + "?</font><br/>\n&nbsp;&nbsp;2 " + Sym("") + red +
-                            ";</font><br/>\n&nbsp;&nbsp;2 </font>");
+                            red + "?</font><br/>\n</font>");
     v.panes.showCodes = 2;
     const wxString page = v.View();
     EXPECT_NE(page.find(Sym("A") + red + "1</font>" + green + "10</font>" + Sym("b") + red +
                         "1</font>" + green + "21</font>"),
               wxString::npos)
         << page;
+}
+
+// Each row shows the values of its own line: an in-text reference at the
+// start of a line counts for it, a line without text shows the values in
+// force, a text without a reference of its own starts without the values
+// of the text before it, and no row follows a text's last line.
+TEST(TextView, RowsShowTheValuesOfTheirOwnLine)
+{
+    ViewFrame v;
+    v.r.AddText("<C 1>ab\n<C 2>cd\n\nef\n");
+    v.r.AddText("gh\n");
+    v.panes.codes = "C";
+    wxString page = v.View();
+    page.Replace("<font face=\"Txt\">", "");
+    page.Replace("<font face=\"Refs\">", "");
+    page.Replace("</font>", "");
+    const wxArrayString rows = wxSplit(page, '\n', 0);
+    const std::vector<wxString> expected = {"C&nbsp;<br/>", "1 ab|<br/>", "2 cd|<br/>",
+                                            "2 |<br/>",     "2 ef|<br/>", "  gh|<br/>", ""};
+    ASSERT_EQ(rows.size(), expected.size()) << page;
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(rows[k], expected[k]) << k;
 }
 
 TEST(TextView, LineCountBox)
@@ -157,8 +178,7 @@ TEST(TextView, TextsThatDoNotOpen)
         v.r.AddText("xy\n");
         v.panes.codes = "L";
         EXPECT_EQ(v.View(), wxString(kHead) + "&nbsp;&nbsp;1 " + Line({"x", "y", "|", ""}) +
-                                "<br/>\n&nbsp;&nbsp;2 " + Sym("") +
-                                "<br/>\n&nbsp;&nbsp;2 </font>");
+                                "<br/>\n</font>");
         EXPECT_EQ(v.panes.text, "  2: " + p.urlList[1] + "\n");
         ASSERT_EQ(v.r.host.messages.size(), 1u);
         EXPECT_EQ(v.r.host.messages[0], p.urlList[0] + " cannot be opened, trying the next file");

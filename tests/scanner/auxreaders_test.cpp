@@ -40,7 +40,9 @@ TEST(AuxiliaryReaders, InvertedKeys)
     Inverted r = Invert(exact.frame, "Ab");
     EXPECT_EQ(r.word, "Ab");
     EXPECT_EQ(r.code, CODE_ALPHA);
-    EXPECT_EQ(r.key, "0002100010000000000000010000000002100010");
+    // The levels of the ascending key (letter groups, no bound symbols,
+    // rows, ranks), each read from the word's end.
+    EXPECT_EQ(r.key, "000300002000000000000002000010000000002100010");
 
     ReaderFrame merged(true);
     const struct {
@@ -48,10 +50,10 @@ TEST(AuxiliaryReaders, InvertedKeys)
         const char* word;
         const char* key;
     } cases[] = {
-        {"Ab", "ab", "000200001000000000000001000000"},
-        {"ab", "ab", "000200001000000000000001000000"},
-        {"ba", "ba", "000100002000000000000002000000"},
-        {"  ba, ab", "ba", "000100002000000000000002000000"},
+        {"Ab", "ab", "00030000200000000000000200001000000"},
+        {"ab", "ab", "00030000200000000000000200001000000"},
+        {"ba", "ba", "00020000300000000000000100002000000"},
+        {"  ba, ab", "ba", "00020000300000000000000100002000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -200,6 +200,9 @@ TEST(SymbolStream, LineNumberItemAfterInTextReferences)
     ReaderFrame r;
     r.AddText("<C 1>ab\ncd <C 2>ef\ngh\n");
     r.AddText("<C 5>ij\n");
+    // A text without a reference of its own does not carry on the value of
+    // the text before it.
+    r.AddText("kl\n");
     MyFrameCore& f = r.frame;
     f.referencePattern = "#C";
     f.referencePatternLength = 2;
@@ -217,5 +220,5 @@ TEST(SymbolStream, LineNumberItemAfterInTextReferences)
         wxString line = MyFrameCore::XMLToTextString(values[0]);
         out << f.symbolText << line.Trim(false) << values[1] << " ";
     }
-    EXPECT_EQ(out, "a11 b11 c21 d21 e22 f22 g32 h32 i15 j15 ");
+    EXPECT_EQ(out, "a11 b11 c21 d21 e22 f22 g32 h32 i15 j15 k1  l1  ");
 }

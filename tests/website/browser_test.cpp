@@ -173,9 +173,9 @@ TEST(WebsiteInBrowser, HeadwordCitationAndAnchoredLine)
     EXPECT_EQ(r.at("options"), "god|light|the");
     EXPECT_EQ(r.at("heading"), "3 light");
     EXPECT_EQ(r.at("citations"), "3");
-    // The chapter value carries over from the text before, as in every
-    // concordance; the text page starts from a clean scan.
-    EXPECT_EQ(r.at("reference"), "3 120 5");
+    // The third text has no chapter value of its own: the one of the text
+    // before does not carry over.
+    EXPECT_EQ(r.at("reference"), "3 120");
     EXPECT_EQ(r.at("cited"), "here the light comes at last");
     EXPECT_EQ(r.at("textpage"), "long.2.html");
     EXPECT_EQ(r.at("hash"), "#120");

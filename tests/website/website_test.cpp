@@ -384,3 +384,40 @@ TEST(WebsiteTarget, ExportReplacesOnlyEarlierSites)
     EXPECT_EQ(Read(base + "/web/stale.html"), "old");
     EXPECT_EQ(leftovers(), 0);
 }
+
+// Every link of a citation page lands on the line that holds its citation,
+// whichever number the references give the links: the line in the text
+// ("#"), or the citation line number ("L"), which passes over lines without
+// a word. A text page ends with its last line.
+TEST(WebsiteWriter, LinksLandOnTheLinesTheyCite)
+{
+    for (const char* codes : {"~#C", "L", "~L"}) {
+        SCOPED_TRACE(codes);
+        SiteFixture f(codes);
+        project& p = f.frame.currentProject;
+        p.urlList.clear();
+        p.urlEncodings.clear();
+        f.AddText("a.txt", "\nGod one\n\n<C 3>\nthe two\nGod three\n");
+        f.Build({"god"}, true);
+        tvltest::TempDir out;
+        ASSERT_TRUE(f.Write(out.Path(), true));
+        const std::string citations = Read(out.Path() + "/citations/1.html");
+        const std::string text = Read(out.Path() + "/texts/a.0.html");
+        EXPECT_TRUE(Contains(text, "three|<br/>\n</body>")) << text;
+        int links = 0;
+        for (size_t at = citations.find(".html#"); at != std::string::npos;
+             at = citations.find(".html#", at + 1)) {
+            ++links;
+            const std::string number = citations.substr(at + 6, citations.find('"', at) - at - 6);
+            const std::string anchor = "<a name=\"" + number + "\">\n";
+            const size_t line = text.find(anchor);
+            ASSERT_NE(line, std::string::npos) << number << "\n" << text;
+            // Each anchor is there once, before the line it names.
+            EXPECT_EQ(text.find(anchor, line + 1), std::string::npos) << number;
+            const size_t from = line + anchor.size();
+            const std::string cited = text.substr(from, text.find("<br/>", from) - from);
+            EXPECT_TRUE(Contains(cited, "God")) << number << ": " << cited;
+        }
+        EXPECT_EQ(links, 2);
+    }
+}

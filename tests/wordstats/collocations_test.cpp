@@ -241,6 +241,24 @@ TEST(CollocationSearch, PairFrequenciesAndOrder)
               "No Results - reduce the 'Lowest Pair Frequency' value?");
 }
 
+// A run with another span (or other nodes) than the run before finds the
+// pairs of its own, also when nothing marked the pairs out of date (a
+// script sets the span without the controls' events).
+TEST(CollocationSearch, AnotherSpanFindsItsOwnPairs)
+{
+    const std::string text = "ab cd ef ab gh\n";
+    Collocations c{text};
+    c.Run(4, 4);
+    const wxString wide = c.Pairs();
+    c.Run(2, 0);
+    Collocations fresh{text};
+    fresh.Run(2, 0);
+    EXPECT_EQ(c.Pairs(), fresh.Pairs());
+    EXPECT_NE(c.Pairs(), wide);
+    c.Run(4, 4);
+    EXPECT_EQ(c.Pairs(), wide);
+}
+
 TEST(CollocationSearch, KeyWordNodesAndAReorderedVocabulary)
 {
     Collocations c{"ab cd ab ef\n"};
