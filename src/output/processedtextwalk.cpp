@@ -7,9 +7,13 @@
 // following texts, a hook once a text is open) it resets the scan state and
 // the ring, opens the text, reads ahead through the public ring calls, then
 // hands every symbol (ProcessedSymbol: text, code, rank, file, line,
-// reference) to the visitor, pulling one more and yielding after each,
-// until the visitor returns false or the final end comes. It is the only
-// text-view code that reads the ring's slots.
+// reference, and the reference in force before it) to the visitor, pulling
+// one more and yielding after each, until the visitor returns false or the
+// final end comes. The reference before a symbol is that of the slot before
+// it, which the ring still holds, or for the first symbol the one the walk
+// made at the text's start; from it the visitors tell the values of a line
+// that begins with its own end. It is the only text-view code that reads
+// the ring's slots.
 #include "core/myframecore.h"
 
 ProcessedTextWalkEnd MyFrameCore::WalkProcessedTexts(

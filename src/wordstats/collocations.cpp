@@ -3,7 +3,11 @@
 // vocabulary (word index, next and previous occurrence of the same word).
 // Phase 2 follows each node word's chain of occurrences and counts the words
 // within the window around every occurrence. The pairs then become the
-// `KwicCollocationsCondensed` document.
+// `KwicCollocationsCondensed` document. The file is kept until the texts or
+// the vocabulary change, the pairs until the window's span or its nodes (all
+// words or the key words) change: a run asking for another span or other
+// nodes than the pairs were found for searches again, whoever set them
+// (the tab's controls, which also mark the pairs out of date, or a script).
 #include "core/myframecore.h"
 
 #include <wx/ffile.h>
