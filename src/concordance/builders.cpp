@@ -618,6 +618,10 @@ bool StartBuild(MyFrameCore& f, MyFrameCore::ConcordanceBuild& b, const wxString
     }
     f.citationOrderKeys.Clear();
     f.positionNumber = 1;
+    // The first text starts without the in-text values an earlier scan
+    // left (one stopped inside a text, say), as every later text does.
+    for (wxString& v : f.referenceValues)
+        v = " ";
     b.kind = MyFrameCore::KeyKindCode(kind);
     b.method = MyFrameCore::MethodCode(method);
     if (exactWords) {

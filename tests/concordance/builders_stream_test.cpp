@@ -68,6 +68,16 @@ struct StreamBuild {
 
 } // namespace
 
+// A run starts without the in-text values an earlier scan left.
+TEST(ConcordanceBuildersOverTheStream, ARunStartsWithoutEarlierInTextValues)
+{
+    StreamBuild b;
+    b.r.frame.referenceCodes = "C";
+    b.r.frame.referenceValues['C'] = "9";
+    EXPECT_EQ(b.Run(false, true, "Keys", "word", {"beta"}),
+              "[1|beta] theRef=<r><s>C</s><v> ;\n");
+}
+
 TEST(ConcordanceBuildersOverTheStream, Golden)
 {
     struct Case {
