@@ -78,9 +78,9 @@ void MyFrameCore::fillviewtextOLD(int64_t maxLines, wxString& html, wxString& te
     // A row begins at the first symbol of its line and shows the values of
     // its row reference (ProcessedSymbol::RowReference): the in-text
     // references at the start of a line count for it, and the end of a text
-    // (whose reference already describes the text after it) begins no row. Once a text's budget is spent, the mark
-    // of the cut stands in a row of its own, with the values of the first
-    // line not shown.
+    // (whose reference already describes the text after it) begins no row.
+    // Once a text's budget is spent, the mark of the cut stands in a row of
+    // its own, with the values of the first line not shown.
     bool atRowStart = true;
     bool cutDue = false;
     const ProcessedTextWalkEnd end = WalkProcessedTexts(walk, [&](const ProcessedSymbol& s) {
