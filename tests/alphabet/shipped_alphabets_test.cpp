@@ -242,4 +242,28 @@ TEST(ShippedAlphabets, InvertedOrderUsesTheLevelsOfTheAscendingOrder)
         f.frame.MakeInvertedArray(words, f.frame.currentProject.vocabularyFreqs, inverted, counts);
         EXPECT_EQ(Joined(inverted), c.inverted);
     }
+
+    // Over a list of words in several cases and accents: adjacent entries
+    // are in the ascending order of the words spelled backwards.
+    AlphabetFrame f("Spanish");
+    const wxArrayString words = f.Vocabulary(
+        "\xC3\xA1rbol arbol ARBOL cama cam\xC3\xA1 Cama ni\xC3\xB1o nino pez paz luz Luz "
+        "ca b\xC3\xA1 a \xC3\xA1 \xC3\x81 ba ab \xC3\xA1b\n");
+    wxArrayString inverted;
+    Int64Array counts;
+    f.frame.MakeInvertedArray(words, f.frame.currentProject.vocabularyFreqs, inverted, counts);
+    ASSERT_EQ(inverted.size(), words.size());
+    auto backwardsKey = [&](const wxString& w) {
+        wxString reversed, text, key;
+        for (size_t k = w.length(); k > 0; --k)
+            reversed << w[k - 1];
+        f.frame.scanner.KPMstringin(reversed);
+        codetype = 0;
+        f.frame.symbolCode = 0;
+        f.frame.tvlGetWord(text, f.frame.symbolCode, key, false);
+        return key;
+    };
+    for (size_t k = 1; k < inverted.size(); ++k)
+        EXPECT_LE(backwardsKey(inverted[k - 1]), backwardsKey(inverted[k]))
+            << inverted[k - 1] << " " << inverted[k];
 }
