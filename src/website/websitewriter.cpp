@@ -367,12 +367,18 @@ bool MyFrameCore::fillviewtextOne(int32_t textNumber, wxTextOutputStream& page,
     auto openLine = [&](const ProcessedSymbol& s, long long line) {
         const wxString& reference = s.RowReference();
         unpacknewreferences(reference, symbols, values);
-        long long text = 0, number = 0;
-        int item = -1;
-        const bool read = CitationPlace(symbols, values, text, number, &item);
-        const bool byLine = !read || symbols[static_cast<size_t>(item)] == "#";
-        if (byLine)
-            number = line;
+        // (With the text and line items, as the window's command makes the
+        // references, the links read the line item: nothing to read here.)
+        long long number = line;
+        bool byLine = true;
+        if (symbols.Index("~") == wxNOT_FOUND || symbols.Index("#") == wxNOT_FOUND) {
+            long long text = 0;
+            int item = -1;
+            byLine = !CitationPlace(symbols, values, text, number, &item) ||
+                     symbols[static_cast<size_t>(item)] == "#";
+            if (byLine)
+                number = line;
+        }
         if (number != lastAnchor && (byLine || s.code != CODE_EOL)) {
             out << wxString::Format("<a name=\"%lld\">\n", number);
             lastAnchor = number;
