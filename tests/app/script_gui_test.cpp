@@ -142,6 +142,26 @@ TEST_F(ScriptGuiTest, OneScriptSavesEveryResultAndASecondRunComparesEqual)
     EXPECT_EQ(Files(dir.File("test")).size(), std::size(expected));
 }
 
+// A script's span counts as the window's controls do: a second run with
+// another span gives the pairs of that span, not those of the run before.
+TEST_F(ScriptGuiTest, EveryCollocationsCommandGivesThePairsOfItsSpan)
+{
+    const wxString script = Script("spans.tvx",
+                                   "<open>two.tvl</open>\n"
+                                   "<collocations left='2' right='0' limit='1'/>\n"
+                                   "<save dir='first' type='txt'/>\n"
+                                   "<collocations left='4' right='4' limit='1'/>\n"
+                                   "<save dir='wide' type='txt'/>\n"
+                                   "<collocations left='2' right='0' limit='1'/>\n"
+                                   "<save dir='again' type='txt'/>\n");
+    frame->RunScript(script);
+    EXPECT_TRUE(frame->scriptMessages.empty()) << wxJoin(frame->scriptMessages, '\n');
+    const std::string first = tvltest::ReadFile(dir.File("first/two.collocations.txt"));
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(tvltest::ReadFile(dir.File("wide/two.collocations.txt")), first);
+    EXPECT_EQ(tvltest::ReadFile(dir.File("again/two.collocations.txt")), first);
+}
+
 TEST_F(ScriptGuiTest, ANewScriptMakesAProjectThatOpensAndRuns)
 {
     const wxString script = Script(
