@@ -192,12 +192,23 @@ void MyFrameCore::GetSchemesFromFile(wxString path, bool merge, wxArrayString& n
         notes.clear();
     }
     wxXmlDocument doc;
-    if (LoadAlphabetFile(doc, path) && doc.GetRoot() && doc.GetRoot()->GetName() == "tvldata") {
+    // Names are compared with wide literals: a narrow one is converted on
+    // every comparison, which is most of the time of a long file.
+    if (LoadAlphabetFile(doc, path) && doc.GetRoot() &&
+        doc.GetRoot()->GetName() == wxS("tvldata")) {
+        // Room for every block at once: the arrays grow by at most a few
+        // thousand entries a step, copying every string each time.
+        size_t blocks = names.size();
+        for (wxXmlNode* block = doc.GetRoot()->GetChildren(); block; block = block->GetNext())
+            ++blocks;
+        for (wxArrayString* a : {&names, &capitals, &smalls, &codings, &hints, &notes})
+            a->Alloc(blocks);
         for (wxXmlNode* block = doc.GetRoot()->GetChildren(); block; block = block->GetNext()) {
-            if (block->GetType() != wxXML_ELEMENT_NODE || block->GetName() != "block")
+            if (block->GetType() != wxXML_ELEMENT_NODE || block->GetName() != wxS("block"))
                 continue;
             wxXmlNode* first = block->GetChildren();
-            if (!first || first->GetType() != wxXML_ELEMENT_NODE || first->GetName() != "alphabet")
+            if (!first || first->GetType() != wxXML_ELEMENT_NODE ||
+                first->GetName() != wxS("alphabet"))
                 continue;
             const wxString name = projectxml::Text(first);
             wxString cap, sml, cod, hin, not_;
@@ -206,18 +217,18 @@ void MyFrameCore::GetSchemesFromFile(wxString path, bool merge, wxArrayString& n
                     continue;
                 const wxString& tag = e->GetName();
                 const wxString text = projectxml::Text(e);
-                if (tag == "capital")
+                if (tag == wxS("capital"))
                     cap << text;
-                else if (tag == "smaller")
+                else if (tag == wxS("smaller"))
                     sml << text;
-                else if (tag == "capless") {
+                else if (tag == wxS("capless")) {
                     cap << text;
                     sml << text;
-                } else if (tag == "codings")
+                } else if (tag == wxS("codings"))
                     cod << text;
-                else if (tag == "hint")
+                else if (tag == wxS("hint"))
                     hin << text;
-                else if (tag == "notes")
+                else if (tag == wxS("notes"))
                     not_ << text;
             }
             AddScheme(name, cap, sml, cod, hin, not_, names, capitals, smalls, codings, hints,

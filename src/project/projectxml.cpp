@@ -78,7 +78,7 @@ wxString Text(const wxXmlNode* element)
             out << n->GetContent();
             break;
         case wxXML_PI_NODE:
-            if (n->GetName() == "tvl-char") {
+            if (n->GetName() == wxS("tvl-char")) {
                 unsigned long code = 0;
                 if (n->GetContent().Strip(wxString::both).ToULong(&code) &&
                     code <= 0x7FFFFFFF)
@@ -104,16 +104,26 @@ bool WhiteOnly(const wxString& text)
     return true;
 }
 
+// Compares with the ASCII names as they stand: comparing a wxString with a
+// narrow literal converts the literal on every call.
 bool Named(const wxString& name, const char* const* names)
 {
-    for (; names && *names; ++names)
-        if (name == *names)
+    const size_t length = name.length();
+    for (; names && *names; ++names) {
+        const char* want = *names;
+        size_t k = 0;
+        while (k < length && want[k] && name[k] == static_cast<wxChar>(want[k]))
+            ++k;
+        if (k == length && !want[k])
             return true;
+    }
     return false;
 }
 
 // Removes the layout white space below `element`, depth first without
-// recursion (a file may nest deeply).
+// recursion (a file may nest deeply). A node is unlinked from the one kept
+// before it, in one step: the toolkit's RemoveChild walks the list from its
+// head, which made a file of many entries quadratic to read.
 void Prune(wxXmlNode* top, const char* const* containers)
 {
     std::vector<wxXmlNode*> pending(1, top);
@@ -123,15 +133,22 @@ void Prune(wxXmlNode* top, const char* const* containers)
         bool holdsElements = Named(element->GetName(), containers);
         for (wxXmlNode* n = element->GetChildren(); n && !holdsElements; n = n->GetNext())
             holdsElements = n->GetType() == wxXML_ELEMENT_NODE;
+        wxXmlNode* kept = nullptr; // the last child kept so far
         wxXmlNode* n = element->GetChildren();
         while (n) {
             wxXmlNode* next = n->GetNext();
-            if (n->GetType() == wxXML_ELEMENT_NODE) {
-                pending.push_back(n);
-            } else if (holdsElements && n->GetType() == wxXML_TEXT_NODE &&
-                       WhiteOnly(n->GetContent())) {
-                element->RemoveChild(n);
+            if (holdsElements && n->GetType() == wxXML_TEXT_NODE && WhiteOnly(n->GetContent())) {
+                if (kept)
+                    kept->SetNext(next);
+                else
+                    element->SetChildren(next);
+                n->SetNext(nullptr);
+                n->SetParent(nullptr);
                 delete n;
+            } else {
+                if (n->GetType() == wxXML_ELEMENT_NODE)
+                    pending.push_back(n);
+                kept = n;
             }
             n = next;
         }
