@@ -517,6 +517,7 @@ bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& 
     m_inputName = location;
     m_linesRead = 0;
     m_notUtf8Reported = false;
+    m_invalidReported = false;
     wxString encoding = encodingName;
     bool failed;
     if (IsWebAddress(location)) {
@@ -544,6 +545,7 @@ bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& 
         return true;
     }
     textReader.Reset(inputStream, encoding);
+    m_encodingName = encoding;
     m_inputOpen = true;
     m_streamAtEnd = false;
     endOfInput = false;
@@ -607,6 +609,14 @@ bool KPM::KPMlinein()
                                    "as Latin-1 (ISO-8859-1). Give the text its own encoding "
                                    "in the project."),
                                  m_inputName, static_cast<long long>(m_linesRead)));
+    }
+    if (!m_invalidReported && textReader.InvalidBytes() > 0) {
+        m_invalidReported = true;
+        Message(wxString::Format(_("%s holds bytes that are not valid in its encoding %s "
+                                   "(first seen in line %lld): each was read as the "
+                                   "replacement character U+FFFD."),
+                                 m_inputName, m_encodingName,
+                                 static_cast<long long>(m_linesRead)));
     }
     lineEnd = le;
     endOfInput = false;

@@ -217,6 +217,10 @@ private:
     wxString m_inputName;
     int64_t m_linesRead = 0;
     bool m_notUtf8Reported = false;
+    // Bytes of a multi-byte code page that begin no character: reported
+    // once a text, naming the text and the line.
+    bool m_invalidReported = false;
+    wxString m_encodingName;
 };
 
 // Inline: the vocabulary's reader calls it for almost every symbol.
