@@ -219,7 +219,7 @@ void TextDecoder::SetUpLegacy(const wxString& name)
     m_mode = Mode::Table;
 }
 
-void TextDecoder::Reset(wxInputStream* in, const wxString& encodingName)
+void TextDecoder::Reset(wxInputStream* in, const wxString& encodingName, bool nameDecides)
 {
     Close();
     m_conv.reset();
@@ -230,6 +230,10 @@ void TextDecoder::Reset(wxInputStream* in, const wxString& encodingName)
     m_invalid = 0;
     m_stateful = false;
 
+    if (nameDecides) {
+        SetUpLegacy(encodingName);
+        return;
+    }
     const size_t have = Ensure(4);
     const unsigned char* b = m_buf.data() + m_pos;
     if (have >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
@@ -474,14 +478,28 @@ int32_t TextDecoder::NextSlow()
     return -1;
 }
 
-wxString TextDecoder::DecodeBytes(const std::string& bytes, const wxString& encodingName)
+namespace {
+
+wxString DecodeAll(const std::string& bytes, const wxString& encodingName, bool nameDecides)
 {
     wxMemoryInputStream mem(bytes.data(), bytes.size());
     TextDecoder dec;
-    dec.Reset(&mem, encodingName);
+    dec.Reset(&mem, encodingName, nameDecides);
     std::wstring out;
     out.reserve(bytes.size());
     for (int32_t c = dec.Next(); c >= 0; c = dec.Next())
         out.push_back(static_cast<wchar_t>(c));
     return wxString(out);
+}
+
+} // namespace
+
+wxString TextDecoder::DecodeBytes(const std::string& bytes, const wxString& encodingName)
+{
+    return DecodeAll(bytes, encodingName, false);
+}
+
+wxString TextDecoder::DecodeBytesAs(const std::string& bytes, const wxString& encodingName)
+{
+    return DecodeAll(bytes, encodingName, true);
 }

@@ -46,7 +46,9 @@ public:
     // Starts decoding `in` (not owned; may be null for an empty input).
     // `encodingName` is the text's encoding as the project stores it, or a
     // charset name from a web page; empty means UTF-8.
-    void Reset(wxInputStream* in, const wxString& encodingName);
+    // With `nameDecides`, the bytes are read in the named encoding alone:
+    // neither a byte-order mark nor a look for UTF-8 changes it.
+    void Reset(wxInputStream* in, const wxString& encodingName, bool nameDecides = false);
     // Drops the stream.
     void Close();
 
@@ -112,6 +114,9 @@ public:
 
     // Decodes a whole byte string by the same rules (used for web pages).
     static wxString DecodeBytes(const std::string& bytes, const wxString& encodingName);
+    // Decodes bytes known to be in the named encoding (Reset's
+    // `nameDecides`).
+    static wxString DecodeBytesAs(const std::string& bytes, const wxString& encodingName);
 
 private:
     enum class Mode { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Table, MultiByte };
