@@ -1,13 +1,16 @@
 // The project file reader and the loading around it.
 #include "core/myframecore.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/platinfo.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -26,6 +29,249 @@ const char* const kContainers[] = {
     "tvl5", "parameters", "project", "urllist", "scanningrules", "msfont", "wxnative",
     "fontinfo", "reflist", "row", "distributions", "symbols", "g", "vocabularies",
     "vocabulary", "e", nullptr};
+
+// The vocabulary section read straight from the file's bytes. The toolkit's
+// document costs a node and a string for every element and every line
+// break, several times what writing the file costs; the vocabulary is most
+// of a large project's file and has one form, so it is read here and only
+// the rest of the file becomes a document. Anything in the section that is
+// not in the form below (a comment, an attribute, an entity of the
+// document type, a number that is not plain digits, a character XML does
+// not take) makes the reader leave the section to the document, which
+// then reads the file as before.
+//
+//   <vocabularies> { <vocabulary> { <e> { <w>text</w> <f>digits</f> } </e> }
+//   </vocabulary> | <vocabulary/> } </vocabularies>, then only </tvl5>
+//
+// with white space between the elements, and in a word's text character
+// and entity references, CDATA sections and tvl-char instructions, joined
+// as projectxml::Text joins them.
+struct VocabularySection {
+    bool found = false;    // the section was read here
+    bool any = false;      // it holds a vocabulary element (the last one counts)
+    wxArrayString words;
+    std::vector<int64_t> freqs;
+};
+
+class SectionReader {
+public:
+    SectionReader(const std::string& b, size_t from, size_t to) : m_b(b), m_at(from), m_end(to) {}
+
+    bool Read(VocabularySection& out)
+    {
+        for (;;) {
+            White();
+            if (m_at >= m_end)
+                return true;
+            if (Take("<vocabulary/>")) {
+                Start(out);
+                continue;
+            }
+            if (!Take("<vocabulary>"))
+                return false;
+            Start(out);
+            for (;;) {
+                White();
+                if (Take("</vocabulary>"))
+                    break;
+                if (!Take("<e>"))
+                    return false;
+                for (;;) {
+                    White();
+                    if (Take("</e>"))
+                        break;
+                    wxString word;
+                    int64_t freq = 0;
+                    if (!Take("<w>") || !Word(word))
+                        return false;
+                    White();
+                    if (!Take("<f>") || !Number(freq) || !Take("</f>"))
+                        return false;
+                    out.words.Add(word);
+                    out.freqs.push_back(freq);
+                }
+            }
+        }
+    }
+
+private:
+    static void Start(VocabularySection& out)
+    {
+        out.any = true;
+        out.words.clear();
+        out.freqs.clear();
+    }
+    void White()
+    {
+        while (m_at < m_end && (m_b[m_at] == ' ' || m_b[m_at] == '\t' || m_b[m_at] == '\n' ||
+                                m_b[m_at] == '\r'))
+            ++m_at;
+    }
+    bool Take(const char* what)
+    {
+        const size_t n = std::strlen(what);
+        if (m_end - m_at < n || m_b.compare(m_at, n, what) != 0)
+            return false;
+        m_at += n;
+        return true;
+    }
+    bool Number(int64_t& v)
+    {
+        const size_t from = m_at;
+        v = 0;
+        while (m_at < m_end && m_b[m_at] >= '0' && m_b[m_at] <= '9' && m_at - from < 18)
+            v = v * 10 + (m_b[m_at++] - '0');
+        return m_at > from && (m_at >= m_end || m_b[m_at] == '<');
+    }
+    // Raw bytes up to `to` as characters: UTF-8 that XML takes, no
+    // carriage return (XML changes line ends), no "]]>".
+    bool Raw(size_t from, size_t to, wxString& out)
+    {
+        if (from == to)
+            return true;
+        for (size_t k = from; k < to; ++k) {
+            const unsigned char c = static_cast<unsigned char>(m_b[k]);
+            if (c < 0x20 && c != '\t' && c != '\n')
+                return false;
+            if (c == 0xEF && k + 2 < to && static_cast<unsigned char>(m_b[k + 1]) == 0xBF &&
+                (static_cast<unsigned char>(m_b[k + 2]) & 0xFE) == 0xBE)
+                return false; // U+FFFE, U+FFFF
+        }
+        const wxString text = wxString::FromUTF8(m_b.data() + from, to - from);
+        if (text.empty())
+            return false;
+        for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+            if (!projectxml::CanCarry(static_cast<wxUniChar>(*it).GetValue()))
+                return false;
+        out << text;
+        return true;
+    }
+    bool Word(wxString& out)
+    {
+        for (;;) {
+            size_t run = m_at;
+            while (run < m_end && m_b[run] != '<' && m_b[run] != '&' && m_b[run] != ']')
+                ++run;
+            if (!Raw(m_at, run, out))
+                return false;
+            m_at = run;
+            if (m_at >= m_end)
+                return false;
+            const char c = m_b[m_at];
+            if (c == ']') {
+                if (m_b.compare(m_at, 3, "]]>") == 0)
+                    return false;
+                out << ']';
+                ++m_at;
+            } else if (c == '&') {
+                if (!Reference(out))
+                    return false;
+            } else if (Take("</w>")) {
+                return true;
+            } else if (Take("<![CDATA[")) {
+                const size_t close = m_b.find("]]>", m_at);
+                if (close == std::string::npos || close + 3 > m_end)
+                    return false;
+                for (size_t k = m_at; k < close; ++k)
+                    if (m_b[k] == '\r')
+                        return false;
+                if (!Raw(m_at, close, out))
+                    return false;
+                m_at = close + 3;
+            } else if (Take("<?tvl-char ")) {
+                unsigned long code = 0;
+                const size_t from = m_at;
+                while (m_at < m_end && m_b[m_at] >= '0' && m_b[m_at] <= '9' && m_at - from < 10)
+                    code = code * 10 + static_cast<unsigned long>(m_b[m_at++] - '0');
+                if (m_at == from || !Take("?>") || code > 0x7FFFFFFF)
+                    return false;
+                out << static_cast<wxChar>(code);
+            } else {
+                return false;
+            }
+        }
+    }
+    bool Reference(wxString& out)
+    {
+        static const struct {
+            const char* name;
+            wxChar c;
+        } named[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        for (const auto& e : named)
+            if (Take(e.name)) {
+                out << e.c;
+                return true;
+            }
+        if (!Take("&#"))
+            return false;
+        const bool hex = Take("x");
+        uint32_t v = 0;
+        size_t digits = 0;
+        for (; m_at < m_end && digits < 9; ++m_at, ++digits) {
+            const char d = m_b[m_at];
+            if (d >= '0' && d <= '9')
+                v = v * (hex ? 16 : 10) + static_cast<uint32_t>(d - '0');
+            else if (hex && d >= 'a' && d <= 'f')
+                v = v * 16 + static_cast<uint32_t>(d - 'a' + 10);
+            else if (hex && d >= 'A' && d <= 'F')
+                v = v * 16 + static_cast<uint32_t>(d - 'A' + 10);
+            else
+                break;
+        }
+        if (digits == 0 || !Take(";") || !projectxml::CanCarry(v))
+            return false;
+        out << static_cast<wxChar>(v);
+        return true;
+    }
+
+    const std::string& m_b;
+    size_t m_at, m_end;
+};
+
+// Reads the vocabulary section of `bytes` into `out` and puts an empty
+// section in its place; leaves both as they were when the section is not
+// in the form above or the file is not UTF-8.
+void CutVocabularySection(std::string& bytes, VocabularySection& out)
+{
+    size_t head = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (bytes.compare(head, 5, "<?xml") == 0) {
+        const size_t close = bytes.find("?>", head);
+        const std::string decl = bytes.substr(head, close == std::string::npos ? 0 : close - head);
+        const size_t at = decl.find("encoding");
+        if (at != std::string::npos) {
+            const size_t quote = decl.find_first_of("\"'", at);
+            if (quote == std::string::npos)
+                return;
+            std::string name = decl.substr(quote + 1, decl.find(decl[quote], quote + 1) - quote - 1);
+            for (char& c : name)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (name != "UTF-8")
+                return;
+        }
+    }
+    static const char kOpen[] = "<vocabularies>", kClose[] = "</vocabularies>";
+    const size_t close = bytes.rfind(kClose);
+    if (close == std::string::npos)
+        return;
+    size_t tail = close + sizeof kClose - 1;
+    while (tail < bytes.size() && std::strchr(" \t\r\n", bytes[tail]) && bytes[tail])
+        ++tail;
+    if (bytes.compare(tail, 7, "</tvl5>") != 0)
+        return;
+    for (tail += 7; tail < bytes.size(); ++tail)
+        if (!std::strchr(" \t\r\n", bytes[tail]) || !bytes[tail])
+            return;
+    const size_t open = bytes.rfind(kOpen, close);
+    if (open == std::string::npos)
+        return;
+    VocabularySection section;
+    const size_t from = open + sizeof kOpen - 1;
+    if (!SectionReader(bytes, from, close).Read(section))
+        return;
+    section.found = true;
+    bytes.erase(from, close - from);
+    out = std::move(section);
+}
 
 // Everything one read produces. It replaces the current project and the
 // letter statistics only when the whole file was read.
@@ -408,6 +654,13 @@ private:
 
     bool Vocabularies(const wxXmlNode* vocabularies)
     {
+        if (m_section && m_section->found) {
+            if (vocabularies->GetChildren())
+                return false;
+            if (m_section->any)
+                TakeSection(*m_section);
+            return true;
+        }
         for (const wxXmlNode* v = vocabularies->GetChildren(); v; v = v->GetNext()) {
             if (!Is(v, "vocabulary"))
                 return false;
@@ -452,6 +705,26 @@ private:
         return true;
     }
 
+    // The words of a section read from the bytes, as the loop above takes
+    // them from the document.
+    void TakeSection(const VocabularySection& section)
+    {
+        const size_t n = section.words.size();
+        m_p.vocabularyWords = section.words;
+        m_p.keyWords = section.words;
+        m_p.vocabularyFreqs.assign(section.freqs.begin(), section.freqs.end());
+        m_p.keyFreqs.assign(section.freqs.begin(), section.freqs.end());
+        m_p.keyFlags.assign(n, 1);
+        m_p.vocabularyIndex.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            m_p.vocabularyIndex[i] = static_cast<int64_t>(i);
+        m_p.keyWordIndex = m_p.vocabularyIndex;
+    }
+
+public:
+    void UseSection(const VocabularySection* section) { m_section = section; }
+
+private:
     // `value` cut to [low, high], noting `name` when it was outside.
     template <typename T> T Bound(T value, T low, T high, const char* name)
     {
@@ -470,6 +743,7 @@ private:
     ReadResult& m_r;
     project& m_p;
     wxArrayString m_clamped;
+    const VocabularySection* m_section = nullptr;
 };
 
 } // namespace
@@ -510,9 +784,31 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
         return false;
     }
     wxXmlDocument doc;
+    VocabularySection section;
     {
+        // Character references as plain UTF-8 first (the toolkit's reader is
+        // quadratic over long runs of them), the vocabulary read apart.
+        std::string bytes;
+        {
+            wxFFile file;
+            if (!file.Open(path, "rb")) {
+                projectReadProblem = _("the file cannot be read");
+                return false;
+            }
+            char buf[65536];
+            size_t got;
+            while ((got = file.Read(buf, sizeof buf)) > 0)
+                bytes.append(buf, got);
+            if (file.Error()) {
+                projectReadProblem = _("the file cannot be read");
+                return false;
+            }
+        }
+        bytes = xmlfile::WithPlainCharacters(bytes);
+        CutVocabularySection(bytes, section);
         ParseErrors errors;
-        if (!projectxml::Load(doc, path, kContainers)) {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        if (!projectxml::Load(doc, in, kContainers)) {
             projectReadProblem = _("the file is not XML");
             if (!errors.text.empty())
                 projectReadProblem << " (" << errors.text << ")";
@@ -538,6 +834,7 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     r->p.fontEncoding = currentProject.fontEncoding;
     r->p.Reset();
     Walk walk(*this, *r);
+    walk.UseSection(&section);
     if (!walk.Root(doc.GetRoot()) || r->counts.size() != TVL_CODEPOINT_TABLE_SIZE) {
         projectReadProblem = walk.Problem();
         if (projectReadProblem.empty())
