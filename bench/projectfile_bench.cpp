@@ -51,15 +51,21 @@ bool ProjectRound(MyFrameCore& frame, const wxString& path, long words)
     if (!frame.Data2XML(p, path, 0))
         return false;
     const double write = benchutil::Seconds(t0);
+    // Reading the file, then opening it (reading and building the
+    // project's scanner, as File > Open does).
     t0 = Clock::now();
-    const bool ok = frame.GetTvlFile(path);
+    const bool ok = frame.GetTvl5XmlDocument(path);
     const double read = benchutil::Seconds(t0);
     const bool whole = ok && frame.currentProject.vocabularyWords.size() == size_t(words);
+    t0 = Clock::now();
+    const bool opened = frame.GetTvlFile(path);
+    const double open = benchutil::Seconds(t0);
     std::printf("project  %7ld words  %9llu bytes: write %7.3f s, read %7.3f s, "
-                "read/write %5.2f (goal <= 2)%s\n",
-                words, SizeOf(path), write, read, read / write, whole ? "" : "  NOT READ BACK");
+                "read/write %5.2f (goal <= 2); open %7.3f s%s\n",
+                words, SizeOf(path), write, read, read / write, open,
+                whole && opened ? "" : "  NOT READ BACK");
     wxRemoveFile(path);
-    return whole;
+    return whole && opened;
 }
 
 bool AlphabetRound(MyFrameCore& frame, const wxString& path, long count)

@@ -10,7 +10,6 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -98,7 +97,7 @@ private:
     static void Start(VocabularySection& out)
     {
         out.any = true;
-        out.words.clear();
+        out.words.Empty(); // keeps the room made for the words
         out.freqs.clear();
     }
     void White()
@@ -123,106 +122,7 @@ private:
             v = v * 10 + (m_b[m_at++] - '0');
         return m_at > from && (m_at >= m_end || m_b[m_at] == '<');
     }
-    // Raw bytes up to `to` as characters: UTF-8 that XML takes, no
-    // carriage return (XML changes line ends), no "]]>".
-    bool Raw(size_t from, size_t to, wxString& out)
-    {
-        if (from == to)
-            return true;
-        for (size_t k = from; k < to; ++k) {
-            const unsigned char c = static_cast<unsigned char>(m_b[k]);
-            if (c < 0x20 && c != '\t' && c != '\n')
-                return false;
-            if (c == 0xEF && k + 2 < to && static_cast<unsigned char>(m_b[k + 1]) == 0xBF &&
-                (static_cast<unsigned char>(m_b[k + 2]) & 0xFE) == 0xBE)
-                return false; // U+FFFE, U+FFFF
-        }
-        const wxString text = wxString::FromUTF8(m_b.data() + from, to - from);
-        if (text.empty())
-            return false;
-        for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
-            if (!projectxml::CanCarry(static_cast<wxUniChar>(*it).GetValue()))
-                return false;
-        out << text;
-        return true;
-    }
-    bool Word(wxString& out)
-    {
-        for (;;) {
-            size_t run = m_at;
-            while (run < m_end && m_b[run] != '<' && m_b[run] != '&' && m_b[run] != ']')
-                ++run;
-            if (!Raw(m_at, run, out))
-                return false;
-            m_at = run;
-            if (m_at >= m_end)
-                return false;
-            const char c = m_b[m_at];
-            if (c == ']') {
-                if (m_b.compare(m_at, 3, "]]>") == 0)
-                    return false;
-                out << ']';
-                ++m_at;
-            } else if (c == '&') {
-                if (!Reference(out))
-                    return false;
-            } else if (Take("</w>")) {
-                return true;
-            } else if (Take("<![CDATA[")) {
-                const size_t close = m_b.find("]]>", m_at);
-                if (close == std::string::npos || close + 3 > m_end)
-                    return false;
-                for (size_t k = m_at; k < close; ++k)
-                    if (m_b[k] == '\r')
-                        return false;
-                if (!Raw(m_at, close, out))
-                    return false;
-                m_at = close + 3;
-            } else if (Take("<?tvl-char ")) {
-                unsigned long code = 0;
-                const size_t from = m_at;
-                while (m_at < m_end && m_b[m_at] >= '0' && m_b[m_at] <= '9' && m_at - from < 10)
-                    code = code * 10 + static_cast<unsigned long>(m_b[m_at++] - '0');
-                if (m_at == from || !Take("?>") || code > 0x7FFFFFFF)
-                    return false;
-                out << static_cast<wxChar>(code);
-            } else {
-                return false;
-            }
-        }
-    }
-    bool Reference(wxString& out)
-    {
-        static const struct {
-            const char* name;
-            wxChar c;
-        } named[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-        for (const auto& e : named)
-            if (Take(e.name)) {
-                out << e.c;
-                return true;
-            }
-        if (!Take("&#"))
-            return false;
-        const bool hex = Take("x");
-        uint32_t v = 0;
-        size_t digits = 0;
-        for (; m_at < m_end && digits < 9; ++m_at, ++digits) {
-            const char d = m_b[m_at];
-            if (d >= '0' && d <= '9')
-                v = v * (hex ? 16 : 10) + static_cast<uint32_t>(d - '0');
-            else if (hex && d >= 'a' && d <= 'f')
-                v = v * 16 + static_cast<uint32_t>(d - 'a' + 10);
-            else if (hex && d >= 'A' && d <= 'F')
-                v = v * 16 + static_cast<uint32_t>(d - 'A' + 10);
-            else
-                break;
-        }
-        if (digits == 0 || !Take(";") || !projectxml::CanCarry(v))
-            return false;
-        out << static_cast<wxChar>(v);
-        return true;
-    }
+    bool Word(wxString& out) { return projectxml::ReadValue(m_b, m_at, m_end, "</w>", out); }
 
     const std::string& m_b;
     size_t m_at, m_end;
@@ -233,22 +133,8 @@ private:
 // in the form above or the file is not UTF-8.
 void CutVocabularySection(std::string& bytes, VocabularySection& out)
 {
-    size_t head = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    if (bytes.compare(head, 5, "<?xml") == 0) {
-        const size_t close = bytes.find("?>", head);
-        const std::string decl = bytes.substr(head, close == std::string::npos ? 0 : close - head);
-        const size_t at = decl.find("encoding");
-        if (at != std::string::npos) {
-            const size_t quote = decl.find_first_of("\"'", at);
-            if (quote == std::string::npos)
-                return;
-            std::string name = decl.substr(quote + 1, decl.find(decl[quote], quote + 1) - quote - 1);
-            for (char& c : name)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            if (name != "UTF-8")
-                return;
-        }
-    }
+    if (!projectxml::Utf8Declared(bytes))
+        return;
     static const char kOpen[] = "<vocabularies>", kClose[] = "</vocabularies>";
     const size_t close = bytes.rfind(kClose);
     if (close == std::string::npos)
@@ -266,6 +152,13 @@ void CutVocabularySection(std::string& bytes, VocabularySection& out)
         return;
     VocabularySection section;
     const size_t from = open + sizeof kOpen - 1;
+    // Room for every word at once: the toolkit's array grows by at most a
+    // few thousand entries a step, copying every string each time.
+    size_t words = 0;
+    for (size_t at = bytes.find("<w>", from); at < close; at = bytes.find("<w>", at + 3))
+        ++words;
+    section.words.Alloc(words);
+    section.freqs.reserve(words);
     if (!SectionReader(bytes, from, close).Read(section))
         return;
     section.found = true;
@@ -707,11 +600,11 @@ private:
 
     // The words of a section read from the bytes, as the loop above takes
     // them from the document.
-    void TakeSection(const VocabularySection& section)
+    void TakeSection(VocabularySection& section)
     {
         const size_t n = section.words.size();
-        m_p.vocabularyWords = section.words;
         m_p.keyWords = section.words;
+        m_p.vocabularyWords.swap(section.words);
         m_p.vocabularyFreqs.assign(section.freqs.begin(), section.freqs.end());
         m_p.keyFreqs.assign(section.freqs.begin(), section.freqs.end());
         m_p.keyFlags.assign(n, 1);
@@ -722,7 +615,7 @@ private:
     }
 
 public:
-    void UseSection(const VocabularySection* section) { m_section = section; }
+    void UseSection(VocabularySection* section) { m_section = section; }
 
 private:
     // `value` cut to [low, high], noting `name` when it was outside.
@@ -743,7 +636,7 @@ private:
     ReadResult& m_r;
     project& m_p;
     wxArrayString m_clamped;
-    const VocabularySection* m_section = nullptr;
+    VocabularySection* m_section = nullptr;
 };
 
 } // namespace
