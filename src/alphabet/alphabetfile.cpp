@@ -8,7 +8,9 @@
 #include <wx/xml/xml.h>
 
 #include <cctype>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/tvl5core.h"
 #include "core/xmlfile.h"
@@ -91,23 +93,125 @@ bool LoadBlocks(wxXmlDocument& doc, const std::string& text, size_t& lost)
     return LoadText(doc, all);
 }
 
+// The file's bytes, with character references as plain UTF-8 (the
+// toolkit's reader is quadratic over long runs of references).
+bool ReadAlphabetBytes(const wxString& path, std::string& text)
+{
+    wxFFile in;
+    if (!in.Open(path, "rb"))
+        return false;
+    char buf[65536];
+    size_t got;
+    while ((got = in.Read(buf, sizeof buf)) > 0)
+        text.append(buf, got);
+    if (in.Error())
+        return false;
+    text = xmlfile::WithPlainCharacters(text);
+    return true;
+}
+
+struct SchemeText {
+    wxString name, capital, smaller, codings, hint, notes;
+};
+
+bool White(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The alphabets of a file in the writer's form, read straight from its
+// bytes: the document costs a node and a string for every element and line
+// break, several times what writing the file costs. The form: a
+// declaration and a document type that declares no entity, then
+//   <tvldata> { <block> <alphabet>v</alphabet> { <capital>v</capital> |
+//   <smaller>..| <capless>..| <codings>..| <hint>..| <notes>.. } </block> }
+//   </tvldata>
+// with white space between the elements, each value as
+// projectxml::ReadValue takes it. False at anything else; the document
+// then reads the file.
+bool ReadPlainBlocks(const std::string& b, std::vector<SchemeText>& out)
+{
+    if (!projectxml::Utf8Declared(b))
+        return false;
+    const size_t root = b.find("<tvldata>");
+    if (root == std::string::npos)
+        return false;
+    size_t last = root;
+    while (last > 0 && White(b[last - 1]))
+        --last;
+    const std::string head = b.substr(0, last);
+    if (!head.empty() && head != "\xEF\xBB\xBF" &&
+        !(head.size() >= 2 && (head.compare(head.size() - 2, 2, "]>") == 0 ||
+                               head.compare(head.size() - 2, 2, "?>") == 0)))
+        return false;
+    if (head.find("<!ENTITY") != std::string::npos || head.find("<!--") != std::string::npos ||
+        head.find("<tvldata") != std::string::npos)
+        return false;
+    const size_t end = b.size();
+    size_t at = root + 9;
+    auto white = [&] {
+        while (at < end && White(b[at]))
+            ++at;
+    };
+    auto take = [&](const char* what) {
+        const size_t n = std::strlen(what);
+        if (end - at < n || b.compare(at, n, what) != 0)
+            return false;
+        at += n;
+        return true;
+    };
+    struct Field {
+        const char* open;
+        const char* close;
+    };
+    static const Field fields[] = {{"<capital>", "</capital>"}, {"<smaller>", "</smaller>"},
+                                   {"<capless>", "</capless>"}, {"<codings>", "</codings>"},
+                                   {"<hint>", "</hint>"},       {"<notes>", "</notes>"}};
+    for (;;) {
+        white();
+        if (take("</tvldata>")) {
+            white();
+            return at == end;
+        }
+        SchemeText t;
+        white();
+        if (!take("<block>"))
+            return false;
+        white();
+        if (!take("<alphabet>") || !projectxml::ReadValue(b, at, end, "</alphabet>", t.name))
+            return false;
+        for (;;) {
+            white();
+            if (take("</block>"))
+                break;
+            int field = -1;
+            for (int k = 0; k < 6 && field < 0; ++k)
+                if (take(fields[k].open))
+                    field = k;
+            wxString v;
+            if (field < 0 || !projectxml::ReadValue(b, at, end, fields[field].close, v))
+                return false;
+            switch (field) {
+            case 0: t.capital << v; break;
+            case 1: t.smaller << v; break;
+            case 2:
+                t.capital << v;
+                t.smaller << v;
+                break;
+            case 3: t.codings << v; break;
+            case 4: t.hint << v; break;
+            default: t.notes << v; break;
+            }
+        }
+        out.push_back(std::move(t));
+    }
+}
+
 bool LoadAlphabetFile(wxXmlDocument& doc, const wxString& path)
 {
     std::string text;
-    {
-        wxFFile in;
-        if (!in.Open(path, "rb"))
-            return false;
-        char buf[65536];
-        size_t got;
-        while ((got = in.Read(buf, sizeof buf)) > 0)
-            text.append(buf, got);
-        if (in.Error())
-            return false;
-    }
-    // Character references as plain UTF-8 first: the toolkit's reader is
-    // quadratic over long runs of references.
-    text = xmlfile::WithPlainCharacters(text);
+    if (!ReadAlphabetBytes(path, text))
+        return false;
     if (LoadText(doc, text))
         return true;
     const std::string repaired = RepairReferences(text);
@@ -191,13 +295,38 @@ void MyFrameCore::GetSchemesFromFile(wxString path, bool merge, wxArrayString& n
         hints.clear();
         notes.clear();
     }
+    {
+        std::string bytes;
+        std::vector<SchemeText> blocks;
+        if (ReadAlphabetBytes(path, bytes) && ReadPlainBlocks(bytes, blocks)) {
+            for (wxArrayString* a : {&names, &capitals, &smalls, &codings, &hints, &notes})
+                a->Alloc(names.size() + blocks.size());
+            for (const SchemeText& t : blocks)
+                AddScheme(t.name, t.capital, t.smaller, t.codings, t.hint, t.notes, names,
+                          capitals, smalls, codings, hints, notes);
+            if (names.empty())
+                AddFallback(names, capitals, smalls, codings, hints, notes, wxString());
+            return;
+        }
+    }
     wxXmlDocument doc;
-    if (LoadAlphabetFile(doc, path) && doc.GetRoot() && doc.GetRoot()->GetName() == "tvldata") {
+    // Names are compared with wide literals: a narrow one is converted on
+    // every comparison, which is most of the time of a long file.
+    if (LoadAlphabetFile(doc, path) && doc.GetRoot() &&
+        doc.GetRoot()->GetName() == wxS("tvldata")) {
+        // Room for every block at once: the arrays grow by at most a few
+        // thousand entries a step, copying every string each time.
+        size_t blocks = names.size();
+        for (wxXmlNode* block = doc.GetRoot()->GetChildren(); block; block = block->GetNext())
+            ++blocks;
+        for (wxArrayString* a : {&names, &capitals, &smalls, &codings, &hints, &notes})
+            a->Alloc(blocks);
         for (wxXmlNode* block = doc.GetRoot()->GetChildren(); block; block = block->GetNext()) {
-            if (block->GetType() != wxXML_ELEMENT_NODE || block->GetName() != "block")
+            if (block->GetType() != wxXML_ELEMENT_NODE || block->GetName() != wxS("block"))
                 continue;
             wxXmlNode* first = block->GetChildren();
-            if (!first || first->GetType() != wxXML_ELEMENT_NODE || first->GetName() != "alphabet")
+            if (!first || first->GetType() != wxXML_ELEMENT_NODE ||
+                first->GetName() != wxS("alphabet"))
                 continue;
             const wxString name = projectxml::Text(first);
             wxString cap, sml, cod, hin, not_;
@@ -206,18 +335,18 @@ void MyFrameCore::GetSchemesFromFile(wxString path, bool merge, wxArrayString& n
                     continue;
                 const wxString& tag = e->GetName();
                 const wxString text = projectxml::Text(e);
-                if (tag == "capital")
+                if (tag == wxS("capital"))
                     cap << text;
-                else if (tag == "smaller")
+                else if (tag == wxS("smaller"))
                     sml << text;
-                else if (tag == "capless") {
+                else if (tag == wxS("capless")) {
                     cap << text;
                     sml << text;
-                } else if (tag == "codings")
+                } else if (tag == wxS("codings"))
                     cod << text;
-                else if (tag == "hint")
+                else if (tag == wxS("hint"))
                     hin << text;
-                else if (tag == "notes")
+                else if (tag == wxS("notes"))
                     not_ << text;
             }
             AddScheme(name, cap, sml, cod, hin, not_, names, capitals, smalls, codings, hints,

@@ -9,6 +9,8 @@
 #include <wx/strconv.h>
 
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -180,6 +182,11 @@ bool MyFrameCore::ExportKeys(const wxString& path)
     return out.Commit();
 }
 
+// A keys file of any length is read in one pass: each key is checked
+// against the rows already there through a hash set (a look along the
+// table for each would make a long file quadratic), the table's arrays get
+// their room once, and the label is set once, to the final count, at the
+// end.
 bool MyFrameCore::GetKeys(const wxString& path)
 {
     wxFFile in;
@@ -196,13 +203,51 @@ bool MyFrameCore::GetKeys(const wxString& path)
             return false;
         text = DecodeKeysFile(bytes);
     }
+    Host().SetBusy(true);
+
+    // A row as one string: kind and method (labels, which hold no NUL)
+    // each ended by a NUL, then the value.
+    auto rowKey = [](const wxString& kind, const wxString& method, const wxString& value) {
+        wxString key;
+        key.reserve(kind.length() + method.length() + value.length() + 2);
+        key << kind << wxUniChar(0) << method << wxUniChar(0) << value;
+        return key;
+    };
+    // Hashed over every character (the toolkit's string hash stops at the
+    // first NUL).
+    struct Hash {
+        size_t operator()(const wxString& s) const
+        {
+            return std::hash<std::wstring_view>()(std::wstring_view(s.wc_str(), s.length()));
+        }
+    };
+    std::unordered_set<wxString, Hash> rows;
+    rows.reserve(keysTable.size());
+    for (size_t k = 0; k < keysTable.size(); ++k)
+        rows.insert(rowKey(keysTable.kind[k], keysTable.method[k], keysTable.value[k]));
+    {
+        size_t lines = 0;
+        for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+            if (*it == '\n' || *it == '\r')
+                ++lines;
+        const size_t room = keysTable.size() + lines + 1;
+        for (wxArrayString* a : {&keysTable.mark, &keysTable.kind, &keysTable.method,
+                                 &keysTable.value})
+            a->Alloc(room);
+    }
 
     wxString kind = KeyDisplayLabel("Keys");
     wxString method = KeyDisplayLabel("prefix");
-    static const char* const lowerKinds[] = {"keys", "anykey", "phrase", "series", "allkeys"};
+    // Wide forms of the header words, made once (a narrow literal is
+    // converted on every use).
+    static const wchar_t* const lowerKinds[] = {L"keys:", L"anykey:", L"phrase:", L"series:",
+                                                L"allkeys:"};
+    static const wchar_t* const methodEnds[] = {L":prefix", L":suffix", L":word", L":anywhere"};
+    static const wchar_t* const lowerMethods[] = {L"prefix", L"suffix", L"word", L"anywhere"};
     bool first = true;
     size_t pos = 0;
     const size_t n = text.length();
+    const size_t before = keysTable.size();
     while (pos < n) {
         // One line, ended by LF, CR LF or a lone CR.
         size_t end = pos;
@@ -221,14 +266,14 @@ bool MyFrameCore::GetKeys(const wxString& path)
         const wxString lower = line.Lower();
         int kindIndex = -1;
         for (int k = 0; k < 5; ++k) {
-            if (lower.StartsWith(wxString(lowerKinds[k]) + ":")) {
+            if (lower.StartsWith(lowerKinds[k])) {
                 kindIndex = k;
                 break;
             }
         }
-        const bool header = kindIndex >= 0 &&
-            (lower.EndsWith(":prefix") || lower.EndsWith(":suffix") || lower.EndsWith(":word") ||
-             lower.EndsWith(":anywhere"));
+        bool header = false;
+        for (int m = 0; kindIndex >= 0 && m < 4 && !header; ++m)
+            header = lower.EndsWith(methodEnds[m]);
         if (header) {
             kind = KeyDisplayLabel(kKinds[kindIndex]);
             const size_t colon = lower.find(':');
@@ -236,16 +281,27 @@ bool MyFrameCore::GetKeys(const wxString& path)
             const wxString m = lower.substr(colon + 1, next == wxString::npos
                                                            ? wxString::npos
                                                            : next - colon - 1);
-            for (const char* known : kMethods) {
-                if (m == known)
-                    method = KeyDisplayLabel(known);
+            for (int k = 0; k < 4; ++k) {
+                if (m == lowerMethods[k])
+                    method = KeyDisplayLabel(kMethods[k]);
             }
         } else {
             if (first)
                 break;
-            AddKey(kind, method, line);
+            // As AddKey, without its look along the table.
+            if (rows.insert(rowKey(kind, method, line)).second) {
+                keysTable.mark.Add(wxString());
+                keysTable.kind.Add(kind);
+                keysTable.method.Add(method);
+                keysTable.value.Add(line);
+            }
         }
         first = false;
     }
+    if (keysTable.size() != before) {
+        keysTableLabelText = wxString::Format("%d", static_cast<int>(keysTable.size()));
+        KeysTableLabelChanged(keysTableLabelText);
+    }
+    Host().SetBusy(false);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/myframecore.h"
+#include "scanner/kpm.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ LinkParser::LinkParser(const wxString& source)
             }
             if (attr == "href" && !hasHref) {
                 hasHref = true;
-                href = MyFrameCore::XMLToTextString(value).Strip(wxString::both);
+                href = KPM::XMLToTextString(value).Strip(wxString::both);
             }
         }
         i = p < n ? p + 1 : n;

@@ -1,7 +1,9 @@
 // The project file reader and the loading around it.
 #include "core/myframecore.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/platinfo.h>
@@ -26,6 +28,143 @@ const char* const kContainers[] = {
     "tvl5", "parameters", "project", "urllist", "scanningrules", "msfont", "wxnative",
     "fontinfo", "reflist", "row", "distributions", "symbols", "g", "vocabularies",
     "vocabulary", "e", nullptr};
+
+// The vocabulary section read straight from the file's bytes. The toolkit's
+// document costs a node and a string for every element and every line
+// break, several times what writing the file costs; the vocabulary is most
+// of a large project's file and has one form, so it is read here and only
+// the rest of the file becomes a document. Anything in the section that is
+// not in the form below (a comment, an attribute, an entity of the
+// document type, a number that is not plain digits, a character XML does
+// not take) makes the reader leave the section to the document, which
+// then reads the file as before.
+//
+//   <vocabularies> { <vocabulary> { <e> { <w>text</w> <f>digits</f> } </e> }
+//   </vocabulary> | <vocabulary/> } </vocabularies>, then only </tvl5>
+//
+// with white space between the elements, and in a word's text character
+// and entity references, CDATA sections and tvl-char instructions, joined
+// as projectxml::Text joins them.
+struct VocabularySection {
+    bool found = false;    // the section was read here
+    bool any = false;      // it holds a vocabulary element (the last one counts)
+    wxArrayString words;
+    std::vector<int64_t> freqs;
+};
+
+class SectionReader {
+public:
+    SectionReader(const std::string& b, size_t from, size_t to) : m_b(b), m_at(from), m_end(to) {}
+
+    bool Read(VocabularySection& out)
+    {
+        for (;;) {
+            White();
+            if (m_at >= m_end)
+                return true;
+            if (Take("<vocabulary/>")) {
+                Start(out);
+                continue;
+            }
+            if (!Take("<vocabulary>"))
+                return false;
+            Start(out);
+            for (;;) {
+                White();
+                if (Take("</vocabulary>"))
+                    break;
+                if (!Take("<e>"))
+                    return false;
+                for (;;) {
+                    White();
+                    if (Take("</e>"))
+                        break;
+                    wxString word;
+                    int64_t freq = 0;
+                    if (!Take("<w>") || !Word(word))
+                        return false;
+                    White();
+                    if (!Take("<f>") || !Number(freq) || !Take("</f>"))
+                        return false;
+                    out.words.Add(word);
+                    out.freqs.push_back(freq);
+                }
+            }
+        }
+    }
+
+private:
+    static void Start(VocabularySection& out)
+    {
+        out.any = true;
+        out.words.Empty(); // keeps the room made for the words
+        out.freqs.clear();
+    }
+    void White()
+    {
+        while (m_at < m_end && (m_b[m_at] == ' ' || m_b[m_at] == '\t' || m_b[m_at] == '\n' ||
+                                m_b[m_at] == '\r'))
+            ++m_at;
+    }
+    bool Take(const char* what)
+    {
+        const size_t n = std::strlen(what);
+        if (m_end - m_at < n || m_b.compare(m_at, n, what) != 0)
+            return false;
+        m_at += n;
+        return true;
+    }
+    bool Number(int64_t& v)
+    {
+        const size_t from = m_at;
+        v = 0;
+        while (m_at < m_end && m_b[m_at] >= '0' && m_b[m_at] <= '9' && m_at - from < 18)
+            v = v * 10 + (m_b[m_at++] - '0');
+        return m_at > from && (m_at >= m_end || m_b[m_at] == '<');
+    }
+    bool Word(wxString& out) { return projectxml::ReadValue(m_b, m_at, m_end, "</w>", out); }
+
+    const std::string& m_b;
+    size_t m_at, m_end;
+};
+
+// Reads the vocabulary section of `bytes` into `out` and puts an empty
+// section in its place; leaves both as they were when the section is not
+// in the form above or the file is not UTF-8.
+void CutVocabularySection(std::string& bytes, VocabularySection& out)
+{
+    if (!projectxml::Utf8Declared(bytes))
+        return;
+    static const char kOpen[] = "<vocabularies>", kClose[] = "</vocabularies>";
+    const size_t close = bytes.rfind(kClose);
+    if (close == std::string::npos)
+        return;
+    size_t tail = close + sizeof kClose - 1;
+    while (tail < bytes.size() && std::strchr(" \t\r\n", bytes[tail]) && bytes[tail])
+        ++tail;
+    if (bytes.compare(tail, 7, "</tvl5>") != 0)
+        return;
+    for (tail += 7; tail < bytes.size(); ++tail)
+        if (!std::strchr(" \t\r\n", bytes[tail]) || !bytes[tail])
+            return;
+    const size_t open = bytes.rfind(kOpen, close);
+    if (open == std::string::npos)
+        return;
+    VocabularySection section;
+    const size_t from = open + sizeof kOpen - 1;
+    // Room for every word at once: the toolkit's array grows by at most a
+    // few thousand entries a step, copying every string each time.
+    size_t words = 0;
+    for (size_t at = bytes.find("<w>", from); at < close; at = bytes.find("<w>", at + 3))
+        ++words;
+    section.words.Alloc(words);
+    section.freqs.reserve(words);
+    if (!SectionReader(bytes, from, close).Read(section))
+        return;
+    section.found = true;
+    bytes.erase(from, close - from);
+    out = std::move(section);
+}
 
 // Everything one read produces. It replaces the current project and the
 // letter statistics only when the whole file was read.
@@ -408,6 +547,13 @@ private:
 
     bool Vocabularies(const wxXmlNode* vocabularies)
     {
+        if (m_section && m_section->found) {
+            if (vocabularies->GetChildren())
+                return false;
+            if (m_section->any)
+                TakeSection(*m_section);
+            return true;
+        }
         for (const wxXmlNode* v = vocabularies->GetChildren(); v; v = v->GetNext()) {
             if (!Is(v, "vocabulary"))
                 return false;
@@ -452,6 +598,26 @@ private:
         return true;
     }
 
+    // The words of a section read from the bytes, as the loop above takes
+    // them from the document.
+    void TakeSection(VocabularySection& section)
+    {
+        const size_t n = section.words.size();
+        m_p.keyWords = section.words;
+        m_p.vocabularyWords.swap(section.words);
+        m_p.vocabularyFreqs.assign(section.freqs.begin(), section.freqs.end());
+        m_p.keyFreqs.assign(section.freqs.begin(), section.freqs.end());
+        m_p.keyFlags.assign(n, 1);
+        m_p.vocabularyIndex.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            m_p.vocabularyIndex[i] = static_cast<int64_t>(i);
+        m_p.keyWordIndex = m_p.vocabularyIndex;
+    }
+
+public:
+    void UseSection(VocabularySection* section) { m_section = section; }
+
+private:
     // `value` cut to [low, high], noting `name` when it was outside.
     template <typename T> T Bound(T value, T low, T high, const char* name)
     {
@@ -470,6 +636,7 @@ private:
     ReadResult& m_r;
     project& m_p;
     wxArrayString m_clamped;
+    VocabularySection* m_section = nullptr;
 };
 
 } // namespace
@@ -510,9 +677,31 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
         return false;
     }
     wxXmlDocument doc;
+    VocabularySection section;
     {
+        // Character references as plain UTF-8 first (the toolkit's reader is
+        // quadratic over long runs of them), the vocabulary read apart.
+        std::string bytes;
+        {
+            wxFFile file;
+            if (!file.Open(path, "rb")) {
+                projectReadProblem = _("the file cannot be read");
+                return false;
+            }
+            char buf[65536];
+            size_t got;
+            while ((got = file.Read(buf, sizeof buf)) > 0)
+                bytes.append(buf, got);
+            if (file.Error()) {
+                projectReadProblem = _("the file cannot be read");
+                return false;
+            }
+        }
+        bytes = xmlfile::WithPlainCharacters(bytes);
+        CutVocabularySection(bytes, section);
         ParseErrors errors;
-        if (!projectxml::Load(doc, path, kContainers)) {
+        wxMemoryInputStream in(bytes.data(), bytes.size());
+        if (!projectxml::Load(doc, in, kContainers)) {
             projectReadProblem = _("the file is not XML");
             if (!errors.text.empty())
                 projectReadProblem << " (" << errors.text << ")";
@@ -538,6 +727,7 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     r->p.fontEncoding = currentProject.fontEncoding;
     r->p.Reset();
     Walk walk(*this, *r);
+    walk.UseSection(&section);
     if (!walk.Root(doc.GetRoot()) || r->counts.size() != TVL_CODEPOINT_TABLE_SIZE) {
         projectReadProblem = walk.Problem();
         if (projectReadProblem.empty())

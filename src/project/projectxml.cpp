@@ -8,6 +8,8 @@
 
 #include "core/myframecore.h"
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace projectxml {
@@ -78,7 +80,7 @@ wxString Text(const wxXmlNode* element)
             out << n->GetContent();
             break;
         case wxXML_PI_NODE:
-            if (n->GetName() == "tvl-char") {
+            if (n->GetName() == wxS("tvl-char")) {
                 unsigned long code = 0;
                 if (n->GetContent().Strip(wxString::both).ToULong(&code) &&
                     code <= 0x7FFFFFFF)
@@ -104,16 +106,26 @@ bool WhiteOnly(const wxString& text)
     return true;
 }
 
+// Compares with the ASCII names as they stand: comparing a wxString with a
+// narrow literal converts the literal on every call.
 bool Named(const wxString& name, const char* const* names)
 {
-    for (; names && *names; ++names)
-        if (name == *names)
+    const size_t length = name.length();
+    for (; names && *names; ++names) {
+        const char* want = *names;
+        size_t k = 0;
+        while (k < length && want[k] && name[k] == static_cast<wxChar>(want[k]))
+            ++k;
+        if (k == length && !want[k])
             return true;
+    }
     return false;
 }
 
 // Removes the layout white space below `element`, depth first without
-// recursion (a file may nest deeply).
+// recursion (a file may nest deeply). A node is unlinked from the one kept
+// before it, in one step: the toolkit's RemoveChild walks the list from its
+// head, which made a file of many entries quadratic to read.
 void Prune(wxXmlNode* top, const char* const* containers)
 {
     std::vector<wxXmlNode*> pending(1, top);
@@ -123,15 +135,22 @@ void Prune(wxXmlNode* top, const char* const* containers)
         bool holdsElements = Named(element->GetName(), containers);
         for (wxXmlNode* n = element->GetChildren(); n && !holdsElements; n = n->GetNext())
             holdsElements = n->GetType() == wxXML_ELEMENT_NODE;
+        wxXmlNode* kept = nullptr; // the last child kept so far
         wxXmlNode* n = element->GetChildren();
         while (n) {
             wxXmlNode* next = n->GetNext();
-            if (n->GetType() == wxXML_ELEMENT_NODE) {
-                pending.push_back(n);
-            } else if (holdsElements && n->GetType() == wxXML_TEXT_NODE &&
-                       WhiteOnly(n->GetContent())) {
-                element->RemoveChild(n);
+            if (holdsElements && n->GetType() == wxXML_TEXT_NODE && WhiteOnly(n->GetContent())) {
+                if (kept)
+                    kept->SetNext(next);
+                else
+                    element->SetChildren(next);
+                n->SetNext(nullptr);
+                n->SetParent(nullptr);
                 delete n;
+            } else {
+                if (n->GetType() == wxXML_ELEMENT_NODE)
+                    pending.push_back(n);
+                kept = n;
             }
             n = next;
         }
@@ -165,6 +184,136 @@ bool Load(wxXmlDocument& doc, const wxString& path, const char* const* container
     bytes = xmlfile::WithPlainCharacters(bytes);
     wxMemoryInputStream in(bytes.data(), bytes.size());
     return Load(doc, in, containers);
+}
+
+namespace {
+
+bool Takes(const std::string& b, size_t& at, size_t end, const char* what)
+{
+    const size_t n = std::strlen(what);
+    if (end - at < n || b.compare(at, n, what) != 0)
+        return false;
+    at += n;
+    return true;
+}
+
+// Raw bytes [from, to) as characters: UTF-8 that XML takes, no carriage
+// return (XML changes line ends).
+bool Raw(const std::string& b, size_t from, size_t to, wxString& out)
+{
+    if (from == to)
+        return true;
+    for (size_t k = from; k < to; ++k) {
+        const unsigned char c = static_cast<unsigned char>(b[k]);
+        if (c < 0x20 && c != '\t' && c != '\n')
+            return false;
+    }
+    const wxString text = wxString::FromUTF8(b.data() + from, to - from);
+    if (text.empty())
+        return false;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+        if (!CanCarry(static_cast<wxUniChar>(*it).GetValue()))
+            return false;
+    out << text;
+    return true;
+}
+
+bool Reference(const std::string& b, size_t& at, size_t end, wxString& out)
+{
+    static const struct {
+        const char* name;
+        wxChar c;
+    } named[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    for (const auto& e : named)
+        if (Takes(b, at, end, e.name)) {
+            out << e.c;
+            return true;
+        }
+    if (!Takes(b, at, end, "&#"))
+        return false;
+    const bool hex = Takes(b, at, end, "x");
+    uint32_t v = 0;
+    size_t digits = 0;
+    for (; at < end && digits < 9; ++at, ++digits) {
+        const char d = b[at];
+        if (d >= '0' && d <= '9')
+            v = v * (hex ? 16 : 10) + static_cast<uint32_t>(d - '0');
+        else if (hex && d >= 'a' && d <= 'f')
+            v = v * 16 + static_cast<uint32_t>(d - 'a' + 10);
+        else if (hex && d >= 'A' && d <= 'F')
+            v = v * 16 + static_cast<uint32_t>(d - 'A' + 10);
+        else
+            break;
+    }
+    if (digits == 0 || !Takes(b, at, end, ";") || !CanCarry(v))
+        return false;
+    out << static_cast<wxChar>(v);
+    return true;
+}
+
+} // namespace
+
+bool ReadValue(const std::string& b, size_t& at, size_t end, const char* endTag, wxString& out)
+{
+    for (;;) {
+        size_t run = at;
+        while (run < end && b[run] != '<' && b[run] != '&' && b[run] != ']')
+            ++run;
+        if (!Raw(b, at, run, out))
+            return false;
+        at = run;
+        if (at >= end)
+            return false;
+        const char c = b[at];
+        if (c == ']') {
+            if (b.compare(at, 3, "]]>") == 0)
+                return false;
+            out << ']';
+            ++at;
+        } else if (c == '&') {
+            if (!Reference(b, at, end, out))
+                return false;
+        } else if (Takes(b, at, end, endTag)) {
+            return true;
+        } else if (Takes(b, at, end, "<![CDATA[")) {
+            const size_t close = b.find("]]>", at);
+            if (close == std::string::npos || close + 3 > end)
+                return false;
+            if (!Raw(b, at, close, out))
+                return false;
+            at = close + 3;
+        } else if (Takes(b, at, end, "<?tvl-char ")) {
+            unsigned long code = 0;
+            const size_t from = at;
+            while (at < end && b[at] >= '0' && b[at] <= '9' && at - from < 10)
+                code = code * 10 + static_cast<unsigned long>(b[at++] - '0');
+            if (at == from || !Takes(b, at, end, "?>") || code > 0x7FFFFFFF)
+                return false;
+            out << static_cast<wxChar>(code);
+        } else {
+            return false;
+        }
+    }
+}
+
+bool Utf8Declared(const std::string& bytes)
+{
+    const size_t head = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (bytes.compare(head, 5, "<?xml") != 0)
+        return true;
+    const size_t close = bytes.find("?>", head);
+    const std::string decl = bytes.substr(head, close == std::string::npos ? 0 : close - head);
+    const size_t at = decl.find("encoding");
+    if (at == std::string::npos)
+        return true;
+    const size_t quote = decl.find_first_of("\"'", at);
+    if (quote == std::string::npos)
+        return false;
+    std::string name = decl.substr(quote + 1, decl.find(decl[quote], quote + 1) - quote - 1);
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return name == "UTF-8";
 }
 
 } // namespace projectxml

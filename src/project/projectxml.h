@@ -11,6 +11,8 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 class wxXmlNode;
 class wxXmlDocument;
 class wxInputStream;
@@ -41,5 +43,19 @@ wxString Text(const wxXmlNode* element);
 // elements only, so that an empty list written over two lines stays empty).
 bool Load(wxXmlDocument& doc, const wxString& path, const char* const* containers);
 bool Load(wxXmlDocument& doc, wxInputStream& in, const char* const* containers);
+
+// For readers that take a known part of one of our files straight from its
+// bytes (the document costs a node and a string per element and line
+// break): the text of an element from `at` (just after its start tag) up
+// to and past `endTag` into `out`, as Text() gives it from the document:
+// text with the five named and every numeric character reference, CDATA
+// sections and tvl-char instructions. False, with `at` and `out` no
+// longer to be used, at anything else (a comment, an element, an entity
+// of a document type, a character XML does not take, a carriage return);
+// the reader then leaves the part to the document.
+bool ReadValue(const std::string& bytes, size_t& at, size_t end, const char* endTag,
+               wxString& out);
+// Whether the file's bytes are UTF-8 by its declaration (none, or UTF-8).
+bool Utf8Declared(const std::string& bytes);
 
 } // namespace projectxml

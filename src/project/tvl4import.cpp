@@ -95,6 +95,108 @@ wxString FromCodePage(wxUniChar ch, const wxString& encodingName)
     return decoded;
 }
 
+// The text of a line outside its tags (the title, the texts' names, the
+// vocabulary's words, every other value) decoded with the old project's
+// code page, as the letters are: a character up to U+00FF, written as it
+// is or as a numeric reference, stands for a byte of the code page. A run
+// of such characters is decoded as a whole (a character of a multi-byte
+// code page takes two bytes) and written escaped; a run of ASCII alone,
+// named references, characters above U+00FF (read as Unicode) and the tags
+// stay as they were written.
+wxString TextFromCodePage(const wxString& line, const wxString& encodingName)
+{
+    if (encodingName == "UTF8")
+        return line;
+    const size_t n = line.length();
+    wxString out;
+    out.reserve(n);
+    wxString runText;     // the run as written
+    std::string runBytes; // the bytes it stands for
+    bool runHigh = false; // whether a byte of the run is above ASCII
+    auto flush = [&]() {
+        if (runHigh)
+            out << MyFrameCore::StringToXML(TextDecoder::DecodeBytesAs(runBytes, encodingName));
+        else
+            out << runText;
+        runText.clear();
+        runBytes.clear();
+        runHigh = false;
+    };
+    auto addByte = [&](const wxString& written, uint32_t byte) {
+        runText << written;
+        runBytes.push_back(static_cast<char>(byte));
+        runHigh = runHigh || byte >= 0x80;
+    };
+    size_t i = 0;
+    while (i < n) {
+        const wxUniChar c = line[i];
+        if (c == '<') {
+            flush();
+            const size_t close = line.find('>', i);
+            const size_t end = close == wxString::npos ? n : close + 1;
+            out << line.Mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c == '&') {
+            // A numeric reference, closed by ";".
+            size_t j = i + 1;
+            uint64_t v = 0;
+            size_t digits = 0;
+            if (j < n && line[j] == '#') {
+                ++j;
+                const bool hex = j < n && (line[j] == 'x' || line[j] == 'X');
+                if (hex)
+                    ++j;
+                for (; j < n; ++j, ++digits) {
+                    const wxUniChar d = line[j];
+                    int value = -1;
+                    if (d >= '0' && d <= '9')
+                        value = static_cast<int>(d.GetValue() - '0');
+                    else if (hex && d >= 'a' && d <= 'f')
+                        value = static_cast<int>(d.GetValue() - 'a' + 10);
+                    else if (hex && d >= 'A' && d <= 'F')
+                        value = static_cast<int>(d.GetValue() - 'A' + 10);
+                    if (value < 0)
+                        break;
+                    if (v <= 0x10FFFF)
+                        v = v * (hex ? 16 : 10) + static_cast<unsigned>(value);
+                }
+            }
+            if (digits > 0 && j < n && line[j] == ';' && v > 0 && v <= 0xFF) {
+                addByte(line.Mid(i, j + 1 - i), static_cast<uint32_t>(v));
+                i = j + 1;
+                continue;
+            }
+            // Any other reference, or an "&" of its own: as written.
+            flush();
+            size_t end = i + 1;
+            if (digits > 0) {
+                end = j < n && line[j] == ';' ? j + 1 : j;
+            } else if (j == i + 1) {
+                while (j < n && ((line[j] >= 'a' && line[j] <= 'z') ||
+                                 (line[j] >= 'A' && line[j] <= 'Z') ||
+                                 (line[j] >= '0' && line[j] <= '9')))
+                    ++j;
+                if (j > i + 1 && j < n && line[j] == ';')
+                    end = j + 1;
+            }
+            out << line.Mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c.GetValue() <= 0xFF) {
+            addByte(wxString(c), c.GetValue());
+        } else {
+            flush();
+            out << c;
+        }
+        ++i;
+    }
+    flush();
+    return out;
+}
+
 } // namespace
 
 bool MyFrameCore::ConvertTvl4(wxString path, wxString& convertedPath, wxString& encodingName)
@@ -165,7 +267,10 @@ bool MyFrameCore::ConvertTvl4(wxString path, wxString& convertedPath, wxString& 
 
         uint32_t code = 0;
         wxString count;
-        if (ParseDistributionRow(line, code, count)) {
+        const bool row = ParseDistributionRow(line, code, count);
+        if (!row && !line.StartsWith("<capital>") && !line.StartsWith("<smaller>"))
+            line = TextFromCodePage(line, encodingName);
+        if (row) {
             const wxString symbol(static_cast<wxChar>(code));
             wxString text = symbol, kind = "0", rank = "0";
             const int inSmall = oldSmall.Find(symbol);

@@ -517,6 +517,7 @@ bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& 
     m_inputName = location;
     m_linesRead = 0;
     m_notUtf8Reported = false;
+    m_invalidReported = false;
     wxString encoding = encodingName;
     bool failed;
     if (IsWebAddress(location)) {
@@ -544,6 +545,7 @@ bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& 
         return true;
     }
     textReader.Reset(inputStream, encoding);
+    m_encodingName = encoding;
     m_inputOpen = true;
     m_streamAtEnd = false;
     endOfInput = false;
@@ -608,6 +610,14 @@ bool KPM::KPMlinein()
                                    "in the project."),
                                  m_inputName, static_cast<long long>(m_linesRead)));
     }
+    if (!m_invalidReported && textReader.InvalidBytes() > 0) {
+        m_invalidReported = true;
+        Message(wxString::Format(_("%s holds bytes that are not valid in its encoding %s "
+                                   "(first seen in line %lld): each was read as the "
+                                   "replacement character U+FFFD."),
+                                 m_inputName, m_encodingName,
+                                 static_cast<long long>(m_linesRead)));
+    }
     lineEnd = le;
     endOfInput = false;
     readPos = inputStart;
@@ -659,6 +669,11 @@ wxString KPM::StripMarkup(const wxString& page)
     return wxString(out);
 }
 
+// The references of a web page (its text and its link addresses): a
+// numeric reference ("&#65;", "&#x42;", the ";" taken when it is there) and
+// a known named one closed by ";" become their characters; every other "&"
+// is an ordinary character, and what follows it stays as written ("a&b",
+// "page=2&sort=name", "&copy;").
 wxString KPM::XMLToTextString(const wxString& text)
 {
     const std::wstring s = text.ToStdWstring();
@@ -675,7 +690,9 @@ wxString KPM::XMLToTextString(const wxString& text)
         return -1;
     };
     auto character = [](uint64_t v) -> wchar_t {
-        return static_cast<wchar_t>(v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF) ? 0xFFFD : v);
+        return static_cast<wchar_t>(v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)
+                                        ? 0xFFFD
+                                        : v);
     };
     size_t i = 0;
     while (i < n) {
@@ -688,38 +705,46 @@ wxString KPM::XMLToTextString(const wxString& text)
         if (i + 1 < n && s[i + 1] == '#') {
             size_t j = i + 2;
             uint64_t v = 0;
+            size_t digits = 0;
             if (j < n && (s[j] == 'x' || s[j] == 'X')) {
                 ++j;
                 while (j < n && hexval(s[j]) >= 0) {
                     if (v <= 0x10FFFF)
                         v = v * 16 + hexval(s[j]);
                     ++j;
+                    ++digits;
                 }
-            } else if (j < n && s[j] >= '0' && s[j] <= '9') {
+            } else {
                 while (j < n && s[j] >= '0' && s[j] <= '9') {
                     if (v <= 0x10FFFF)
                         v = v * 10 + (s[j] - '0');
                     ++j;
+                    ++digits;
                 }
             }
-            // "&#" with neither digits nor "x" gives the character 0.
+            if (digits == 0) {
+                out.push_back(ch); // "&#" and no number: ordinary characters
+                ++i;
+                continue;
+            }
             out.push_back(character(v));
-            i = j + 1; // the character after the digits is dropped
+            i = j < n && s[j] == ';' ? j + 1 : j;
             continue;
         }
-        // A named reference: letters and digits closed by ";". An "&" that
-        // does not begin one is an ordinary character.
+        // A named reference: letters and digits closed by ";".
         size_t j = i + 1;
         while (j < n && ((s[j] >= 'a' && s[j] <= 'z') || (s[j] >= 'A' && s[j] <= 'Z') ||
                          (s[j] >= '0' && s[j] <= '9')))
             ++j;
-        if (j >= n || s[j] != ';' || j == i + 1) {
+        const wxChar known = j < n && s[j] == ';' && j > i + 1
+                                 ? NamedEntityChar(wxString(s.substr(i + 1, j - i - 1)), true)
+                                 : 0;
+        if (!known) {
             out.push_back(ch);
             ++i;
             continue;
         }
-        if (const wxChar c = NamedEntityChar(wxString(s.substr(i + 1, j - i - 1))))
-            out.push_back(c);
+        out.push_back(known);
         i = j + 1;
     }
     return wxString(out);

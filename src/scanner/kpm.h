@@ -140,8 +140,10 @@ public:
     // file; returns the file's name, or empty after a bad address. A page
     // that cannot be read leaves the file empty.
     wxString convertWebPageToTextFile(const wxString& address);
-    // Character references ("&#65;", "&#x42;", "&amp;", "&lt;", "&gt;",
-    // "&nbsp;") decoded.
+    // The character references of a web page decoded: numeric ones
+    // ("&#65;", "&#x42;") and the known names ("&amp;", "&lt;", "&gt;",
+    // "&quot;", "&apos;", "&nbsp;" as a blank); any other "&" stays an
+    // ordinary character, with what follows it.
     static wxString XMLToTextString(const wxString& text);
     // The markup-stripping pass of the web-page conversion.
     static wxString StripMarkup(const wxString& page);
@@ -217,6 +219,10 @@ private:
     wxString m_inputName;
     int64_t m_linesRead = 0;
     bool m_notUtf8Reported = false;
+    // Bytes of a multi-byte code page that begin no character: reported
+    // once a text, naming the text and the line.
+    bool m_invalidReported = false;
+    wxString m_encodingName;
 };
 
 // Inline: the vocabulary's reader calls it for almost every symbol.

@@ -201,6 +201,7 @@ void TextDecoder::SetUpLegacy(const wxString& name)
     if (IsMultiByteEncoding(enc)) {
         m_conv = std::move(conv);
         m_mode = Mode::MultiByte;
+        m_stateful = enc == wxFONTENCODING_UTF7 || enc == wxFONTENCODING_ISO2022_JP;
         return;
     }
     for (int b = 0; b < 256; ++b) {
@@ -218,7 +219,7 @@ void TextDecoder::SetUpLegacy(const wxString& name)
     m_mode = Mode::Table;
 }
 
-void TextDecoder::Reset(wxInputStream* in, const wxString& encodingName)
+void TextDecoder::Reset(wxInputStream* in, const wxString& encodingName, bool nameDecides)
 {
     Close();
     m_conv.reset();
@@ -226,7 +227,13 @@ void TextDecoder::Reset(wxInputStream* in, const wxString& encodingName)
     m_streamEnded = (in == nullptr);
     m_mode = Mode::Utf8;
     m_notUtf8 = 0;
+    m_invalid = 0;
+    m_stateful = false;
 
+    if (nameDecides) {
+        SetUpLegacy(encodingName);
+        return;
+    }
     const size_t have = Ensure(4);
     const unsigned char* b = m_buf.data() + m_pos;
     if (have >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
@@ -343,19 +350,71 @@ int32_t TextDecoder::NextMultiByte()
         return -1;
     wxString line(raw.data(), *m_conv, raw.size());
     if (line.empty()) {
-        // The toolkit refuses the whole line for one bad byte: read it as
-        // UTF-8 with the Latin-1 fallback instead.
-        wxMemoryInputStream mem(raw.data(), raw.size());
-        TextDecoder plain;
-        plain.Reset(&mem, "UTF8");
-        for (int32_t c = plain.Next(); c >= 0; c = plain.Next())
-            line.Append(static_cast<wxChar>(c));
+        if (m_stateful) {
+            // A shifting encoding cannot be cut where a byte is bad: the
+            // line is read as UTF-8 with the Latin-1 fallback instead.
+            wxMemoryInputStream mem(raw.data(), raw.size());
+            TextDecoder plain;
+            plain.Reset(&mem, "UTF8");
+            for (int32_t c = plain.Next(); c >= 0; c = plain.Next())
+                line.Append(static_cast<wxChar>(c));
+        } else {
+            line = DecodeMultiBytePieces(raw);
+        }
     }
     m_lineChars = line.ToStdWstring();
     m_linePos = 0;
     if (m_lineChars.empty())
         return -1;
     return static_cast<int32_t>(m_lineChars[m_linePos++]);
+}
+
+// The toolkit converts nothing of a piece that holds one byte it cannot
+// convert, so a line it refused is converted in pieces. A byte below 0x40
+// (a blank, a digit, most punctuation) is a character of its own in every
+// multi-byte code page, never part of another, so the line is cut after
+// each; a piece that still fails is read character by character, each
+// taken as the shortest run of bytes (up to four) that converts, and a byte
+// that begins none becomes U+FFFD. So one bad byte costs only itself.
+wxString TextDecoder::DecodeMultiBytePieces(const std::string& raw)
+{
+    wxString line;
+    line.reserve(raw.size());
+    const char* const bytes = raw.data();
+    const size_t n = raw.size();
+    size_t from = 0;
+    while (from < n) {
+        size_t to = from;
+        while (to < n && static_cast<unsigned char>(bytes[to]) >= 0x40)
+            ++to;
+        if (to < n)
+            ++to; // the byte below 0x40 ends the piece
+        const wxString piece(bytes + from, *m_conv, to - from);
+        if (!piece.empty()) {
+            line << piece;
+            from = to;
+            continue;
+        }
+        size_t i = from;
+        while (i < to) {
+            bool took = false;
+            for (size_t len = 1; len <= 4 && i + len <= to && !took; ++len) {
+                const wxString one(bytes + i, *m_conv, len);
+                if (!one.empty()) {
+                    line << one;
+                    i += len;
+                    took = true;
+                }
+            }
+            if (!took) {
+                line << wxUniChar(kReplacement);
+                ++m_invalid;
+                ++i;
+            }
+        }
+        from = to;
+    }
+    return line;
 }
 
 int32_t TextDecoder::NextSlow()
@@ -419,14 +478,28 @@ int32_t TextDecoder::NextSlow()
     return -1;
 }
 
-wxString TextDecoder::DecodeBytes(const std::string& bytes, const wxString& encodingName)
+namespace {
+
+wxString DecodeAll(const std::string& bytes, const wxString& encodingName, bool nameDecides)
 {
     wxMemoryInputStream mem(bytes.data(), bytes.size());
     TextDecoder dec;
-    dec.Reset(&mem, encodingName);
+    dec.Reset(&mem, encodingName, nameDecides);
     std::wstring out;
     out.reserve(bytes.size());
     for (int32_t c = dec.Next(); c >= 0; c = dec.Next())
         out.push_back(static_cast<wchar_t>(c));
     return wxString(out);
+}
+
+} // namespace
+
+wxString TextDecoder::DecodeBytes(const std::string& bytes, const wxString& encodingName)
+{
+    return DecodeAll(bytes, encodingName, false);
+}
+
+wxString TextDecoder::DecodeBytesAs(const std::string& bytes, const wxString& encodingName)
+{
+    return DecodeAll(bytes, encodingName, true);
 }

@@ -16,7 +16,11 @@
 //    sequence is taken as a Latin-1 character.
 // Single-byte encodings go through a 256-entry table (a byte the encoding
 // does not define becomes U+FFFD); multi-byte legacy encodings (CJK) are
-// converted line by line by the toolkit.
+// converted line by line by the toolkit, and a line it refuses (it converts
+// nothing of a line with one bad byte) is converted in pieces, so that only
+// the bytes that begin no character become U+FFFD (counted in
+// InvalidBytes; the shifting encodings UTF-7 and ISO-2022-JP read such a
+// line as UTF-8 with the Latin-1 fallback).
 //
 // The decoder reads its stream in blocks of 64 KiB and allocates nothing per
 // character.
@@ -42,7 +46,9 @@ public:
     // Starts decoding `in` (not owned; may be null for an empty input).
     // `encodingName` is the text's encoding as the project stores it, or a
     // charset name from a web page; empty means UTF-8.
-    void Reset(wxInputStream* in, const wxString& encodingName);
+    // With `nameDecides`, the bytes are read in the named encoding alone:
+    // neither a byte-order mark nor a look for UTF-8 changes it.
+    void Reset(wxInputStream* in, const wxString& encodingName, bool nameDecides = false);
     // Drops the stream.
     void Close();
 
@@ -98,6 +104,9 @@ public:
     // Bytes read as UTF-8 that were not (each taken as a Latin-1 character)
     // since the last Reset.
     uint64_t NotUtf8Bytes() const { return m_notUtf8; }
+    // Bytes of a multi-byte code page that begin no character of it (each
+    // read as U+FFFD) since the last Reset.
+    uint64_t InvalidBytes() const { return m_invalid; }
 
     // Name of the decoding in use ("UTF-8", "UTF-16LE", "table", "multibyte");
     // for tests and diagnostics.
@@ -105,6 +114,9 @@ public:
 
     // Decodes a whole byte string by the same rules (used for web pages).
     static wxString DecodeBytes(const std::string& bytes, const wxString& encodingName);
+    // Decodes bytes known to be in the named encoding (Reset's
+    // `nameDecides`).
+    static wxString DecodeBytesAs(const std::string& bytes, const wxString& encodingName);
 
 private:
     enum class Mode { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Table, MultiByte };
@@ -112,6 +124,7 @@ private:
     int32_t NextSlow();
     int32_t DecodeUtf8();
     int32_t NextMultiByte();
+    wxString DecodeMultiBytePieces(const std::string& raw);
     // Makes at least `n` bytes available at m_pos unless the stream ends;
     // returns the number available (up to n).
     size_t Ensure(size_t n);
@@ -130,4 +143,6 @@ private:
     std::wstring m_lineChars;
     size_t m_linePos = 0;
     uint64_t m_notUtf8 = 0;
+    uint64_t m_invalid = 0;
+    bool m_stateful = false;
 };

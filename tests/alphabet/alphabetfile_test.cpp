@@ -82,6 +82,37 @@ TEST(AlphabetFile, ReaderSortsMergesAndConcatenates)
     EXPECT_EQ(s.capitals[2], "Q");
 }
 
+// A file in the writer's form is read straight from its bytes, any other
+// through the document: both give the same alphabets.
+TEST(AlphabetFile, TheWritersFormAndOtherFormsReadAlike)
+{
+    tvltest::TempDir dir;
+    const std::string blocks =
+        "<block>\n<alphabet>Greek &amp; more</alphabet>\n<capital>&#x391;\xCE\x92</capital>"
+        "<smaller><![CDATA[ab<]]><?tvl-char 1?></smaller>\n<codings>11</codings>"
+        "<capless>z</capless><hint> h </hint>\n<notes>n&#10;two</notes>\n</block>\n"
+        "<block><alphabet>Alpha</alphabet><capital>A</capital></block>\n";
+    tvltest::WriteFile(dir.File("plain.dat"), File(blocks));
+    // A comment between the blocks: the document reads this one.
+    tvltest::WriteFile(dir.File("other.dat"),
+                       File("<!-- a note -->\n" + blocks));
+    Schemes plain, other;
+    plain.Read(dir.File("plain.dat"), false);
+    other.Read(dir.File("other.dat"), false);
+    ASSERT_EQ(plain.names.size(), 2u);
+    EXPECT_EQ(plain.names[1], "Greek & more");
+    EXPECT_EQ(plain.capitals[1], wxString(L"\u0391\u0392z"));
+    EXPECT_EQ(plain.smalls[1], wxString(L"ab<\u0001z"));
+    EXPECT_EQ(plain.hints[1], " h ");
+    EXPECT_EQ(plain.notes[1], "n\ntwo");
+    EXPECT_EQ(plain.names, other.names);
+    EXPECT_EQ(plain.capitals, other.capitals);
+    EXPECT_EQ(plain.smalls, other.smalls);
+    EXPECT_EQ(plain.codings, other.codings);
+    EXPECT_EQ(plain.hints, other.hints);
+    EXPECT_EQ(plain.notes, other.notes);
+}
+
 TEST(AlphabetFile, WriterOutputIsExactAndReadsBack)
 {
     tvltest::TempDir dir;

@@ -31,13 +31,18 @@ TEST(LinkParser, HrefsOfATagsInDocumentOrder)
         "</head><body><!-- <a href=\"commented.html\"> -->"
         "<A HREF=\"one.html\">1 <a href=two.html>nested</a></A>"
         "<a name=\"anchor\">no link</a><a class=x href = 'q.html?a=1&amp;b=2' >q</a>"
-        "<img src=\"pic.png\"><a href=\"\">empty</a></body></html>");
+        "<img src=\"pic.png\"><a href=\"\">empty</a>"
+        // An "&" that begins no known reference is part of the address.
+        "<a href=\"list.php?page=2&sort=name\">2</a><a href='x?a=1&b;c=&#51;&copy;'>3</a>"
+        "</body></html>");
     const wxArrayString links = parser.GetLinks();
-    ASSERT_EQ(links.size(), 4u);
+    ASSERT_EQ(links.size(), 6u);
     EXPECT_EQ(links[0], "one.html");
     EXPECT_EQ(links[1], "two.html");
     EXPECT_EQ(links[2], "q.html?a=1&b=2");
     EXPECT_EQ(links[3], "");
+    EXPECT_EQ(links[4], "list.php?page=2&sort=name");
+    EXPECT_EQ(links[5], "x?a=1&b;c=3&copy;");
     EXPECT_EQ(parser.BaseHref(), "http://h/base/");
 }
 

@@ -288,6 +288,46 @@ TEST(Tvl4Import, ConvertsNamesTextsLettersAndClassifiesSymbols)
     EXPECT_EQ(tvltest::ReadFile(converted), out);
 }
 
+// Every text of the old file is in its code page, not the letters alone:
+// the title, the texts' names, the vocabulary's words. Runs of ASCII, named
+// references, characters read as Unicode and the tags stay as written.
+TEST(Tvl4Import, EveryTextIsDecodedWithTheCodePage)
+{
+    tvltest::TempDir dir;
+    tvltest::RecordingHost host;
+    MyFrameCore f(&host);
+    f.InitCoreState();
+    struct Case {
+        const char* charset;
+        std::string in;
+        std::string out;
+    } cases[] = {
+        // Greek, code page 1253: raw bytes and numeric references alike.
+        {"161", "<title>\xE1\xE2\xE3 &#225;&#226;&amp;x</title>",
+         "<title>&#x3b1;&#x3b2;&#x3b3;&#32;&#x3b1;&#x3b2;&amp;x</title>"},
+        {"161", "<filepath>/old/\xE1.txt</filepath>", "<url enc=\"CP1253\">file:/old/&#x3b1;.txt</url>"},
+        {"161", "<e><w>\xE1\xE2</w><f>3</f></e>", "<e><w>&#x3b1;&#x3b2;</w><f>3</f></e>"},
+        {"161", "<title>plain &#32;text &lt;</title>", "<title>plain &#32;text &lt;</title>"},
+        {"161", "<title>\xCE\xB1 is UTF-8 &#x3b2;</title>", "<title>\xCE\xB1 is UTF-8 &#x3b2;</title>"},
+        // Chinese, code page 950: a character of two bytes.
+        {"136", "<title>\xA4\xA4\xA4\xE5</title>", "<title>&#x4e2d;&#x6587;</title>"},
+        // No code page: as read.
+        {"x", "<title>&#225;</title>", "<title>&#225;</title>"},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        const wxString old = dir.File(wxString::Format("t%d.tvl", k++));
+        ASSERT_TRUE(tvltest::WriteFile(old, "<!DOCTYPE tvl [\r\n]>\r\n<charset>" +
+                                                std::string(c.charset) + "</charset>\r\n" +
+                                                c.in + "\r\n"));
+        wxString converted, encoding;
+        ASSERT_TRUE(f.ConvertTvl4(old, converted, encoding));
+        const std::string out = tvltest::ReadFile(converted);
+        EXPECT_NE(out.find("\n" + c.out + "\n"), std::string::npos) << out;
+    }
+}
+
 TEST(Tvl4Import, CharsetLinesAndRefusals)
 {
     tvltest::TempDir dir;

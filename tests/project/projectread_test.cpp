@@ -224,6 +224,62 @@ TEST(ProjectReader, AcceptsWhatTheWalkAllows)
     ASSERT_TRUE(l.Load(Replace(m, "<wordcount>5", "<wordcount>5x")));
 }
 
+// The vocabulary is read straight from the file where it has the writer's
+// form, and through the document otherwise: every form gives the words the
+// document gives.
+TEST(ProjectReader, EveryFormOfTheVocabularyReadsTheSameWords)
+{
+    Loader l;
+    const std::string m = Minimal();
+    const size_t from = m.find("<vocabularies>");
+    const size_t to = m.find("</vocabularies>") + 15;
+    struct Case {
+        const char* what;
+        std::string section;
+        std::vector<std::string> words; // UTF-8
+        Int64Array freqs;
+    } cases[] = {
+        {"writer's form", "<vocabularies>\n<vocabulary>\n<e><w>a&amp;b&lt;&#x3b1;&#233;\xCE\xB2</w><f>3</f></e>\n"
+                          "<e><w> x </w><f>0</f></e>\n</vocabulary>\n</vocabularies>",
+         {"a&b<\xCE\xB1\xC3\xA9\xCE\xB2", " x "}, {3, 0}},
+        {"CDATA and instructions", "<vocabularies><vocabulary><e><w><![CDATA[a]b<]]><?tvl-char 13?>c</w>"
+                                   "<f>12</f></e></vocabulary></vocabularies>",
+         {"a]b<\rc"}, {12}},
+        {"white space between, two pairs, empty word",
+         "<vocabularies>\r\n <vocabulary>\r\n <e>\r\n <w>p</w> \r\n <f>1</f><w></w><f>2</f> </e>"
+         "</vocabulary></vocabularies>",
+         {"p", ""}, {1, 2}},
+        {"an empty vocabulary after one", "<vocabularies><vocabulary><e><w>q</w><f>1</f></e>"
+                                          "</vocabulary><vocabulary/></vocabularies>",
+         {}, {}},
+        // Forms the document reads.
+        {"an empty element", "<vocabularies><vocabulary><e><w/><f>5</f></e></vocabulary></vocabularies>",
+         {""}, {5}},
+        {"a carriage return in a word", "<vocabularies><vocabulary><e><w>s\r\nt</w><f>6</f></e>"
+                                        "</vocabulary></vocabularies>",
+         {"s\nt"}, {6}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(l.Load(m.substr(0, from) + c.section + m.substr(to))) << c.what;
+        const project& p = l.frame.currentProject;
+        std::vector<std::string> words;
+        for (const wxString& w : p.vocabularyWords)
+            words.push_back(w.utf8_string());
+        EXPECT_EQ(words, c.words) << c.what;
+        EXPECT_EQ(p.vocabularyFreqs, c.freqs) << c.what;
+        EXPECT_EQ(p.keyFreqs, c.freqs) << c.what;
+        EXPECT_EQ(p.keyWords, p.vocabularyWords) << c.what;
+        EXPECT_EQ(p.keyWordIndex.size(), c.words.size()) << c.what;
+        EXPECT_EQ(p.keyFlags, Int64Array(c.words.size(), 1)) << c.what;
+    }
+    // Sections the document refuses are refused as before.
+    for (const char* refused : {"<vocabularies><vocabulary><!-- c --><e><w>r</w><f>4</f></e>"
+                                "</vocabulary></vocabularies>",
+                                "<vocabularies><vocabulary><e><w>a\x01</w><f>1</f></e>"
+                                "</vocabulary></vocabularies>"})
+        EXPECT_FALSE(l.Load(m.substr(0, from) + refused + m.substr(to))) << refused;
+}
+
 TEST(ProjectReader, OnlyDistributionsAndVocabulariesGiveTheWindowFont)
 {
     Loader l;

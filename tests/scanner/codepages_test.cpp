@@ -55,3 +55,26 @@ TEST(OwnCodePages, EveryByteDecodesToOneCharacter)
                 EXPECT_EQ(text[i + 1], static_cast<wchar_t>(static_cast<unsigned char>(all[i])));
     }
 }
+
+// In the multi-byte code pages a byte that begins no character becomes
+// U+FFFD by itself; the characters around it, on its line too, read as
+// they are.
+TEST(MultiByteCodePages, ABadByteIsReplacedAloneNotItsLine)
+{
+    struct Case {
+        const char* encoding;
+        std::string bytes;
+        std::wstring text;
+    } cases[] = {
+        {"CP949", "\xB0\xA1\xB3\xAA \xFF \xB4\xD9\n\xB0\xA1\n", L"\uAC00\uB098 \uFFFD \uB2E4\n\uAC00\n"},
+        {"EUC_KR", "\xB0\xA1\xFF\xB4\xD9", L"\uAC00\uFFFD\uB2E4"},
+        {"CP936", "\xD6\xD0\xCE\xC4\xFF\xD7\xD6, ok", L"\u4E2D\u6587\uFFFD\u5B57, ok"},
+        // A lead byte whose second byte is a blank: the lead alone is bad.
+        {"CP932", "\x93\xFA\x96\x7B\x82 \x8C\xEA", L"\u65E5\u672C\uFFFD \u8A9E"},
+        {"SHIFT_JIS", "\x93\xFA\xFD\x96\x7B", L"\u65E5\uFFFD\u672C"},
+        // A line cut inside a character.
+        {"CP936", "\xD6\xD0\xCE", L"\u4E2D\uFFFD"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Decode(c.bytes, c.encoding), c.text) << c.encoding << " " << c.bytes;
+}

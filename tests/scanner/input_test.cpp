@@ -183,9 +183,12 @@ TEST(WebPages, MarkupAndCharacterReferences)
 {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"a  <b>b</b>&amp;c&#65;&#x42;;", "a b&cAB;"},
-        {"x &eacute; y", "x  y"},
-        {"x&NBSP;y&Lt;&GT;", "x y<>"},
-        {"AT&T; R&D rocks; x", "AT R&D rocks; x"},
+        // Only known references are decoded; any other "&" is a character.
+        {"x &eacute; y", "x &eacute; y"},
+        {"x&NBSP;y&Lt;&GT;&quot;", "x y<>\""},
+        {"AT&T; R&D rocks; x", "AT&T; R&D rocks; x"},
+        {"list.php?page=2&sort=name", "list.php?page=2&sort=name"},
+        {"&#65 x&#x42y &# &#x; &#0;", "A xBy &# &#x; \xEF\xBF\xBD"},
         {"line\n\t <p> \n next", "line\nnext"},
         {"cut <b unclosed", "cut "},
         {"&#x1F600;&#128512;!", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80!"},

@@ -68,3 +68,16 @@ TEST(TextNotices, ALineTooLongNamesTheTextAndTheLine)
     ASSERT_EQ(o.host.messages.size(), 1u);
     EXPECT_EQ(o.host.messages[0], "Line exceeds MSIZE=200000 (" + o.path + ", line 3)");
 }
+
+TEST(TextNotices, ABadByteOfAMultiByteCodePageNamesTheTextAndTheLine)
+{
+    Opened o;
+    // "가나 다" in EUC-KR, a byte no character begins with on the second line.
+    o.Read("\xB0\xA1\n\xB0\xA1\xB3\xAA \xFF \xB4\xD9\n\xFF\n", "CP949");
+    ASSERT_GE(o.lines.size(), 2u);
+    EXPECT_EQ(o.lines[1], wxString(L"\uAC00\uB098 \uFFFD \uB2E4"));
+    ASSERT_EQ(o.host.messages.size(), 1u);
+    const wxString& m = o.host.messages[0];
+    EXPECT_NE(m.find(o.path), wxString::npos) << m;
+    EXPECT_NE(m.find("line 2"), wxString::npos) << m;
+}
