@@ -16,6 +16,9 @@
 //                                                 "the" (any case) and the
 //                                                 lines holding it, counted
 //                                                 from the bytes alone
+//   compare_bench save PATH FORMAT OUT            KWIC of "the", then saved as
+//                                                 FORMAT (htm, rtf, txt, xml)
+//                                                 to OUT from its compact form
 //   compare_bench vocab PATH [DUMP]               the vocabulary; with DUMP,
 //                                                 its words, counts and letter
 //                                                 statistics written there
@@ -190,7 +193,7 @@ int Count(const char* path)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: compare_bench generate PATH [MILLIONS] | generate-long PATH [MEGABYTES] | count PATH | kwic PATH [ORDER [DUMP]] | line PATH [DUMP] | line-each PATH [DUMP] | vocab PATH [DUMP]\n");
+        std::fprintf(stderr, "usage: compare_bench generate PATH [MILLIONS] | generate-long PATH [MEGABYTES] | count PATH | kwic PATH [ORDER [DUMP]] | line PATH [DUMP] | line-each PATH [DUMP] | save PATH FORMAT OUT [nodes] | vocab PATH [DUMP]\n");
         return 2;
     }
     const std::string what = argv[1];
@@ -233,6 +236,9 @@ int main(int argc, char** argv)
     const std::string order = argc > 3 ? argv[3] : "occurs";
     frame.kwicOrder = order == "left" ? 1 : order == "right" ? 2 : 0;
     const bool kwic = what != "line" && what != "line-each";
+    const bool save = what == "save";
+    if (save)
+        frame.kwicOrder = 0;
     wxXmlDocument* doc = new wxXmlDocument;
     doc->SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, kwic ? "KwicConcordance" : "LineConcordance"));
     delete frame.resultDocument;
@@ -249,6 +255,25 @@ int main(int argc, char** argv)
     else
         frame.lineConcordance("Keys", "word", hw, numbers, false, false, count, true);
     const double built = benchutil::Seconds(t0);
+    if (save) {
+        // As File > Save reaches the writer: the result stays compact.
+        const std::string format = argc > 3 ? argv[3] : "htm";
+        const wxString out = wxString::FromUTF8(argc > 4 ? argv[4] : "/dev/null");
+        frame.DoConcordanceXmlView(doc, "Kwic", 0, count, hw, "Keys", 1.0f);
+        const auto t2 = std::chrono::steady_clock::now();
+        bool ok = false;
+        if (format == "htm")
+            ok = frame.DoConcordanceXmlSaveHtml(doc, "Kwic", true, out, 0, "KEYS");
+        else if (format == "rtf")
+            ok = frame.DoConcordanceXmlSaveRtf(doc, "Kwic", true, out);
+        else if (format == "txt")
+            ok = frame.DoConcordanceXmlSaveText(doc, "Kwic", true, out);
+        else if (format == "xml")
+            ok = frame.DoConcordanceXmlSaveXml(doc, "Kwic", true, out);
+        std::printf("KWIC of \"the\": %d citations, %.2f s, saved as %s %.2f s%s\n", count,
+                    built, format.c_str(), benchutil::Seconds(t2), ok ? "" : " (FAILED)");
+        return ok ? 0 : 1;
+    }
     // The first page of the view, as the window gets it (written, not shown).
     const auto t1 = std::chrono::steady_clock::now();
     frame.DoConcordanceXmlView(doc, kwic ? "Kwic" : "Line", 0, count, hw, "Keys", 1.0f);

@@ -342,8 +342,6 @@ void CitationStore::AppendTo(wxXmlNode* root, size_t from, size_t to)
     if (!root)
         return;
     XmlAppender top(root);
-    static const char* const names[3][3] = {
-        {"theRef", "", ""}, {"theRef", "line", ""}, {"theRef", "leftc", "rightc"}};
     for (const Group& g : groups) {
         const size_t end = g.first + g.count;
         // A group without citations belongs where its place falls.
@@ -356,12 +354,19 @@ void CitationStore::AppendTo(wxXmlNode* root, size_t from, size_t to)
         w->AddAttribute("f", wxString::Format("%lld", static_cast<long long>(g.f)));
         w->AddAttribute("w", g.w);
         top.Append(w);
-        XmlAppender children(w);
-        const int fields = static_cast<int>(g.fields);
-        for (size_t i = std::max(from, g.first); i < std::min(to, end); ++i) {
-            for (int k = 0; k < fields; ++k)
-                children.AppendText(names[fields - 1][k], records.Text(shown[i], k));
-        }
+        AppendCitations(w, g, std::max(from, g.first), std::min(to, end));
+    }
+}
+
+void CitationStore::AppendCitations(wxXmlNode* word, const Group& g, size_t from, size_t to)
+{
+    static const char* const names[3][3] = {
+        {"theRef", "", ""}, {"theRef", "line", ""}, {"theRef", "leftc", "rightc"}};
+    XmlAppender children(word);
+    const int fields = static_cast<int>(g.fields);
+    for (size_t i = from; i < to; ++i) {
+        for (int k = 0; k < fields; ++k)
+            children.AppendText(names[fields - 1][k], records.Text(shown[i], k));
     }
 }
 

@@ -110,6 +110,9 @@ public:
     // The whole result: from 0 to CitationCount().
     void AppendTo(wxXmlNode* root, size_t from, size_t to);
     void AppendAll(wxXmlNode* root) { AppendTo(root, 0, CitationCount()); }
+    // Appends to `word` the children of the shown citations [from, to) of
+    // group `g` (a part of its range), as AppendTo makes them.
+    void AppendCitations(wxXmlNode* word, const Group& g, size_t from, size_t to);
     // Bytes held, roughly.
     size_t Bytes() const;
 };

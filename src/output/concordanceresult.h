@@ -2,11 +2,19 @@
 // Concordance, Collocations or Cooccurrence tab: its kind, its headwords
 // with their citations, its word pairs. The writers see only what this
 // reader hands them, so a change in how results are held is a change here.
+//
+// A run's result is held in compact form (concordance/citationstore.h)
+// until something asks for the document's nodes. Given that form, the
+// reader walks the root's own children and then the compact groups, as the
+// nodes would stand once made, reading the citations' records one at a
+// time from the store's file: a save or a print of any size holds one
+// citation in memory, not the whole document.
 #pragma once
 
 #include <wx/string.h>
 
 class wxXmlDocument;
+class CitationStore;
 
 enum class ResultKind {
     NoDocument, // nothing was run
@@ -58,7 +66,9 @@ public:
 
 class ConcordanceResult {
 public:
-    explicit ConcordanceResult(wxXmlDocument* document);
+    // `compact`, when given, holds the citations of `document` not yet made
+    // into nodes (the frame's CompactResultOf(document)).
+    explicit ConcordanceResult(wxXmlDocument* document, CitationStore* compact = nullptr);
 
     ResultKind Kind() const { return m_kind; }
     // The name of the result's kind as it is stored ("KwicConcordance"…).
@@ -77,6 +87,7 @@ public:
 
 private:
     wxXmlDocument* m_document;
+    CitationStore* m_compact;
     ResultKind m_kind;
     wxString m_kindName;
 };

@@ -873,7 +873,7 @@ bool MyFrameCore::DoConcordanceXmlSaveHtml(wxXmlDocument* document, wxString cap
     (void)keyKind;
     if (progressMode == 0 || progressMode == 1)
         Host().SetProgressText(ProgressPanel::Concordance, wxString());
-    const ConcordanceResult result(document);
+    const ConcordanceResult result(document, CompactResultOf(document));
     if (!Writable(*this, result, wxS("unknown typeofconcordance ")))
         return false;
     return WriteWalked(*this, result, path,
@@ -884,7 +884,7 @@ bool MyFrameCore::DoConcordanceXmlSaveRtf(wxXmlDocument* document, wxString capt
                                           bool frequencies, wxString path)
 {
     (void)caption;
-    const ConcordanceResult result(document);
+    const ConcordanceResult result(document, CompactResultOf(document));
     if (!Writable(*this, result, wxS("unknown type of concordance ")))
         return false;
     return WriteWalked(*this, result, path,
@@ -895,7 +895,7 @@ bool MyFrameCore::DoConcordanceXmlSaveText(wxXmlDocument* document, wxString cap
                                            bool frequencies, wxString path)
 {
     (void)caption;
-    const ConcordanceResult result(document);
+    const ConcordanceResult result(document, CompactResultOf(document));
     if (!Writable(*this, result, wxS("unknown type of concordance ")))
         return false;
     return WriteResultFile(*this, path, [&](Sink& out) {
@@ -909,7 +909,7 @@ bool MyFrameCore::DoConcordanceXmlSaveXml(wxXmlDocument* document, wxString capt
                                           bool frequencies, wxString path)
 {
     (void)caption;
-    const ConcordanceResult result(document);
+    const ConcordanceResult result(document, CompactResultOf(document));
     if (!Writable(*this, result, wxS("Unknown typeofconcordance ")))
         return false;
     const wxString root = result.KindName().Lower();
@@ -925,7 +925,7 @@ bool MyFrameCore::DoConcordanceXmlSaveFile(wxXmlDocument* document, wxString cap
                                            bool frequencies, wxString path)
 {
     (void)caption;
-    const ConcordanceResult result(document);
+    const ConcordanceResult result(document, CompactResultOf(document));
     if (!Writable(*this, result, wxS("unknown type of concordance ")))
         return false;
     AtomicBinaryFile file(path);

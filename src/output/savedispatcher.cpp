@@ -127,7 +127,9 @@ bool MyFrameCore::DoOnFileSave1(bool printForm, wxString path, bool unused, floa
     wxXmlDocument* document = nullptr;
     wxString keyKind;
     if (tab == 0) {
-        document = ResultDocument();
+        // Its citations may still be in compact form: the writers read
+        // them from there, a block at a time, without making the nodes.
+        document = resultDocument;
         keyKind = wxS("KEYS");
     } else if (tab == 3) {
         document = collocationsDocument;
@@ -146,7 +148,7 @@ bool MyFrameCore::DoOnFileSave1(bool printForm, wxString path, bool unused, floa
         }
         // The page of the views; a result that holds nothing says so here,
         // as the file writers do.
-        const ConcordanceResult result(document);
+        const ConcordanceResult result(document, CompactResultOf(document));
         if (result.Kind() == ResultKind::NoDocument)
             return false;
         if (result.Kind() == ResultKind::NoRoot) {

@@ -1,5 +1,9 @@
 // The HTML page of the result views (and of Preview and Print of those
 // tabs): concordances, indexes, co-occurrences and condensed collocations.
+// A run's result still in compact form is written from the store after the
+// root's own children: each group's citations are made into nodes a block
+// at a time and dropped once written, so a print of any size holds one
+// block in memory.
 #include "core/myframecore.h"
 #include "core/atomicfile.h"
 
@@ -10,7 +14,10 @@
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "concordance/citationstore.h"
 
 #include "core/tvl5core.h"
 
@@ -214,6 +221,47 @@ public:
         }
     }
 
+    // The groups of a result in compact form, after the root's own children:
+    // the rows they would give as nodes, each group's citations made into
+    // nodes a block at a time and dropped once written.
+    void CompactBody(PageKind kind, CitationStore& store)
+    {
+        if (kind == PageKind::Collocations || kind == PageKind::Unknown)
+            return;
+        static constexpr size_t kBlock = 1024;
+        for (const CitationStore::Group& g : store.groups) {
+            wxXmlNode word(wxXML_ELEMENT_NODE, wxS("word"));
+            word.AddAttribute(wxS("f"), wxString::Format("%lld", static_cast<long long>(g.f)));
+            word.AddAttribute(wxS("w"), g.w);
+            Heading(kind, &word);
+            switch (kind) {
+            case PageKind::Kwic: KwicOpen(); break;
+            case PageKind::Line: m_out << kTableOpen; break;
+            default: IndexOpen(); break;
+            }
+            for (size_t from = g.first; from < g.first + g.count; from += kBlock) {
+                const size_t to = std::min(g.first + g.count, from + kBlock);
+                store.AppendCitations(&word, g, from, to);
+                bool whole;
+                switch (kind) {
+                case PageKind::Kwic: whole = KwicRows(word.GetChildren()); break;
+                case PageKind::Line: whole = LineRows(word.GetChildren()); break;
+                default: whole = IndexRows(word.GetChildren()); break;
+                }
+                while (wxXmlNode* c = word.GetChildren()) {
+                    word.RemoveChild(c);
+                    delete c;
+                }
+                if (!whole)
+                    break;
+            }
+            if (kind == PageKind::KwicIndex || kind == PageKind::LineIndex)
+                IndexClose();
+            else
+                Close();
+        }
+    }
+
     void Tail()
     {
         if (!m_frame.pageNavigation.empty())
@@ -262,10 +310,21 @@ private:
 
     void KwicCitations(wxXmlNode* word)
     {
+        KwicOpen();
+        KwicRows(word->GetChildren());
+        Close();
+    }
+    void KwicOpen()
+    {
         m_out << kTableOpen << wxS("<colgroup>\n<col style=\"width:") << m_refColumnWidth
               << wxS("pt;\"><col style=\"width:") << m_leftColumnWidth
               << wxS("pt;\"><col></colgroup>\n");
-        wxXmlNode* child = word->GetChildren();
+    }
+    void Close() { m_out << wxS("</TABLE><br/><br/>\n"); }
+    // The rows of a headword's children from `child` on; false when a
+    // citation was cut short (the headword's rows end there).
+    bool KwicRows(wxXmlNode* child)
+    {
         while (child) {
             m_out << wxS("<tr>\n");
             if (child->GetName() == wxS("theRef")) {
@@ -278,7 +337,7 @@ private:
                 }
                 child = child->GetNext();
                 if (!child)
-                    break; // a citation cut short: the row stays open
+                    return false; // a citation cut short: the row stays open
             }
             if (child->GetName() == wxS("leftc")) {
                 if (m_citRefs) {
@@ -299,7 +358,7 @@ private:
                 }
                 child = child->GetNext();
                 if (!child)
-                    break;
+                    return false;
             }
             if (child->GetName() == wxS("rightc")) {
                 if (m_citRefs)
@@ -310,13 +369,17 @@ private:
             m_out << wxS("</tr>\n");
             child = child->GetNext();
         }
-        m_out << wxS("</TABLE><br/><br/>\n");
+        return true;
     }
 
     void LineCitations(wxXmlNode* word)
     {
         m_out << kTableOpen;
-        wxXmlNode* child = word->GetChildren();
+        LineRows(word->GetChildren());
+        Close();
+    }
+    bool LineRows(wxXmlNode* child)
+    {
         while (child) {
             m_out << wxS("<tr>\n");
             if (child->GetName() == wxS("theRef")) {
@@ -331,7 +394,7 @@ private:
                 child = child->GetNext();
                 if (!child) {
                     m_out << wxS("</tr>\n"); // a reference without its line: the row is closed
-                    break;
+                    return false;
                 }
             }
             if (child->GetName() == wxS("line")) {
@@ -343,20 +406,27 @@ private:
             m_out << wxS("</tr>\n");
             child = child->GetNext();
         }
-        m_out << wxS("</TABLE><br/><br/>\n");
+        return true;
     }
 
     void IndexReferences(wxXmlNode* word)
     {
-        m_out << kTableOpen << wxS("<tr>\n<td>");
-        for (wxXmlNode* child = word->GetChildren(); child; child = child->GetNext()) {
+        IndexOpen();
+        IndexRows(word->GetChildren());
+        IndexClose();
+    }
+    void IndexOpen() { m_out << kTableOpen << wxS("<tr>\n<td>"); }
+    void IndexClose() { m_out << wxS("</td>\n</tr>\n</TABLE><br/><br/>\n"); }
+    bool IndexRows(wxXmlNode* first)
+    {
+        for (wxXmlNode* child = first; child; child = child->GetNext()) {
             if (child->GetName() != wxS("theRef"))
                 continue;
             MyFrameCore::F3(child, m_scratch);
             m_out << wxS("<FONT FACE=\"") << m_refFace << wxS("\">") << m_scratch << m_refSep
                   << wxS("</FONT>");
         }
-        m_out << wxS("</td>\n</tr>\n</TABLE><br/><br/>\n");
+        return true;
     }
 
     void Collocations(wxXmlNode* root)
@@ -432,6 +502,8 @@ bool MyFrameCore::DoConcordanceXmlViewSaveHtmlStream(wxXmlDocument* document, wx
         ok = writer.Head(kind, rootName, true, " not known", false);
         if (ok) {
             writer.Body(kind, root);
+            if (CitationStore* compact = CompactResultOf(document))
+                writer.CompactBody(kind, *compact);
             writer.Tail();
         }
     }
@@ -495,6 +567,8 @@ bool MyFrameCore::DoConcordanceXmlViewSaveHtmlStream1(wxXmlDocument* document, w
     PageSink sink(*stream);
     ConcordancePageWriter writer(*this, sink, frequencies, scale, keyKind);
     writer.Body(kind, root);
+    if (CitationStore* compact = CompactResultOf(document))
+        writer.CompactBody(kind, *compact);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "outputfixture.h"
+#include "concordance/citationstore.h"
 #include "output/resulttext.h"
 
 using namespace outtest;
@@ -220,6 +221,98 @@ TEST(ConcordanceWriters, GoldenFilesForEveryDocumentKindAndFormat)
     EXPECT_TRUE(w.host.messages.empty());
     // The word list's XML file is read back the same way.
     ExpectWellFormed(tvltest::DataDir() + "/wordlist/wordlist.xml");
+}
+
+// The citations of a node document put into compact form, as a run
+// leaves them (its document holds the root alone): the groups in the
+// store, the records written in the reverse of their shown order (as after
+// a sort), so every record is read back from elsewhere in the file.
+void FillCompact(const wxXmlDocument& nodes, CitationStore& store, const wxString& recordsPath)
+{
+    const wxString kind = nodes.GetRoot()->GetName();
+    const CitationFields fields = kind.EndsWith("Index")     ? CitationFields::Reference
+                                  : kind == "KwicConcordance" ? CitationFields::ReferenceContexts
+                                                              : CitationFields::ReferenceLine;
+    const int n = static_cast<int>(fields);
+    std::vector<std::vector<wxString>> citations;
+    for (wxXmlNode* word = nodes.GetRoot()->GetChildren(); word; word = word->GetNext()) {
+        CitationStore::Group g;
+        g.w = word->GetAttribute("w");
+        long long f = 0;
+        word->GetAttribute("f").ToLongLong(&f);
+        g.f = f;
+        g.fields = fields;
+        g.first = citations.size();
+        for (wxXmlNode* c = word->GetChildren(); c; c = c->GetNext()) {
+            if (citations.size() == g.first || citations.back().size() == size_t(n))
+                citations.emplace_back();
+            citations.back().push_back(c->GetNodeContent());
+        }
+        g.count = citations.size() - g.first;
+        store.groups.push_back(g);
+    }
+    EXPECT_TRUE(store.records.Open(recordsPath, true));
+    store.shown.assign(citations.size(), 0);
+    for (size_t i = citations.size(); i-- > 0;) {
+        const wxString* parts[3] = {&citations[i][0], n > 1 ? &citations[i][1] : nullptr,
+                                    n > 2 ? &citations[i][2] : nullptr};
+        store.shown[i] = store.records.Append(parts, n);
+    }
+    EXPECT_TRUE(store.records.Flush());
+}
+
+// Every writer, the print page and the dispatcher read a result still in
+// compact form as they read its nodes, and no node is made.
+TEST(ConcordanceWriters, CompactResultSavesWithoutMakingItsNodes)
+{
+    struct TabZero : public PairLimit {
+        int SelectedResultTab() override { return 0; }
+    };
+    WriterFrame w;
+    TabZero tab;
+    w.frame.resultViewHost = &tab;
+    for (const DocumentForm& form : kForms) {
+        if (std::string(form.name) == "collocations")
+            continue;
+        SCOPED_TRACE(form.name);
+        const auto nodes = form.make();
+        std::string expected[5];
+        for (const Format f : {Html, Rtf, Text, Xml, Records})
+            expected[f] = w.Write(nodes.get(), f);
+        const wxString printPath = w.dir.File("print.htm");
+        ASSERT_TRUE(w.frame.DoConcordanceXmlViewSaveHtml(nodes.get(), "Kwic", true, printPath,
+                                                         1.0f, 0, "KEYS"));
+        const std::string print = tvltest::ReadFile(printPath);
+
+        auto compact = std::make_unique<wxXmlDocument>();
+        compact->SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, nodes->GetRoot()->GetName()));
+        w.frame.StartCompactResult(compact.get());
+        w.frame.resultDocument = compact.get();
+        FillCompact(*nodes, *w.frame.CompactResultOf(compact.get()), w.dir.File("records.rec"));
+        for (const Format f : {Html, Rtf, Text, Xml, Records}) {
+            SCOPED_TRACE(kExtension[f]);
+            EXPECT_EQ(w.Write(compact.get(), f), expected[f]);
+        }
+        ASSERT_TRUE(w.frame.DoConcordanceXmlViewSaveHtml(compact.get(), "Kwic", true, printPath,
+                                                         1.0f, 0, "KEYS"));
+        EXPECT_EQ(tvltest::ReadFile(printPath), print);
+        // Through the dispatcher, as the window's Save and Print call it
+        // (with the frequencies of the settings).
+        GetAppCore().config.OccFreq = true;
+        for (const Format f : {Html, Rtf, Text, Xml}) {
+            const wxString path = w.Path(f);
+            ASSERT_TRUE(w.frame.DoOnFileSave1(false, path, false, 1.0f, true));
+            EXPECT_EQ(tvltest::ReadFile(path), expected[f]) << kExtension[f];
+        }
+        ASSERT_TRUE(w.frame.DoOnFileSave1(true, printPath, false, 1.0f, false));
+        EXPECT_EQ(tvltest::ReadFile(printPath), print);
+        GetAppCore().config.OccFreq = false;
+        EXPECT_EQ(compact->GetRoot()->GetChildren(), nullptr);
+        EXPECT_NE(w.frame.CompactResultOf(compact.get()), nullptr);
+        w.frame.DropCompactResult();
+        w.frame.resultDocument = nullptr;
+    }
+    EXPECT_TRUE(w.host.messages.empty());
 }
 
 TEST(ConcordanceWriters, CitationReferencesOffFrequenciesOffBoldOff)
