@@ -277,6 +277,11 @@ public:
     void OnContextMenu(wxContextMenuEvent& event);
     // A link of the concordance page: another page of the result.
     void OnConcordanceLink(wxHtmlLinkEvent& event);
+    // A link of the word-list page: another page of the list.
+    void OnWordListLink(wxHtmlLinkEvent& event);
+    // Page Up and Down, Ctrl+Home and Ctrl+End in the word-list view: they
+    // scroll the page and, at its ends, turn to the page before or after.
+    void OnWordListKey(wxKeyEvent& event);
     void OnMouseA(wxMouseEvent& event);
     void OnMouse1A(wxMouseEvent& event);
 

@@ -336,6 +336,8 @@ void MyFrame::CreateControls()
     concordanceView->Bind(wxEVT_HTML_LINK_CLICKED, &MyFrame::OnConcordanceLink, this,
                           ConcordanceView);
     wordListView->Bind(wxEVT_CONTEXT_MENU, &MyFrame::OnContextMenu, this, WordListView);
+    wordListView->Bind(wxEVT_HTML_LINK_CLICKED, &MyFrame::OnWordListLink, this, WordListView);
+    wordListView->Bind(wxEVT_KEY_DOWN, &MyFrame::OnWordListKey, this, WordListView);
     collocationsView->Bind(wxEVT_CONTEXT_MENU, &MyFrame::OnContextMenu, this, CollocationsView);
     firstWordText->Bind(wxEVT_SET_FOCUS, &MyFrame::OnSetFocusctrl6, this, FirstWordText);
     secondWordText->Bind(wxEVT_SET_FOCUS, &MyFrame::OnSetFocusctrl7, this, SecondWordText);

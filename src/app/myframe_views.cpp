@@ -17,6 +17,8 @@
 
 #include "app/fontconv.h"
 
+#include <algorithm>
+
 bool MyFrame::KeysTableChecked()
 {
     return keysTableCheck && keysTableCheck->GetValue();
@@ -95,6 +97,75 @@ void MyFrame::OnConcordanceLink(wxHtmlLinkEvent& event)
         return;
     }
     event.Skip();
+}
+
+void MyFrame::OnWordListLink(wxHtmlLinkEvent& event)
+{
+    const wxString href = event.GetLinkInfo().GetHref();
+    wxString number;
+    unsigned long page = 0;
+    if (href.StartsWith(kWordListPageLink, &number) && number.ToULong(&page)) {
+        SetBusy(true);
+        ShowWordListPage(page);
+        SetBusy(false);
+        return;
+    }
+    event.Skip();
+}
+
+void MyFrame::OnWordListKey(wxKeyEvent& event)
+{
+    wxHtmlWindow* view = wordListView;
+    const int key = event.GetKeyCode();
+    const bool control = event.GetModifiers() == wxMOD_CONTROL;
+    const bool pageKey = key == WXK_PAGEDOWN || key == WXK_PAGEUP;
+    const bool endKey = control && (key == WXK_END || key == WXK_HOME);
+    if (!view || (!pageKey && !endKey) || (pageKey && event.HasAnyModifiers())) {
+        event.Skip();
+        return;
+    }
+    int unitX = 1, unitY = 1;
+    view->GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (unitY <= 0)
+        unitY = 1;
+    int x = 0, y = 0;
+    view->GetViewStart(&x, &y);
+    const int shown = std::max(1, view->GetClientSize().y / unitY);
+    const int last = std::max(0, view->GetVirtualSize().y / unitY - shown);
+    const size_t pages = WordListPageCount();
+    auto turn = [&](size_t page, bool toEnd) {
+        SetBusy(true);
+        ShowWordListPage(page);
+        SetBusy(false);
+        if (toEnd) {
+            int vx = 0, vy = 0;
+            view->GetVirtualSize(&vx, &vy);
+            view->Scroll(-1, std::max(0, vy / unitY - shown));
+        } else {
+            view->Scroll(-1, 0);
+        }
+    };
+    if (key == WXK_END) {
+        if (wordListPage + 1 < pages)
+            turn(pages - 1, true);
+        else
+            view->Scroll(-1, last);
+    } else if (key == WXK_HOME) {
+        if (wordListPage > 0)
+            turn(0, false);
+        else
+            view->Scroll(-1, 0);
+    } else if (key == WXK_PAGEDOWN) {
+        if (y >= last && wordListPage + 1 < pages)
+            turn(wordListPage + 1, false);
+        else
+            view->Scroll(-1, std::min(last, y + std::max(1, shown - 1)));
+    } else {
+        if (y <= 0 && wordListPage > 0)
+            turn(wordListPage - 1, true);
+        else
+            view->Scroll(-1, std::max(0, y - std::max(1, shown - 1)));
+    }
 }
 
 void MyFrame::SetSummary(ResultTab tab, const wxString& text)

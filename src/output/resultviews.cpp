@@ -181,7 +181,7 @@ size_t MyFrameCore::ResultPageCount(size_t citations)
 }
 
 wxString MyFrameCore::ResultPageLinks(size_t page, size_t pages, size_t from, size_t to,
-                                      size_t total)
+                                      size_t total, const char* linkPrefix, const char* range)
 {
     if (pages <= 1)
         return wxString();
@@ -190,13 +190,13 @@ wxString MyFrameCore::ResultPageLinks(size_t page, size_t pages, size_t from, si
         if (target == page || target >= pages)
             links << "<b>" << label << "</b> ";
         else
-            links << "<a href=\"" << kResultPageLink << target << "\">" << label << "</a> ";
+            links << "<a href=\"" << linkPrefix << target << "\">" << label << "</a> ";
     };
     if (page > 0) {
         link(0, wxGetTranslation("First"));
         link(page - 1, wxGetTranslation("Previous"));
     }
-    links << wxString::Format(wxGetTranslation("Citations %zu to %zu of %zu"), from + 1, to, total)
+    links << wxString::Format(wxGetTranslation(range), from + 1, to, total)
           << " ";
     if (page + 1 < pages) {
         link(page + 1, wxGetTranslation("Next"));

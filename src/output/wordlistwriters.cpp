@@ -43,6 +43,8 @@ struct WordListReader {
     long digits = 1;
     long width = 0;
     const wxXmlNode* first = nullptr; // the first child after the four leading ones
+    // The entries handed on: [from, to) in order (one page of the view).
+    size_t from = 0, to = static_cast<size_t>(-1);
 
     // False for no document or a root other than `wordlist`.
     bool Read(wxXmlDocument* document)
@@ -62,12 +64,14 @@ struct WordListReader {
         return true;
     }
 
-    // Calls f(word, frequency text) for every `w` entry, in order.
+    // Calls f(word, frequency text) for every `w` entry in [from, to), in
+    // order.
     template <class F>
     void ForEach(F f) const
     {
-        for (const wxXmlNode* c = first; c; c = c->GetNext()) {
-            if (c->GetType() == wxXML_ELEMENT_NODE && c->GetName() == wxS("w"))
+        size_t k = 0;
+        for (const wxXmlNode* c = first; c && k < to; c = c->GetNext()) {
+            if (c->GetType() == wxXML_ELEMENT_NODE && c->GetName() == wxS("w") && k++ >= from)
                 f(c->GetNodeContent(), c->GetAttribute(wxS("f"), wxString()));
         }
     }
@@ -146,11 +150,14 @@ struct Frame {
 // Writes the file through `write`, which returns false when the document
 // cannot be written; reports a file that cannot be written.
 template <class W>
-bool WriteFile(MyFrameCore& frame, wxXmlDocument* document, const wxString& fileName, W write)
+bool WriteFile(MyFrameCore& frame, wxXmlDocument* document, const wxString& fileName, W write,
+               size_t from = 0, size_t to = static_cast<size_t>(-1))
 {
     WordListReader reader;
     if (!reader.Read(document))
         return false;
+    reader.from = from;
+    reader.to = to;
     AtomicTextFile file(fileName);
     if (!file.IsOk()) {
         frame.Message(file.Error());
@@ -202,6 +209,8 @@ bool MyFrameCore::DoWordListXmlSaveHtml(wxXmlDocument* document, wxString layout
         out << wxS("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\n")
             << wxS("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n")
             << wxS("</HEAD>\n<BODY>\n");
+        if (!fileForm)
+            out << pageNavigation;
 
         // The right-aligned cells of the view carry their face inline.
         const wxString markOpen = layout == Layout::Right && !fileForm
@@ -262,8 +271,10 @@ bool MyFrameCore::DoWordListXmlSaveHtml(wxXmlDocument* document, wxString layout
         case Layout::None:
             break;
         }
+        if (!fileForm)
+            out << pageNavigation;
         out << wxS("</BODY></HTML>\n");
-    });
+    }, fileForm ? 0 : wordListFrom, fileForm ? static_cast<size_t>(-1) : wordListTo);
 }
 
 bool MyFrameCore::DoWordListXmlSaveRtf(wxXmlDocument* document, wxString layoutName,

@@ -178,3 +178,81 @@ TEST(FilteredScanStop, TheTabsStopButtonsEndTheirScans)
     tvltest::Pump(20);
     wxGetApp().configStore = nullptr;
 }
+
+// A list longer than a page of the view: Page Down and Page Up walk every
+// page in turn, Ctrl+End and Ctrl+Home reach the last and the first, and
+// the page links turn to the page they name.
+TEST_F(WordListTabTest, KeysAndLinksReachEveryPageOfALongList)
+{
+    // Shown, so that the view has a size and scrolls.
+    frame->SetSize(wxSize(1100, 560));
+    frame->Show();
+    tvltest::Pump(20);
+    const size_t per = 10;
+    frame->wordListPageWords = per;
+    frame->resultsNotebook->SetSelection(1);
+    frame->sortOrderCombo->SetSelection(0);
+    frame->wordListLayoutCombo->SetSelection(3);
+    tvltest::SendCommand(frame, tvlid::WordListButton, wxEVT_BUTTON);
+    const auto entries = Entries();
+    const size_t n = entries.size();
+    const size_t pages = (n + per - 1) / per;
+    ASSERT_GT(pages, 2u) << n;
+    wxHtmlWindow* view = frame->wordListView;
+    auto press = [&](int key, bool control) {
+        wxKeyEvent ev(wxEVT_KEY_DOWN);
+        ev.m_keyCode = key;
+        ev.m_controlDown = control;
+        ev.SetId(view->GetId());
+        ev.SetEventObject(view);
+        view->ProcessWindowEvent(ev);
+    };
+    // The page shows its own words and says which they are.
+    auto expectPage = [&](size_t page) {
+        ASSERT_EQ(frame->wordListPage, page);
+        const size_t from = page * per, to = std::min(n, from + per);
+        const wxString text = view->ToText();
+        EXPECT_NE(text.find(wxString::Format("Words %zu to %zu of %zu", from + 1, to, n)),
+                  wxString::npos);
+        EXPECT_NE(text.find(entries[from].second + " " + entries[from].first), wxString::npos);
+        EXPECT_NE(text.find(entries[to - 1].second + " " + entries[to - 1].first), wxString::npos);
+    };
+    expectPage(0);
+    EXPECT_EQ(view->ToText().find(entries[per].second + " " + entries[per].first), wxString::npos);
+
+    press(WXK_END, true);
+    expectPage(pages - 1);
+    press(WXK_HOME, true);
+    expectPage(0);
+
+    std::vector<size_t> seen{0};
+    for (int k = 0; k < 20000 && seen.size() < pages; ++k) {
+        press(WXK_PAGEDOWN, false);
+        if (frame->wordListPage != seen.back())
+            seen.push_back(frame->wordListPage);
+    }
+    ASSERT_EQ(seen.size(), pages);
+    for (size_t p = 0; p < pages; ++p)
+        EXPECT_EQ(seen[p], p);
+    expectPage(pages - 1);
+    for (int k = 0; k < 20000 && frame->wordListPage > 0; ++k) {
+        const size_t before = frame->wordListPage;
+        press(WXK_PAGEUP, false);
+        ASSERT_TRUE(frame->wordListPage == before || frame->wordListPage == before - 1);
+    }
+    expectPage(0);
+
+    wxHtmlLinkInfo info(wxString::Format("%s%d", MyFrameCore::kWordListPageLink, 2));
+    wxHtmlLinkEvent link(view->GetId(), info);
+    link.SetEventObject(view);
+    view->ProcessWindowEvent(link);
+    expectPage(2);
+
+    // The saved file holds the whole list.
+    const wxString path = dir.File("list.txt");
+    ASSERT_TRUE(frame->DoWordListXmlSaveText(frame->wordListDocument,
+                                             frame->wordListLayoutCombo->GetValue(), true, path));
+    const std::string saved = tvltest::ReadFile(path);
+    EXPECT_NE(saved.find(entries[n - 1].first.utf8_string()), std::string::npos);
+    EXPECT_NE(saved.find(entries[0].first.utf8_string()), std::string::npos);
+}
