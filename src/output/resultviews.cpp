@@ -118,7 +118,10 @@ static void ShowPage(MyFrameCore& frame, ResultTab tab, bool fixedFaceIsReferenc
         wxXmlDocument part;
         part.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, document->GetRoot()->GetName()));
         compact->AppendTo(part.GetRoot(), from, to);
-        frame.pageNavigation = MyFrameCore::ResultPageLinks(paging.page, pages, from, to, total);
+        frame.pageNavigation =
+            MyFrameCore::ResultPageLinks(paging.page, pages, from, to, total,
+                                         MyFrameCore::kResultPageLink,
+                                         wxTRANSLATE("Citations %zu to %zu of %zu"));
         written = frame.DoConcordanceXmlViewSaveHtml(&part, caption, app.config.OccFreq, page,
                                                      zoom, 0, keyKind);
         frame.pageNavigation.clear();
