@@ -26,8 +26,12 @@ struct MyFrameCore::ConcordanceBuild {
     std::vector<std::unique_ptr<ContextKeys>> singleKeys;
     ProgressPanel panel = ProgressPanel::Concordance;
     int64_t shownText = -1;
-    // Progress calls since the last yield.
+    // Progress calls since the last yield, yields since the reading was
+    // last looked at; the bytes of the texts, and the part shown.
     uint32_t progressCalls = 0;
+    uint32_t progressYields = 0;
+    TextsProgress progress;
+    int shownHundredths = -1;
     int32_t* count = nullptr;
     // Where the citations go: the result's compact form.
     CitationStore* store = nullptr;
@@ -187,22 +191,29 @@ int32_t MyFrameCore::KeyKindCode(const wxString& kind)
 void MyFrameCore::ShowConcordanceProgress(ConcordanceBuild& b, int64_t slot)
 {
     const int64_t text = concordanceScan->SlotFileNumber(slot) + 1;
-    if (text != b.shownText) {
-        // The label depends on the text number alone; it is set when that
-        // changes.
-        b.shownText = text;
-        const int64_t texts = static_cast<int64_t>(currentProject.urlList.size());
-        const double percent = texts > 0 ? static_cast<double>(text) * 100.0 / texts : 0.0;
-        Host().SetProgressText(b.panel, wxString::Format("File %d/%d  %3.2f%%", static_cast<int>(text),
-                                                         static_cast<int>(texts), percent));
-        Host().SetProgress(b.panel, static_cast<int>(text), static_cast<int>(texts));
-    }
+    // The label names the text of the slot; the part read follows the
+    // reading's bytes (a few batches ahead of the slot), looked at every
+    // thousand words or so, and is shown when its hundredths change.
+    bool look = text != b.shownText;
     // Called for every word, which takes a few dozen nanoseconds: the
     // yield is asked for on every sixteenth.
     if (++b.progressCalls >= 16) {
         b.progressCalls = 0;
+        look = look || (++b.progressYields & 63) == 0;
         YieldIfDue();
     }
+    if (!look)
+        return;
+    const int whole = b.progress.Hundredths(text - 1, KPM::kWholeText);
+    const int hundredths = b.progress.AtMark(text - 1, concordanceScan->ReadMark(), whole);
+    if (text == b.shownText && hundredths == b.shownHundredths)
+        return;
+    b.shownText = text;
+    b.shownHundredths = hundredths;
+    const int64_t texts = static_cast<int64_t>(currentProject.urlList.size());
+    Host().SetProgressText(b.panel, wxString::Format("File %d/%d  %3.2f%%", static_cast<int>(text),
+                                                     static_cast<int>(texts), hundredths / 100.0));
+    Host().SetProgress(b.panel, hundredths, TextsProgress::kRange);
 }
 
 MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& b)
@@ -213,6 +224,7 @@ MyFrameCore::ConcordanceScanEnd MyFrameCore::ScanForCitations(ConcordanceBuild& 
     const int64_t texts = std::min<int64_t>(pr.urlCount, pr.urlList.size());
 
     ring.Prepare(matchPartnerLetters);
+    b.progress = TextsProgressOf(pr, texts);
     // An exact key list: the line reader marks the stretches of words no
     // key is, which the scan passes at once; for this scan only.
     struct FilterForTheScan {

@@ -101,6 +101,11 @@ bool FrameConcordanceScan::OpenText(const wxString& location, int32_t textNumber
     return !m_frame->scanner.KPMopen(location, textNumber, encoding);
 }
 
+uint64_t FrameConcordanceScan::ReadMark() const
+{
+    return m_frame->scanner.ReadMark();
+}
+
 void FrameConcordanceScan::StartAndFillAhead()
 {
     MyFrameCore& f = *m_frame;

@@ -221,6 +221,9 @@ public:
     // Opens text `textNumber` at `location`; false when it cannot be opened.
     virtual bool OpenText(const wxString& location, int32_t textNumber,
                           const wxString& encoding) = 0;
+    // How far the reading of the open text has come (KPM::ReadMark); by
+    // default a mark of no text, and the progress counts whole texts.
+    virtual uint64_t ReadMark() const { return ~uint64_t(0); }
     // Starts the text just opened (first line read and scanned, the first
     // reference made) and fills the ring ahead, moving the write cursor only.
     virtual void StartAndFillAhead() = 0;
@@ -306,6 +309,7 @@ public:
     void Prepare(bool matchPartnerLetters) override;
     bool OpenText(const wxString& location, int32_t textNumber,
                   const wxString& encoding) override;
+    uint64_t ReadMark() const override;
     void StartAndFillAhead() override;
     int64_t StartCursor() const override;
     int64_t WriteCursor() const override;

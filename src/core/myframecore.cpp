@@ -7,10 +7,12 @@
 #include <wx/xml/xml.h>
 #include <wx/time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "core/tvl5core.h"
+#include "scanner/fetch.h"
 
 MyFrameCore::MyFrameCore(EngineHost* host) : m_host(host ? host : &m_nullHost)
 {
@@ -218,4 +220,22 @@ void MyFrameCore::restorecurrentoptions()
 void MyFrameCore::ClearData()
 {
     currentProject.Reset();
+}
+
+TextsProgress MyFrameCore::TextsProgressOf(const project& p, int64_t texts) const
+{
+    std::vector<int64_t> sizes;
+    const int64_t n = std::min<int64_t>(texts, static_cast<int64_t>(p.urlList.size()));
+    sizes.reserve(static_cast<size_t>(std::max<int64_t>(0, n)));
+    for (int64_t t = 0; t < n; ++t) {
+        const wxString location = ResolveTextLocation(p.urlList[t]);
+        int64_t size = -1;
+        if (!IsWebAddress(location) && wxFileName::FileExists(location)) {
+            const wxULongLong bytes = wxFileName::GetSize(location);
+            if (bytes != wxInvalidSize)
+                size = static_cast<int64_t>(bytes.GetValue());
+        }
+        sizes.push_back(size);
+    }
+    return TextsProgress(sizes);
 }

@@ -9,6 +9,7 @@
 
 #include "core/tvlcommon.h"
 #include "core/enginehost.h"
+#include "core/textsprogress.h"
 #include "project/project.h"
 #include "project/tvlconfig.h"
 #include "project/fontdesc.h"

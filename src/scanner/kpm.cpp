@@ -473,10 +473,59 @@ finished:
 
 // --- input ------------------------------------------------------------------
 
+namespace {
+
+// Hands on the bytes of its source and marks, block by block, the part of
+// them read (see KPM::ReadMark). The decoder reads 64 KiB at a time, so
+// the mark costs nothing per character.
+class MarkingInputStream : public wxInputStream {
+public:
+    MarkingInputStream(wxInputStream& source, std::atomic<uint64_t>& mark, uint64_t text)
+        : m_source(source), m_mark(mark), m_text(text << 32)
+    {
+        const wxFileOffset length = source.GetLength();
+        m_length = length == wxInvalidOffset || length < 0 ? 0 : static_cast<uint64_t>(length);
+        m_mark.store(m_text, std::memory_order_relaxed);
+    }
+    wxFileOffset GetLength() const override { return m_source.GetLength(); }
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override
+    {
+        const size_t got = m_source.Read(buffer, size).LastRead();
+        m_read += got;
+        uint64_t share;
+        if (got == 0) {
+            const wxStreamError e = m_source.GetLastError();
+            m_lasterror = e == wxSTREAM_NO_ERROR ? wxSTREAM_EOF : e;
+            share = KPM::kWholeText;
+        } else {
+            share = m_length == 0 ? 0
+                                  : std::min<uint64_t>(
+                                        KPM::kWholeText,
+                                        static_cast<uint64_t>(static_cast<double>(m_read) /
+                                                              static_cast<double>(m_length) *
+                                                              4294967296.0));
+        }
+        m_mark.store(m_text | share, std::memory_order_relaxed);
+        return got;
+    }
+
+private:
+    wxInputStream& m_source;
+    std::atomic<uint64_t>& m_mark;
+    uint64_t m_text;
+    uint64_t m_length = 0;
+    uint64_t m_read = 0;
+};
+
+} // namespace
+
 void KPM::CloseInput()
 {
     textReader.Close();
     inputStream = nullptr;
+    m_countingStream.reset();
     m_ownStream.reset();
     inputFile.reset();
     m_inputOpen = false;
@@ -510,7 +559,6 @@ bool KPM::OpenFileInput(const wxString& location)
 
 bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& encodingName)
 {
-    (void)textNumber;
     CloseInput();
     openError.clear();
     linesTooLong = 0;
@@ -544,6 +592,9 @@ bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& 
         endOfInput = true;
         return true;
     }
+    m_countingStream = std::make_unique<MarkingInputStream>(
+        *inputStream, *m_readMark, static_cast<uint64_t>(std::max<int64_t>(0, textNumber)) & 0xFFFFFFFFu);
+    inputStream = m_countingStream.get();
     textReader.Reset(inputStream, encoding);
     m_encodingName = encoding;
     m_inputOpen = true;

@@ -38,6 +38,8 @@
 // One reader at a time; the GUI thread only; not re-entrant.
 #pragma once
 
+#include <atomic>
+
 #include <wx/string.h>
 #include <algorithm>
 #include <cstdint>
@@ -117,11 +119,19 @@ public:
     // system understands such as "file:" or "x.zip#zip:a.txt") or a web page
     // ("http://", "https://"). `encodingName` is the text's entry of
     // project.urlEncodings (see TextDecoder for how it is used);
-    // `textNumber` is not used. True when the input failed to open; a local
+    // `textNumber` is the text's place in the project, which ReadMark
+    // gives back. True when the input failed to open; a local
     // file that cannot be opened shows no message (the readers report it),
     // a web page that cannot be fetched shows the fetch's messages and
     // "Cannot open location %s".
     bool KPMopen(const wxString& location, int64_t textNumber, const wxString& encodingName);
+    // How far the open text is read, for the progress of a run: the text's
+    // number as KPMopen was given it in the high 32 bits, the part of its
+    // bytes the decoder has taken in the low 32 (out of 2^32; the whole
+    // once its end is reached). Set as each block of the text is read, on
+    // whichever thread reads; read from any thread.
+    uint64_t ReadMark() const { return m_readMark->load(std::memory_order_relaxed); }
+    static constexpr uint64_t kWholeText = 0xFFFFFFFFu;
     // Reads the next line into the cells behind the program and yields to
     // the event loop (rate-limited). True at the end of the input (nothing
     // read). The line in which the input ends carries a 0 as its last
@@ -209,6 +219,10 @@ private:
     // The open input.
     std::unique_ptr<wxFSFile> inputFile;
     std::unique_ptr<wxInputStream> m_ownStream;
+    // The input as the decoder reads it: counting its bytes into m_readMark.
+    std::unique_ptr<wxInputStream> m_countingStream;
+    std::unique_ptr<std::atomic<uint64_t>> m_readMark =
+        std::make_unique<std::atomic<uint64_t>>(0);
     wxInputStream* inputStream = nullptr;
     TextDecoder textReader;
     bool m_inputOpen = false;

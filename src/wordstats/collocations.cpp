@@ -160,8 +160,19 @@ void MyFrameCore::MakeCollocationsFile(project& p, const wxString& path, int64_t
     const ProgressPanel panel = ProgressPanel::Collocations;
     const int64_t texts = std::min<int64_t>(p.urlCount, static_cast<int64_t>(p.urlList.size()));
     host.SetProgressText(panel, wxString());
-    host.SetProgress(panel, 0, static_cast<int>(texts));
+    host.SetProgress(panel, 0, TextsProgress::kRange);
     views.EnableStopButton(ResultTab::Collocations, true);
+    // The gauge follows the bytes read; the label names the text.
+    const TextsProgress readProgress = TextsProgressOf(p, texts);
+    int shownHundredths = -1;
+    auto showProgress = [&](int64_t v, int hundredths) {
+        if (hundredths == shownHundredths)
+            return;
+        shownHundredths = hundredths;
+        host.SetProgressText(panel, wxString::Format("File %d/%d %3.2f%%", static_cast<int>(v + 1),
+                                                     static_cast<int>(texts), hundredths / 100.0));
+        host.SetProgress(panel, hundredths, TextsProgress::kRange);
+    };
 
     std::vector<Record> block;
     block.reserve(static_cast<size_t>(kBlockRecords));
@@ -178,10 +189,8 @@ void MyFrameCore::MakeCollocationsFile(project& p, const wxString& path, int64_t
     int64_t code = 0;
     for (int64_t v = 0; v < texts && !failed && !full; ++v) {
         YieldIfDue();
-        host.SetProgressText(panel, wxString::Format("File %d/%d %3.2f%%", static_cast<int>(v + 1),
-                                                     static_cast<int>(texts),
-                                                     (v + 1) * 100.0 / texts));
-        host.SetProgress(panel, static_cast<int>(v), static_cast<int>(texts));
+        shownHundredths = -1;
+        showProgress(v, readProgress.Hundredths(v, 0));
         host.YieldToUser();
         if (stopRequested)
             break;
@@ -197,10 +206,13 @@ void MyFrameCore::MakeCollocationsFile(project& p, const wxString& path, int64_t
         wordLookaheadText = " ";
         codetype = CODE_SPACE;
         ReadCountedLine();
+        uint32_t words = 0;
         do {
             YieldIfDue();
             if (stopRequested)
                 break;
+            if ((++words & 1023) == 0)
+                showProgress(v, readProgress.AtMark(v, scanner.ReadMark(), shownHundredths));
             tvlGetWord(word, code, key, false);
             if (!IsWordCode(code) || word.empty())
                 continue;

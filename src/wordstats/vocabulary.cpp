@@ -38,7 +38,7 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     ClearLetterStatistics();
 
     const int64_t texts = std::min<int64_t>(p.urlCount, static_cast<int64_t>(p.urlList.size()));
-    host.SetProgress(panel, 0, static_cast<int>(texts));
+    host.SetProgress(panel, 0, TextsProgress::kRange);
     // Words go to the tree a batch at a time, in the order read, one batch
     // behind the reading: while a batch is read the index is asked for the
     // slot of each key; once it is full, for the node each of its slots
@@ -121,12 +121,22 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
         countWaiting();
     };
     int64_t code = 0;
-    for (int64_t t = 0; t < texts; ++t) {
+    // The gauge follows the bytes read; the label names the text.
+    const TextsProgress progress = TextsProgressOf(p, texts);
+    int shownHundredths = -1;
+    auto showProgress = [&](int64_t t, int hundredths) {
+        if (hundredths == shownHundredths)
+            return;
+        shownHundredths = hundredths;
         host.SetProgressText(panel, wxString::Format("File %d/%ld  %3.2f%% %s",
                                                      static_cast<int>(t + 1),
                                                      static_cast<long>(p.urlCount),
-                                                     (t + 1) * 100.0 / p.urlCount, p.urlList[t]));
-        host.SetProgress(panel, static_cast<int>(t), static_cast<int>(texts));
+                                                     hundredths / 100.0, p.urlList[t]));
+        host.SetProgress(panel, hundredths, TextsProgress::kRange);
+    };
+    for (int64_t t = 0; t < texts; ++t) {
+        shownHundredths = -1;
+        showProgress(t, progress.Hundredths(t, 0));
         YieldIfDue();
 
         const wxString location = ResolveTextLocation(p.urlList[t]);
@@ -148,8 +158,11 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
         do {
             // A word takes some tens of nanoseconds: the yield is asked for
             // on every sixteenth.
-            if ((++pass & 15) == 0)
+            if ((++pass & 15) == 0) {
                 YieldIfDue();
+                if ((pass & 1023) == 0)
+                    showProgress(t, progress.AtMark(t, scanner.ReadMark(), shownHundredths));
+            }
             Pending& next = batches[filling][pending];
             if (tvlGetWordPlain(next.word, code, next.key, next.plain)) {
                 next.isPlain = true;

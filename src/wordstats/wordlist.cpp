@@ -231,15 +231,24 @@ void MyFrameCore::vocabConcordance(wxArrayString& words, Int64Array& counts,
                   symbolFileIndex);
     FillSymbolRingAhead();
 
+    // The label names the word's text; the gauge follows the bytes read,
+    // looked at every thousand words or so.
+    const TextsProgress readProgress = TextsProgressOf(pr, texts);
     int64_t shownText = -1;
+    int shownHundredths = -1;
+    uint32_t wordsSeen = 0;
     auto progress = [&](int64_t text) {
-        if (text == shownText)
+        if (text == shownText && (++wordsSeen & 1023) != 0)
+            return;
+        const int hundredths = readProgress.AtMark(
+            text, scanner.ReadMark(), readProgress.Hundredths(text, KPM::kWholeText));
+        if (text == shownText && hundredths == shownHundredths)
             return;
         shownText = text;
-        const double percent = texts > 0 ? static_cast<double>(text + 1) * 100.0 / texts : 0.0;
+        shownHundredths = hundredths;
         host.SetProgressText(panel, wxString::Format("File %d/%d  %3.2f%%", static_cast<int>(text + 1),
-                                                     static_cast<int>(texts), percent));
-        host.SetProgress(panel, static_cast<int>(text + 1), static_cast<int>(texts));
+                                                     static_cast<int>(texts), hundredths / 100.0));
+        host.SetProgress(panel, hundredths, TextsProgress::kRange);
     };
 
     Element element;

@@ -647,3 +647,55 @@ TEST(ConcordanceBuildersOverTheStream, AKwicContextEndsAtTheEndOfItsText)
         }
     }
 }
+
+// A project of one large text: while the line and KWIC builders read it,
+// the label's percentage and the gauge rise with the bytes read, and the
+// label names the one text throughout.
+TEST(ConcordanceBuildersOverTheStream, ProgressFollowsTheBytesReadOfOneLargeText)
+{
+    std::string text;
+    for (int k = 0; k < 60000; ++k)
+        text += "alpha beta\n";
+    for (const bool kwic : {false, true}) {
+        SCOPED_TRACE(kwic);
+        tvltest::ReaderFrame r(false);
+        r.AddText(text);
+        MyFrameCore& f = r.frame;
+        f.referenceCodes = "L";
+        f.leftContextSize = f.rightContextSize = 6;
+        wxXmlDocument doc;
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
+        f.resultDocument = &doc;
+        f.StartRunCounters();
+        wxArrayString hw;
+        hw.Add("beta");
+        int32_t n = 0;
+        if (kwic)
+            f.kwicConcordance(&doc, "Keys", "word", hw, Int64Array{0}, false, true, n, true);
+        else
+            f.lineConcordance("Keys", "word", hw, Int64Array{0}, false, true, n, true);
+        f.resultDocument = nullptr;
+        EXPECT_EQ(n, 60000);
+        double last = -1;
+        int between = 0;
+        for (const wxString& label : r.host.progressTexts) {
+            if (label.empty())
+                continue;
+            double percent = 0;
+            ASSERT_TRUE(label.StartsWith("File 1/1  ")) << label.utf8_string();
+            ASSERT_TRUE(label.Mid(10).BeforeFirst('%').ToCDouble(&percent)) << label.utf8_string();
+            EXPECT_GE(percent, last);
+            last = percent;
+            between += percent > 0 && percent < 100;
+        }
+        EXPECT_GE(between, 3);
+        int gauge = -1;
+        for (const auto& g : r.host.progress) {
+            if (g.second == 0)
+                continue;
+            EXPECT_EQ(g.second, 10000);
+            EXPECT_GE(g.first, gauge);
+            gauge = g.first;
+        }
+    }
+}

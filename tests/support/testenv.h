@@ -77,6 +77,10 @@ public:
     {
         progressTexts.push_back(text);
     }
+    void SetProgress(ProgressPanel, int value, int range) override
+    {
+        progress.emplace_back(value, range);
+    }
     void SetStatusText(const wxString& text, int field) override
     {
         if (field >= 0 && field < 8)
@@ -88,6 +92,7 @@ public:
     std::vector<wxString> messages;
     std::vector<wxString> questions;
     std::vector<wxString> progressTexts;
+    std::vector<std::pair<int, int>> progress; // the gauge: value, range
     wxString status[8];
 };
 

@@ -70,7 +70,7 @@ TEST(VocabularyBuilder, SortKeyOrderWithFrequenciesCountsAndReferenceWidths)
         ASSERT_EQ(r.host.messages.size(), 1u);
         EXPECT_EQ(r.host.messages[0], r.dir.File("missing.txt") + " cannot be opened, trying the next file");
         ASSERT_FALSE(r.host.progressTexts.empty());
-        EXPECT_EQ(r.host.progressTexts[0], "File 1/3  33.33% " + p.urlList[0]);
+        EXPECT_EQ(r.host.progressTexts[0], "File 1/3  0.00% " + p.urlList[0]);
         EXPECT_EQ(r.host.progressTexts.back(), "");
 
         // Symbol tables: occurrences per code point, word starts marked.
@@ -82,6 +82,62 @@ TEST(VocabularyBuilder, SortKeyOrderWithFrequenciesCountsAndReferenceWidths)
         EXPECT_EQ(f.symbolCoun(-1), 0);
         EXPECT_EQ(CLetCount, 1);  // C
         EXPECT_EQ(SLetCount, 9);  // a t d o g c b i r; the reference is not counted
+    }
+}
+
+// A project of one large text: the gauge and the label's percentage rise
+// with the bytes read through the text, not all at once at its start; the
+// label names the text throughout. A second text of the same size starts
+// at half the gauge.
+TEST(VocabularyBuilder, ProgressFollowsTheBytesReadThroughTheTexts)
+{
+    std::string text;
+    for (int k = 0; k < 60000; ++k)
+        text += "alpha beta\n";
+    for (const int texts : {1, 2}) {
+        SCOPED_TRACE(texts);
+        ReaderFrame r(false);
+        for (int t = 0; t < texts; ++t)
+            r.AddText(text);
+        r.frame.GetVocabulary(r.frame.currentProject);
+
+        const std::vector<wxString>& labels = r.host.progressTexts;
+        ASSERT_GE(labels.size(), 2u);
+        EXPECT_EQ(labels.back(), "");
+        double last = -1;
+        int between = 0;
+        bool secondSeen = false;
+        for (size_t k = 0; k + 1 < labels.size(); ++k) {
+            const bool second = labels[k].StartsWith(wxString::Format("File 2/%d  ", texts));
+            ASSERT_TRUE(second || labels[k].StartsWith(wxString::Format("File 1/%d  ", texts)))
+                << labels[k].utf8_string();
+            double percent = 0;
+            ASSERT_TRUE(labels[k].AfterFirst(' ').AfterFirst(' ').Trim(false).BeforeFirst('%')
+                            .ToCDouble(&percent))
+                << labels[k].utf8_string();
+            if (second && !secondSeen) {
+                EXPECT_DOUBLE_EQ(percent, 50.0);
+                secondSeen = true;
+            }
+            EXPECT_GE(percent, last);
+            last = percent;
+            if (percent > 0 && percent < 100.0 / texts)
+                ++between;
+        }
+        EXPECT_EQ(secondSeen, texts == 2);
+        EXPECT_GE(between, 3);
+        // The gauge in hundredths of a percent, rising in step.
+        int gauge = -1, gaugeBetween = 0;
+        for (const auto& g : r.host.progress) {
+            if (g.second == 0)
+                continue;
+            EXPECT_EQ(g.second, 10000);
+            EXPECT_GE(g.first, gauge);
+            gauge = g.first;
+            if (g.first > 0 && g.first < 10000 / texts)
+                ++gaugeBetween;
+        }
+        EXPECT_GE(gaugeBetween, 3);
     }
 }
 
