@@ -1,10 +1,12 @@
 // Times the Word List command on the real main window (needs a display),
 // from the button's handler to the shown page, over a generated vocabulary
-// of growing size, and splits it into its steps: the document, the page
-// writer, the HTML window's load (read and parse included) and the zoom
-// re-applied to the window.
+// of growing size, and splits it into its steps: the document, the first
+// page of the view (written, loaded into the HTML window, read and parse
+// included), the last page, and the zoom re-applied to the window. Then,
+// for the largest size, what a page of the whole list would cost: the page
+// writer and the window's load of every word at once.
 //
-//   DISPLAY=:91 wordlist_view_bench [types]    (default 100000)
+//   DISPLAY=:91 wordlist_view_bench [types]    (default 150000)
 #include <wx/wx.h>
 #include <wx/combobox.h>
 #include <wx/config.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 
 #include "app/myframe.h"
+#include "benchutil.h"
 #include "app/tvl5.h"
 #include "wordlistdoc.h"
 
@@ -27,7 +30,7 @@ int main(int argc, char** argv)
     Tvl5App& app = wxGetApp();
     app.initLanguageSupport();
     app.configStore = wxConfigBase::Get();
-    long target = 100000;
+    long target = 150000;
     if (argc > 1)
         wxString(argv[1]).ToLong(&target);
 
@@ -38,9 +41,9 @@ int main(int argc, char** argv)
     p.font = std::make_shared<FontDesc>();
     p.font->faceName = "DejaVu Sans";
     p.maxWordWidth = 9;
-    std::printf("%8s %-22s %9s %8s %8s %8s %8s\n", "types", "layout", "total ms", "document",
-                "write", "load", "zoom");
-    for (long n : {target / 8, target / 4, target / 2, target}) {
+    std::printf("%8s %-22s %9s %8s %8s %8s %8s %6s\n", "types", "layout", "total ms", "document",
+                "page 1", "last", "zoom", "pages");
+    for (long n : {target / 3, target}) {
         const wordlistbench::Vocabulary v = wordlistbench::MakeVocabulary(n);
         p.vocabularyWords = v.words;
         p.vocabularyFreqs = v.counts;
@@ -55,24 +58,38 @@ int main(int argc, char** argv)
             sw.Start();
             f->DoWordList(v.words, v.counts, v.numbers);
             const long documentMs = sw.Time();
-            const wxString page = app.CreateTempFileWithExtension("bench", "htm");
             sw.Start();
-            f->DoWordListXmlSaveHtml(f->wordListDocument, f->wordListLayoutCombo->GetValue(), true,
-                                     page, false);
-            const long writeMs = sw.Time();
+            f->ShowWordListPage(0);
+            const long firstMs = sw.Time();
+            const size_t pages = f->WordListPageCount();
             sw.Start();
-            f->ShowPageFile(ResultTab::WordList, page, "DejaVu Sans", "DejaVu Sans Mono", true);
-            const long loadMs = sw.Time();
-            wxRemoveFile(page);
+            f->ShowWordListPage(pages - 1);
+            const long lastMs = sw.Time();
             sw.Start();
             f->ApplyZoomToMainWindow();
             const long zoomMs = sw.Time();
-            std::printf("%8ld %-22s %9ld %8ld %8ld %8ld %8ld\n", static_cast<long>(v.words.size()),
+            std::printf("%8ld %-22s %9ld %8ld %8ld %8ld %8ld %6zu\n",
+                        static_cast<long>(v.words.size()),
                         f->wordListLayoutCombo->GetValue().utf8_str().data(), total, documentMs,
-                        writeMs, loadMs, zoomMs);
+                        firstMs, lastMs, zoomMs, pages);
             std::fflush(stdout);
         }
     }
+    std::printf("peak memory of the paged view %.0f MB\n", benchutil::PeakKiB() / 1024.0);
+    // The whole list on one page, for comparison (one column).
+    f->wordListLayoutCombo->SetSelection(3);
+    f->DoOnWordList();
+    const wxString page = app.CreateTempFileWithExtension("bench", "htm");
+    wxStopWatch sw;
+    f->DoWordListXmlSaveHtml(f->wordListDocument, f->wordListLayoutCombo->GetValue(), true, page,
+                             false);
+    const long writeMs = sw.Time();
+    sw.Start();
+    f->ShowPageFile(ResultTab::WordList, page, "DejaVu Sans", "DejaVu Sans Mono", true);
+    const long loadMs = sw.Time();
+    wxRemoveFile(page);
+    std::printf("the whole list of %ld words on one page: written %ld ms, loaded %ld ms\n", target,
+                writeMs, loadMs);
     f->Close(true);
     app.OnExit();
     wxEntryCleanup();

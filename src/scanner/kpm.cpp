@@ -592,8 +592,8 @@ bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& 
         endOfInput = true;
         return true;
     }
-    m_countingStream = std::make_unique<MarkingInputStream>(
-        *inputStream, *m_readMark, static_cast<uint64_t>(std::max<int64_t>(0, textNumber)) & 0xFFFFFFFFu);
+    const uint64_t text = static_cast<uint64_t>(std::max<int64_t>(0, textNumber)) & 0xFFFFFFFFu;
+    m_countingStream = std::make_unique<MarkingInputStream>(*inputStream, *m_readMark, text);
     inputStream = m_countingStream.get();
     textReader.Reset(inputStream, encoding);
     m_encodingName = encoding;

@@ -246,8 +246,9 @@ void MyFrameCore::vocabConcordance(wxArrayString& words, Int64Array& counts,
             return;
         shownText = text;
         shownHundredths = hundredths;
-        host.SetProgressText(panel, wxString::Format("File %d/%d  %3.2f%%", static_cast<int>(text + 1),
-                                                     static_cast<int>(texts), hundredths / 100.0));
+        host.SetProgressText(panel,
+                             wxString::Format("File %d/%d  %3.2f%%", static_cast<int>(text + 1),
+                                              static_cast<int>(texts), hundredths / 100.0));
         host.SetProgress(panel, hundredths, TextsProgress::kRange);
     };
 
