@@ -5,6 +5,10 @@
 // `wc -w` over the HTML file as the standard tool's cost of reading as many
 // bytes once.
 //
+// These writers read a document's nodes; a run's result is saved from its
+// compact form, beside ptx making the same citations, by
+// bench/compare_save.sh (time and peak memory of each format).
+//
 //   savewriters_bench [citations]
 #include <wx/app.h>
 #include <wx/filefn.h>
