@@ -206,7 +206,7 @@ void MyFrameCore::ShowConcordanceProgress(ConcordanceBuild& b, int64_t slot)
         return;
     const int whole = b.progress.Hundredths(text - 1, KPM::kWholeText);
     const int hundredths = b.progress.AtMark(text - 1, concordanceScan->ReadMark(), whole);
-    if (text == b.shownText && hundredths == b.shownHundredths)
+    if (text == b.shownText && !TextsProgress::Worth(b.shownHundredths, hundredths))
         return;
     b.shownText = text;
     b.shownHundredths = hundredths;

@@ -52,6 +52,13 @@ public:
         const double read = m_before[t] + (m_before[t + 1] - m_before[t]) * part;
         return static_cast<int>(std::min(1.0, read / total) * kRange);
     }
+    // Whether a part read of `now` is worth showing after `shown` (-1:
+    // nothing shown yet): a step of a tenth of a percent, or the whole; a
+    // run shows at most about a thousand labels.
+    static bool Worth(int shown, int now)
+    {
+        return shown < 0 || now >= shown + 10 || now < shown || (now == kRange && shown != now);
+    }
     // Hundredths at a ReadMark when it marks text `text`; `fallback` when
     // it marks another (a reader ahead in the next text, or behind).
     int AtMark(int64_t text, uint64_t mark, int fallback) const

@@ -166,7 +166,7 @@ void MyFrameCore::MakeCollocationsFile(project& p, const wxString& path, int64_t
     const TextsProgress readProgress = TextsProgressOf(p, texts);
     int shownHundredths = -1;
     auto showProgress = [&](int64_t v, int hundredths) {
-        if (hundredths == shownHundredths)
+        if (!TextsProgress::Worth(shownHundredths, hundredths))
             return;
         shownHundredths = hundredths;
         host.SetProgressText(panel, wxString::Format("File %d/%d %3.2f%%", static_cast<int>(v + 1),

@@ -125,7 +125,7 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     const TextsProgress progress = TextsProgressOf(p, texts);
     int shownHundredths = -1;
     auto showProgress = [&](int64_t t, int hundredths) {
-        if (hundredths == shownHundredths)
+        if (!TextsProgress::Worth(shownHundredths, hundredths))
             return;
         shownHundredths = hundredths;
         host.SetProgressText(panel, wxString::Format("File %d/%ld  %3.2f%% %s",

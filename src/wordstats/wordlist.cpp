@@ -242,7 +242,7 @@ void MyFrameCore::vocabConcordance(wxArrayString& words, Int64Array& counts,
             return;
         const int hundredths = readProgress.AtMark(
             text, scanner.ReadMark(), readProgress.Hundredths(text, KPM::kWholeText));
-        if (text == shownText && hundredths == shownHundredths)
+        if (text == shownText && !TextsProgress::Worth(shownHundredths, hundredths))
             return;
         shownText = text;
         shownHundredths = hundredths;
