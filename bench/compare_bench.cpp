@@ -16,9 +16,11 @@
 //                                                 "the" (any case) and the
 //                                                 lines holding it, counted
 //                                                 from the bytes alone
-//   compare_bench save PATH FORMAT OUT            KWIC of "the", then saved as
+//   compare_bench save PATH FORMAT OUT [nodes]    KWIC of "the", then saved as
 //                                                 FORMAT (htm, rtf, txt, xml)
 //                                                 to OUT from its compact form
+//                                                 (with "nodes": from the
+//                                                 document's nodes, made first)
 //   compare_bench vocab PATH [DUMP]               the vocabulary; with DUMP,
 //                                                 its words, counts and letter
 //                                                 statistics written there
@@ -261,6 +263,8 @@ int main(int argc, char** argv)
         const wxString out = wxString::FromUTF8(argc > 4 ? argv[4] : "/dev/null");
         frame.DoConcordanceXmlView(doc, "Kwic", 0, count, hw, "Keys", 1.0f);
         const auto t2 = std::chrono::steady_clock::now();
+        if (argc > 5 && std::string(argv[5]) == "nodes")
+            frame.ResultDocument();
         bool ok = false;
         if (format == "htm")
             ok = frame.DoConcordanceXmlSaveHtml(doc, "Kwic", true, out, 0, "KEYS");
