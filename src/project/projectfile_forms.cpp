@@ -1,6 +1,22 @@
 // The two further forms of a project: the script form (one `new` command
 // that builds the project again) and the zipped package (the project file
 // and a copy of every text).
+//
+// The script form escapes its values as the project file does (CDATA and
+// <?tvl-char N?> for what XML cannot carry), and the script reader keeps a
+// value's white space, so every value comes back as it was. The title
+// reaches `new` as the name of the project's file; a title that is no
+// plain file name (a "/" in it, a control character) is written as a
+// `title` value of its own beside a file name made plain, so it never
+// becomes a path.
+//
+// The package goes through AtomicBinaryFile: the zip writer writes into a
+// stream that hands every byte to the checked file and never reports a
+// failure to the zip writer (whose paths after a failed write cannot be
+// relied on); the package's writer asks the file between steps, stops at
+// the first failure, and the file is renamed over the target only when
+// whole. Entry names are one plain path component each, distinct in any
+// letter case.
 #include "core/myframecore.h"
 
 #include <wx/datetime.h>
@@ -181,14 +197,28 @@ wxString MyFrameCore::ScriptFormText(project& p, bool full)
         line(Setting("capitaloption", p.capitalOptionMerge ? "merge" : "separate"));
     if (full || !p.alphabet.IsSameAs("English", false))
         line(Setting("alphabet", ValueOf(p.alphabet)));
-    // A named alphabet gives `new` its own rows, so with any other than
-    // English the project's rows are written whatever they are.
-    const bool ownRows = full || !p.alphabet.IsSameAs("English", false);
-    if (ownRows || p.capital != "ABCDEFGHIJKLMNOPQRSTUVWXYZ-'")
+    // A row at its default is left out only when `new` gives it back: that
+    // command starts from the English alphabet's rows and takes a known
+    // alphabet's rows when the script names one.
+    int given = -1;
+    const size_t schemes = schemeNames ? schemeNames->size() : 0;
+    for (size_t k = 0; k < schemes && given < 0; ++k)
+        if ((*schemeNames)[k].IsSameAs(p.alphabet, false))
+            given = static_cast<int>(k);
+    for (size_t k = 0; k < schemes && given < 0; ++k)
+        if ((*schemeNames)[k].IsSameAs("English", false))
+            given = static_cast<int>(k);
+    auto comesBack = [&](const std::unique_ptr<wxArrayString>& rows, const wxString& row) {
+        if (schemes == 0)
+            return true; // no alphabets known here: the defaults stand
+        return given >= 0 && rows && static_cast<size_t>(given) < rows->size() &&
+               (*rows)[static_cast<size_t>(given)] == row;
+    };
+    if (full || p.capital != "ABCDEFGHIJKLMNOPQRSTUVWXYZ-'" || !comesBack(schemeCapitals, p.capital))
         line(Setting("capital", ValueOf(p.capital)));
-    if (ownRows || p.smaller != "abcdefghijklmnopqrstuvwxyz-'")
+    if (full || p.smaller != "abcdefghijklmnopqrstuvwxyz-'" || !comesBack(schemeSmalls, p.smaller))
         line(Setting("smaller", ValueOf(p.smaller)));
-    if (ownRows || p.codings != "1111111111111111111111111133")
+    if (full || p.codings != "1111111111111111111111111133" || !comesBack(schemeCodings, p.codings))
         line(Setting("codings", ValueOf(p.codings)));
     if (full || !p.referOptionNone)
         line(Setting("referoption", p.referOptionNone ? "none" : "type1"));
