@@ -167,7 +167,9 @@ TEST(NewProject, TheEditorsScriptFormGivesBackTheSameProject)
 
 // Values the script form once lost: a title holding "/" (it became a
 // folder and a shorter title), blanks, tabs and line ends at a value's
-// ends, a control character and U+FFFE (either made the script unreadable).
+// ends, a control character and U+FFFE (either made the script unreadable),
+// an alphabet row equal to the written defaults (left out, and read back as
+// the English alphabet's).
 TEST(NewProject, TheScriptFormKeepsEveryValueAndATitleNeverBecomesAPath)
 {
     Fixture f;
@@ -192,6 +194,11 @@ TEST(NewProject, TheScriptFormKeepsEveryValueAndATitleNeverBecomesAPath)
         p.eol = c.marker;
         p.join = c.marker;
         p.beginComment = c.value;
+        // The rows the script form takes for defaults, which are not the
+        // English alphabet's.
+        p.capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZ-'";
+        p.smaller = "abcdefghijklmnopqrstuvwxyz-'";
+        p.codings = wxString('1', 26) + "33";
         p.refsUsed[static_cast<int>('B')] = 1;
         p.refValue[static_cast<int>('B')] = c.value;
         p.refMeaning[static_cast<int>('B')] = c.marker;
@@ -205,6 +212,9 @@ TEST(NewProject, TheScriptFormKeepsEveryValueAndATitleNeverBecomesAPath)
         EXPECT_EQ(back.eol, c.marker) << c.what;
         EXPECT_EQ(back.join, c.marker) << c.what;
         EXPECT_EQ(back.beginComment, c.value) << c.what;
+        EXPECT_EQ(back.capital, p.capital) << c.what;
+        EXPECT_EQ(back.smaller, p.smaller) << c.what;
+        EXPECT_EQ(back.codings, p.codings) << c.what;
         EXPECT_EQ(back.refValue[static_cast<int>('B')], c.value) << c.what;
         EXPECT_EQ(back.refMeaning[static_cast<int>('B')], c.marker) << c.what;
         EXPECT_EQ(back.urlList, original.urlList) << c.what;
