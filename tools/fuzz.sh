@@ -13,7 +13,7 @@ set -e
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
 [ $# -gt 0 ] && shift
-TARGETS=${*:-"project alphabet keys text escapers filters compiler keywordlist script tvl4 webpage scanner"}
+TARGETS=${*:-"project alphabet keys text escapers filters compiler keywordlist script tvl4 webpage scanner scriptform"}
 BUILD=${TVL_FUZZ_BUILD:-build-fuzz}
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

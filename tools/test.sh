@@ -19,4 +19,4 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan -L engine --output-on-fa
 # The fuzz targets: built with clang, every regression corpus replayed, and
 # each target fuzzed for a bounded time (any finding fails the run).
 sh tools/fuzz.sh 0
-sh tools/fuzz.sh 60 project alphabet keys text escapers filters compiler keywordlist script tvl4 webpage scanner
+sh tools/fuzz.sh 60 project alphabet keys text escapers filters compiler keywordlist script tvl4 webpage scanner scriptform

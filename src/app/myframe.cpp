@@ -502,18 +502,39 @@ void MyFrame::CloseDown()
 
 void MyFrame::OnCloseWindow(wxCloseEvent& event)
 {
-    // A run still yielding to the event loop is stopped first; the window
-    // closes once it has ended.
-    if (runInProgress) {
+    // A run (or a script) still yielding to the event loop is told to stop,
+    // once; the window closes when it has ended. Nothing is queued from
+    // here: a close queued again from the run's own yields would run there
+    // again and again and the run would never get back to its stop test.
+    if (runInProgress || scriptRunning) {
         stopRequested = true;
-        const bool force = !event.CanVeto();
+        if (scriptRunning)
+            StopScript();
         if (event.CanVeto())
             event.Veto();
-        CallAfter([this, force] { Close(force); });
+        if (!m_closeAfterRun) {
+            m_closeAfterRun = true;
+            m_closeWaiter.reset(new wxTimer(this));
+            Bind(wxEVT_TIMER, &MyFrame::CloseWhenRunEnds, this, m_closeWaiter->GetId());
+            m_closeWaiter->Start(50);
+        }
         return;
     }
+    if (m_closeWaiter)
+        m_closeWaiter->Stop();
     CloseDown();
     event.Skip();
+}
+
+void MyFrame::CloseWhenRunEnds(wxTimerEvent&)
+{
+    // Also called from the run's yields: it waits until the run is over.
+    if (runInProgress || scriptRunning) {
+        stopRequested = true;
+        return;
+    }
+    m_closeWaiter->Stop();
+    Close(true);
 }
 
 void MyFrame::OnCreate(wxWindowCreateEvent& event)
@@ -530,8 +551,8 @@ void MyFrame::OnDestroy(wxWindowDestroyEvent& event)
 
 void MyFrame::OnExitClick(wxCommandEvent&)
 {
-    // With a run under way the close waits for it to stop (see the close
-    // handler).
+    // With a run under way the run is stopped and the window closes once it
+    // has ended (see the close handler).
     Close(true);
 }
 

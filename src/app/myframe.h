@@ -7,8 +7,10 @@
 #include <wx/font.h>
 #include <wx/bitmap.h>
 #include <wx/icon.h>
+#include <wx/timer.h>
 
 #include <functional>
+#include <memory>
 
 #include "core/myframecore.h"
 
@@ -459,4 +461,9 @@ private:
     unsigned m_projectsMadeCurrent = 0;
     // Width of the sort-order box at the normal font size.
     int sortOrderNarrowWidth = 0;
+    // A close asked for while a run or a script was under way: the run was
+    // told to stop, and the timer closes the window once it has ended.
+    bool m_closeAfterRun = false;
+    std::unique_ptr<wxTimer> m_closeWaiter;
+    void CloseWhenRunEnds(wxTimerEvent& event);
 };

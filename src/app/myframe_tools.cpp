@@ -43,8 +43,8 @@ void MyFrame::OnToolsExportClick(wxCommandEvent&)
     const wxString path = ChooseKeysFile(*this, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (path.empty())
         return;
-    if (!ExportKeys(path))
-        ShowMessage(wxString::Format(_("The keys table could not be written to %s."), path));
+    // The export says itself why it failed.
+    ExportKeys(path);
 }
 
 void MyFrame::OnToolsClearClick(wxCommandEvent&)

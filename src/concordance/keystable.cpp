@@ -158,9 +158,15 @@ void MyFrameCore::ClearKeysTable()
 
 bool MyFrameCore::ExportKeys(const wxString& path)
 {
+    // A failure is said here, once, with its cause.
+    auto failed = [&](const AtomicTextFile& file) {
+        Message(wxString::Format(_("The keys table could not be written to %s."), path) + " " +
+                file.Error());
+        return false;
+    };
     AtomicTextFile out(path);
     if (!out.IsOk())
-        return false;
+        return failed(out);
     wxString lastHeader;
     bool haveHeader = false;
     for (size_t k = 0; k < keysTable.size(); ++k) {
@@ -179,7 +185,7 @@ bool MyFrameCore::ExportKeys(const wxString& path)
         out.Write(ForeignToEnglish(kind) + ":" + method + "\n");
         out.Write(value + "\n");
     }
-    return out.Commit();
+    return out.Commit() || failed(out);
 }
 
 // A keys file of any length is read in one pass: each key is checked

@@ -45,6 +45,19 @@ private:
 
 const size_t kChunk = 1 << 16;
 
+// A write past a file-size limit then fails like a full disk instead of
+// ending the process.
+void IgnoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+#endif
+}
+
 // Appends `c` in UTF-8; false for a value that is no Unicode scalar value.
 inline bool AppendUtf8(std::string& out, uint32_t c)
 {
@@ -74,15 +87,7 @@ inline bool AppendUtf8(std::string& out, uint32_t c)
 
 AtomicTextFile::AtomicTextFile(const wxString& path, wxEOL eol) : m_path(path)
 {
-    // A write past a file-size limit then fails like a full disk instead of
-    // ending the process.
-#ifdef SIGXFSZ
-    static const bool ignored = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)ignored;
-#endif
+    IgnoreFileSizeSignal();
     wxFileName target(path);
     target.MakeAbsolute();
     m_path = target.GetFullPath();
@@ -222,23 +227,23 @@ bool AtomicTextFile::Commit()
 
 AtomicBinaryFile::AtomicBinaryFile(const wxString& path)
 {
+    IgnoreFileSizeSignal();
     wxFileName target(path);
     target.MakeAbsolute();
     m_path = target.GetFullPath();
-    m_tempPath = wxFileName::CreateTempFileName(target.GetPath(wxPATH_GET_SEPARATOR) + "." +
-                                                target.GetFullName() + ".");
-    if (m_tempPath.empty()) {
+    wxLogNull quiet;
+    m_file.reset(new wxFile);
+    m_tempPath = wxFileName::CreateTempFileName(
+        target.GetPath(wxPATH_GET_SEPARATOR) + "." + target.GetFullName() + ".", m_file.get());
+    if (m_tempPath.empty() || !m_file->IsOpened()) {
         m_error = wxString::Format("Cannot write to folder '%s'.", target.GetPath());
-        return;
-    }
-    m_file.reset(new wxFileOutputStream(m_tempPath));
-    if (!m_file->IsOk()) {
-        m_error = wxString::Format("Cannot open file '%s'.", m_tempPath);
         m_file.reset();
-        wxRemoveFile(m_tempPath);
+        if (!m_tempPath.empty())
+            wxRemoveFile(m_tempPath);
+        m_tempPath.clear();
         return;
     }
-    m_buffer.reset(new wxBufferedOutputStream(*m_file));
+    m_bytes.reserve(kChunk);
     m_ok = true;
 }
 
@@ -246,39 +251,84 @@ AtomicBinaryFile::~AtomicBinaryFile()
 {
     if (m_committed)
         return;
-    m_buffer.reset();
     m_file.reset();
     if (!m_tempPath.empty() && wxFileExists(m_tempPath))
         wxRemoveFile(m_tempPath);
+}
+
+void AtomicBinaryFile::Fail(const wxString& error)
+{
+    if (m_ok)
+        m_error = error;
+    m_ok = false;
 }
 
 void AtomicBinaryFile::Write(const void* data, size_t size)
 {
     if (!m_ok || size == 0)
         return;
-    m_buffer->Write(data, size);
-    if (m_buffer->LastWrite() != size)
-        m_ok = false;
+    const char* bytes = static_cast<const char*>(data);
+    if (m_bytes.size() + size < kChunk) {
+        m_bytes.append(bytes, size);
+        return;
+    }
+    if (!FlushBytes())
+        return;
+    if (size < kChunk) {
+        m_bytes.append(bytes, size);
+        return;
+    }
+    // A large block goes straight through, checked as a buffer is.
+    wxLogNull quiet;
+    const ssize_t n = m_file->Write(bytes, size);
+    if (n < 0 || static_cast<size_t>(n) != size) {
+        const int code = m_file->GetLastError();
+        Fail(wxString::Format("Cannot write file '%s': %s", m_path,
+                              code != 0 ? wxSysErrorMsgStr(code)
+                                        : wxString("the disk took only part of it.")));
+        return;
+    }
+    m_written += static_cast<wxFileOffset>(n);
+}
+
+bool AtomicBinaryFile::FlushBytes()
+{
+    if (!m_ok)
+        return false;
+    if (m_bytes.empty())
+        return true;
+    wxLogNull quiet;
+    const ssize_t n = m_file->Write(m_bytes.data(), m_bytes.size());
+    if (n < 0 || static_cast<size_t>(n) != m_bytes.size()) {
+        const int code = m_file->GetLastError();
+        Fail(wxString::Format("Cannot write file '%s': %s", m_path,
+                              code != 0 ? wxSysErrorMsgStr(code)
+                                        : wxString("the disk took only part of it.")));
+        return false;
+    }
+    m_written += static_cast<wxFileOffset>(n);
+    m_bytes.clear();
+    return true;
 }
 
 bool AtomicBinaryFile::Commit()
 {
-    if (!m_buffer) {
-        if (m_error.empty())
-            m_error = wxString::Format("Cannot write file '%s'.", m_path);
-        return false;
+    if (m_committed)
+        return true;
+    bool written = m_ok && FlushBytes();
+    if (m_file) {
+        wxLogNull quiet;
+        // On the disk before the rename, and as long as was written.
+        written = written && m_file->Flush() && m_file->Length() == m_written;
+        written = m_file->Close() && written;
     }
-    bool written = m_ok;
-    m_buffer->Sync();
-    written = written && m_buffer->GetLastError() == wxSTREAM_NO_ERROR &&
-              m_file->GetLastError() == wxSTREAM_NO_ERROR;
-    m_buffer.reset();
-    const bool closed = m_file->Close();
     m_file.reset();
-    m_ok = false;
-    if (!written || !closed) {
-        m_error = wxString::Format("Cannot write file '%s'.", m_path);
-        wxRemoveFile(m_tempPath);
+    if (!written) {
+        if (m_ok || m_error.empty())
+            m_error = wxString::Format("Cannot write file '%s'.", m_path);
+        m_ok = false;
+        if (!m_tempPath.empty())
+            wxRemoveFile(m_tempPath);
         return false;
     }
     wxFileName(m_tempPath).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE |
@@ -286,6 +336,7 @@ bool AtomicBinaryFile::Commit()
     if (!wxRenameFile(m_tempPath, m_path, true)) {
         m_error = wxString::Format("Cannot replace file '%s'.", m_path);
         wxRemoveFile(m_tempPath);
+        m_ok = false;
         return false;
     }
     m_committed = true;

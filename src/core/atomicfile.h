@@ -55,8 +55,10 @@ private:
 };
 
 // The binary form of the same save: bytes in place of text, written to a
-// temporary file beside the target, every write checked, renamed over the
-// target only when all went well.
+// temporary file beside the target and checked as AtomicTextFile checks
+// them (every write's count, the sync, the size on disk), renamed over the
+// target only when all went well. A write past a file-size limit fails the
+// save, it does not end the process.
 class AtomicBinaryFile {
 public:
     explicit AtomicBinaryFile(const wxString& path);
@@ -65,6 +67,8 @@ public:
     AtomicBinaryFile(const AtomicBinaryFile&) = delete;
     AtomicBinaryFile& operator=(const AtomicBinaryFile&) = delete;
 
+    // False once anything failed (the folder, a write): a writer may stop
+    // early, Commit then reports it.
     bool IsOk() const { return m_ok; }
     void Write(const void* data, size_t size);
     // Flushes, checks every write, closes and renames over the target.
@@ -74,10 +78,14 @@ public:
     const wxString& Error() const { return m_error; }
 
 private:
+    void Fail(const wxString& error);
+    bool FlushBytes();
+
     wxString m_path;
     wxString m_tempPath;
-    std::unique_ptr<wxFileOutputStream> m_file;
-    std::unique_ptr<wxBufferedOutputStream> m_buffer;
+    std::unique_ptr<wxFile> m_file;
+    std::string m_bytes;        // not yet written
+    wxFileOffset m_written = 0; // bytes the system took
     bool m_ok = false;
     bool m_committed = false;
     wxString m_error;

@@ -189,9 +189,10 @@ wxString MyFrameCore::CommitKeyWordChoice(KeyWordColour& colour)
 
 bool MyFrameCore::ExportKeyWordList(const wxString& path)
 {
+    // A failure is said to the user (the window, or a script's log), once.
     AtomicTextFile out(path);
     if (!out.IsOk()) {
-        wxLogError(_("Cannot open file '%s'."), path);
+        Message(out.Error());
         return false;
     }
     const project& p = currentProject;
@@ -203,7 +204,7 @@ bool MyFrameCore::ExportKeyWordList(const wxString& path)
         }
     }
     if (!out.Commit()) {
-        wxLogError("%s", out.Error());
+        Message(out.Error());
         return false;
     }
     return true;

@@ -18,8 +18,11 @@ bool StatisticsRtf(MyFrameCore& frame, const wxString& path, const wxString& fac
                    int32_t charset, const int32_t page[7], W writeText)
 {
     const wxString text = GetAppCore().CreateTempFileWithExtension(wxS("4tvl"), wxS("txt"));
-    if (text.empty())
+    if (text.empty()) {
+        frame.Message(wxString::Format("Cannot write file '%s': no temporary file can be made.",
+                                       path));
         return false;
+    }
     const bool ok = writeText(text) &&
                     frame.TextFile2RtfFile(path, text, face, charset, page[0], page[1], page[2],
                                            page[3], page[4], page[5], page[6]);

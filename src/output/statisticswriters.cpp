@@ -2,7 +2,9 @@
 // statistics as text or HTML, the letter grids as HTML or tab-separated
 // text, and the text-to-RTF conversion that every statistics RTF file goes
 // through. Every file is written whole to a temporary file and renamed
-// over its target, so a failure leaves nothing half-written.
+// over its target, so a failure leaves nothing half-written. A writer that
+// fails says why itself, once (through the host: the window's message or a
+// script's log); its callers add nothing.
 #include "output/statisticswriters.h"
 
 #include <wx/intl.h>
@@ -37,6 +39,25 @@ bool ReadTextLines(const wxString& path, wxArrayString& lines)
     return file.GetLastError() == wxSTREAM_NO_ERROR || file.Eof();
 }
 
+// Ends a statistics file: true when it was written whole, else false after
+// the file's own reason was said.
+bool Finish(MyFrameCore& f, AtomicTextFile& out)
+{
+    if (out.Commit())
+        return true;
+    f.Message(out.Error());
+    return false;
+}
+
+// True when `out` could be opened, else false after saying why.
+bool Opened(MyFrameCore& f, AtomicTextFile& out)
+{
+    if (out.IsOk())
+        return true;
+    f.Message(out.Error());
+    return false;
+}
+
 wxString FixedFontStyle(const wxString& face)
 {
     return wxString::Format(
@@ -48,10 +69,12 @@ bool SaveStatisticsPart(MyFrameCore& f, wxXmlDocument* document, const wxString&
                         const wxString& path, const char* part, const char* title,
                         const char* closing)
 {
-    if (!document || !document->GetRoot() || document->GetRoot()->GetName() != "statistics")
+    if (!document || !document->GetRoot() || document->GetRoot()->GetName() != "statistics") {
+        f.Message(_("The result holds nothing that can be saved."));
         return false;
+    }
     AtomicTextFile out(path);
-    if (!out.IsOk())
+    if (!Opened(f, out))
         return false;
     const bool html = form == "html";
     if (html) {
@@ -76,7 +99,7 @@ bool SaveStatisticsPart(MyFrameCore& f, wxXmlDocument* document, const wxString&
     }
     if (html)
         out.Write(closing);
-    return out.Commit();
+    return Finish(f, out);
 }
 
 // The letter rows of the alphabet and the letter maps as arrays.
@@ -122,7 +145,7 @@ bool MyFrameCore::DoStatisticsLetterGridSaveHtml2(wxString path)
 {
     const LetterTables t(*this);
     AtomicTextFile out(path);
-    if (!out.IsOk())
+    if (!Opened(*this, out))
         return false;
     out.Write("<!DOCTYPE html>\n");
     out.Write("<HTML><HEAD>\n");
@@ -161,7 +184,7 @@ bool MyFrameCore::DoStatisticsLetterGridSaveHtml2(wxString path)
                                    wxString::Format("%d", t.otherFreqs[i])));
     out.Write("</table>\n");
     out.Write("</FONT></body></html>\n");
-    return out.Commit();
+    return Finish(*this, out);
 }
 
 bool MyFrameCore::DoStatisticsLetterGridSave2(wxString form, wxString path)
@@ -170,7 +193,7 @@ bool MyFrameCore::DoStatisticsLetterGridSave2(wxString form, wxString path)
         return false;
     const LetterTables t(*this);
     AtomicTextFile out(path);
-    if (!out.IsOk())
+    if (!Opened(*this, out))
         return false;
     out.Write("LETTERS\n");
     for (size_t i = 0; i < t.capitalRows.size(); ++i)
@@ -180,7 +203,7 @@ bool MyFrameCore::DoStatisticsLetterGridSave2(wxString form, wxString path)
     out.Write("NON-LETTERS\n");
     for (size_t i = 0; i < t.others.size(); ++i)
         out.Write(wxString::Format("%s\t%d\n", t.others[i], t.otherFreqs[i]));
-    return out.Commit();
+    return Finish(*this, out);
 }
 
 bool MyFrameCore::TextFile2RtfFile(wxString rtfPath, wxString textPath, wxString face,
@@ -189,10 +212,12 @@ bool MyFrameCore::TextFile2RtfFile(wxString rtfPath, wxString textPath, wxString
                                    int32_t paperWidth, int32_t paperHeight)
 {
     wxArrayString lines;
-    if (!ReadTextLines(textPath, lines))
+    if (!ReadTextLines(textPath, lines)) {
+        Message(wxString::Format(_("Cannot open file '%s'."), textPath));
         return false;
+    }
     AtomicTextFile out(rtfPath);
-    if (!out.IsOk())
+    if (!Opened(*this, out))
         return false;
     out.Write(wxString::Format(
         "{\\rtf1\\ansi\\deff7\\deflang1033 \\plain \\fs26 \\widowctrl \\hyphauto \\ftnbj "
@@ -218,7 +243,7 @@ bool MyFrameCore::TextFile2RtfFile(wxString rtfPath, wxString textPath, wxString
     }
     out.Write("}\n");
     Host().SetBusy(false);
-    return out.Commit();
+    return Finish(*this, out);
 }
 
 bool MyFrameCore::TextFile2RtfFile(wxString rtfPath, wxString textPath, wxString face,

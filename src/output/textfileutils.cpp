@@ -196,19 +196,24 @@ void MyFrameCore::ReadFileToHtml(int32_t textNumber, wxString& html)
 
 bool MyFrameCore::TextFile2UtextFile(wxString outputPath, wxString inputPath)
 {
-    if (!wxFileName::FileExists(inputPath))
+    wxLogNull quiet;
+    std::unique_ptr<wxFileInputStream> file;
+    if (wxFileName::FileExists(inputPath))
+        file.reset(new wxFileInputStream(inputPath));
+    if (!file || !file->IsOk()) {
+        Message(wxString::Format(_("Cannot open file '%s'."), inputPath));
         return false;
-    wxFileInputStream file(inputPath);
-    if (!file.IsOk())
-        return false;
-    wxBufferedInputStream in(file);
+    }
+    wxBufferedInputStream in(*file);
     TextDecoder decoder;
     // No encoding named: a byte-order mark decides, else UTF-8.
     decoder.Reset(&in, wxString());
 
     AtomicBinaryFile out(outputPath);
-    if (!out.IsOk())
+    if (!out.IsOk()) {
+        Message(out.Error());
         return false;
+    }
     ReaderBusy busy(Host());
     static const unsigned char bom[2] = {0xFF, 0xFE};
     static const unsigned char crlf[4] = {0x0D, 0x00, 0x0A, 0x00};
@@ -252,11 +257,16 @@ bool MyFrameCore::TextFile2UtextFile(wxString outputPath, wxString inputPath)
             break;
         out.Write(line.data(), line.size());
         out.Write(crlf, sizeof crlf);
-        if (!ended)
+        // A failed write ends the copy; the commit below says why.
+        if (!ended || !out.IsOk())
             break;
     }
     decoder.Close();
-    return out.Commit();
+    if (!out.Commit()) {
+        Message(out.Error());
+        return false;
+    }
+    return true;
 }
 
 void MyFrameCore::iframeInjector(wxTextOutputStream& stream, wxString cellText,

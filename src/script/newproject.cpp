@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 #include "dialogs/projectbuild.h"
+#include "project/projectxml.h"
 #include "script/scriptfile.h"
 
 int32_t MyFrameCore::hint2fontencoding(const wxString& hint)
@@ -101,6 +102,7 @@ bool MyFrameCore::ScriptNew(const wxXmlNode& element)
         Message(projectText + " " + _("is not OK"));
     const wxFileName projectFile(Normalised(projectText));
 
+    wxString title;
     // Reference rows: the i-th symbol with the i-th value and meaning.
     wxArrayString symbols, values, meanings;
     auto listText = [&](const wxString& text, const wxString& enc) {
@@ -142,7 +144,9 @@ bool MyFrameCore::ScriptNew(const wxXmlNode& element)
             if (c->GetType() != wxXML_ELEMENT_NODE)
                 continue;
             const wxString n = c->GetName().Lower();
-            const wxString text = c->GetNodeContent();
+            // As the project file reads its values: text, CDATA and the
+            // instructions for characters XML cannot carry, joined.
+            const wxString text = projectxml::Text(c);
             if (n == "row") {
                 // The script form the project editor writes keeps each
                 // reference row's four values in a row element of its own.
@@ -161,6 +165,10 @@ bool MyFrameCore::ScriptNew(const wxXmlNode& element)
                     continue;
                 if (paths.IsSameAs("full", false) || paths == "none")
                     listText(text, script::Option(*c, "enc", "UTF8"));
+            } else if (n == "title") {
+                // A title that the project's file name cannot carry.
+                if (!text.empty())
+                    title = text;
             } else if (wxString* field = textField(n)) {
                 *field = text;
             } else if (bool* flag = styleFlag(n)) {
@@ -194,7 +202,7 @@ bool MyFrameCore::ScriptNew(const wxXmlNode& element)
     };
     readChildren(&element);
 
-    v.title = projectFile.GetName();
+    v.title = title.empty() ? projectFile.GetName() : title;
     v.path = projectFile.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR) +
              projectFile.GetName() + ".tvl";
     v.fontEncoding = hint2fontencoding(v.hint);

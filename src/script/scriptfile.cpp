@@ -4,10 +4,15 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "core/xmlfile.h"
 
 namespace script {
 
@@ -35,35 +40,86 @@ private:
 
 } // namespace
 
+namespace {
+
+bool WhiteOnly(const wxString& text)
+{
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const wxUniChar c = *it;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            return false;
+    }
+    return true;
+}
+
+// The script is read with all of its white space; this removes what is
+// layout: text of white space alone, except in an element without element
+// children inside a `new` command, where it is a value (a project's marker
+// may be a blank, a value may begin with a line end). Depth first without
+// recursion: a file may nest deeply.
+void DropLayoutSpace(wxXmlNode* root)
+{
+    std::vector<std::pair<wxXmlNode*, bool>> pending(1, std::make_pair(root, false));
+    while (!pending.empty()) {
+        wxXmlNode* element = pending.back().first;
+        const bool inNew = pending.back().second || element->GetName().IsSameAs("new", false);
+        pending.pop_back();
+        bool holdsElements = false;
+        for (wxXmlNode* n = element->GetChildren(); n && !holdsElements; n = n->GetNext())
+            holdsElements = n->GetType() == wxXML_ELEMENT_NODE;
+        const bool keepSpace = inNew && !holdsElements &&
+                               !element->GetName().IsSameAs("new", false);
+        wxXmlNode* n = element->GetChildren();
+        while (n) {
+            wxXmlNode* next = n->GetNext();
+            if (n->GetType() == wxXML_ELEMENT_NODE) {
+                pending.emplace_back(n, inNew);
+            } else if (!keepSpace && n->GetType() == wxXML_TEXT_NODE &&
+                       WhiteOnly(n->GetContent())) {
+                element->RemoveChild(n);
+                delete n;
+            }
+            n = next;
+        }
+    }
+}
+
+} // namespace
+
 LoadResult Load(const wxString& path, wxXmlDocument& doc, wxString& error)
 {
     error.clear();
     if (path.empty() || !wxFileName::FileExists(path))
         return LoadResult::Nothing;
+    std::string bytes;
     {
         wxFile f;
         wxLogNull quiet;
         if (!f.Open(path) || f.Length() <= 0)
             return LoadResult::Nothing;
+        bytes.resize(static_cast<size_t>(f.Length()));
+        if (f.Read(&bytes[0], bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            return LoadResult::Nothing;
     }
     bool loaded;
     wxString reason;
     {
+        // Character references become characters before the parse, so a
+        // long value of them loads in linear time; every blank is kept.
+        const std::string plain = xmlfile::WithPlainCharacters(bytes);
+        wxMemoryInputStream in(plain.data(), plain.size());
         CapturingLog capture;
-        loaded = doc.Load(path);
+        loaded = doc.Load(in, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES);
         reason = capture.text;
     }
     if (!loaded) {
         if (reason.empty()) {
             // The reader says nothing when the file ends inside an element:
             // the fault is then at the file's last line.
-            wxFile f(path);
-            std::string bytes(static_cast<size_t>(std::max<wxFileOffset>(f.Length(), 0)), '\0');
-            const ssize_t got = bytes.empty() ? 0 : f.Read(&bytes[0], bytes.size());
             long lines = 1;
-            for (ssize_t i = 0; i < got; ++i)
-                lines += bytes[static_cast<size_t>(i)] == '\n';
-            if (got > 0 && bytes[static_cast<size_t>(got) - 1] == '\n')
+            for (char b : bytes)
+                lines += b == '\n';
+            if (!bytes.empty() && bytes.back() == '\n')
                 --lines;
             reason = wxString::Format("the file ends before its elements are closed at line %ld",
                                       lines);
@@ -73,6 +129,7 @@ LoadResult Load(const wxString& path, wxXmlDocument& doc, wxString& error)
     }
     if (!doc.GetRoot() || doc.GetRoot()->GetName() != "tvx")
         return LoadResult::Nothing;
+    DropLayoutSpace(doc.GetRoot());
     return LoadResult::Loaded;
 }
 

@@ -16,7 +16,9 @@ enum class LoadResult {
 };
 
 // Loads the script at `path`. On SyntaxError `error` holds the message
-// ("Script file '<path>' not run: <reason> at line <n>.").
+// ("Script file '<path>' not run: <reason> at line <n>."). White space
+// between elements is dropped; inside a `new` command a value keeps all of
+// its own (blanks, tabs and line ends at its ends, a value of blanks).
 LoadResult Load(const wxString& path, wxXmlDocument& doc, wxString& error);
 
 // An attribute's value, or `fallback` when the element has none.

@@ -10,6 +10,7 @@
 #include <wx/zipstrm.h>
 
 #include <memory>
+#include <set>
 
 #include "core/myframecore.h"
 #include "support/testenv.h"
@@ -402,4 +403,42 @@ TEST(Tvl4Import, AFixtureConvertsAndReadsWithItsGreekLetters)
     const int logos = p.vocabularyWords.Index(U("λογος"));
     ASSERT_NE(logos, wxNOT_FOUND);
     EXPECT_EQ(p.vocabularyFreqs[static_cast<size_t>(logos)], 3);
+}
+
+// Entry names are one plain path component each, and distinct in any
+// letter case: a "\" in a file's name is no folder for an extractor, and
+// two web texts without a file name do not both unpack as index.html.
+TEST(ZippedPackage, EntryNamesAreOnePlainComponentAndDistinct)
+{
+    tvltest::TempDir dir;
+    const wxString sneaky = dir.File("..\\..\\name.txt");
+    const wxString control = dir.File(wxString("tab\tand") + wxUniChar(0x1B) + ".txt");
+    const wxString index = dir.File("INDEX.HTML");
+    for (const wxString& path : {sneaky, control, index})
+        ASSERT_TRUE(tvltest::WriteFile(path, "text\n"));
+    tvltest::RecordingHost host;
+    MyFrameCore f(&host);
+    project p = DefaultProject(sneaky);
+    p.urlList.Add(control);
+    p.urlList.Add("http://example.org/");
+    p.urlList.Add("http://example.org/dir/");
+    p.urlList.Add(index);
+    p.urlList.Add("http://example.org/a%5C..%5Cb.html");
+    p.urlEncodings.Add("UTF8", 5);
+    const wxString path = dir.File("pack.zip");
+    ASSERT_TRUE(f.SaveProjectPackage(p, path, 0));
+
+    const std::vector<Entry> entries = ReadZip(path);
+    ASSERT_EQ(entries.size(), 7u);
+    std::set<wxString> folded;
+    for (const Entry& e : entries) {
+        EXPECT_EQ(e.name.find_first_of("/\\"), wxString::npos) << e.name;
+        EXPECT_EQ(e.name.Find(".."), wxNOT_FOUND) << e.name;
+        for (wxUniChar c : e.name)
+            EXPECT_GE(c.GetValue(), 0x20u) << e.name;
+        EXPECT_TRUE(folded.insert(e.name.Lower()).second) << e.name;
+    }
+    EXPECT_EQ(entries[1].data, "text\n");
+    EXPECT_EQ(entries[3].name, "index.html");
+    EXPECT_EQ(entries[4].name, "index_2.html");
 }

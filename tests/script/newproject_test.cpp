@@ -4,6 +4,7 @@
 // editor's script form.
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -162,4 +163,66 @@ TEST(NewProject, TheEditorsScriptFormGivesBackTheSameProject)
     EXPECT_EQ(back.buildVocabCheck, original.buildVocabCheck);
     EXPECT_EQ(back.refValue[static_cast<int>('B')], "Book");
     EXPECT_EQ(back.title, original.title);
+}
+
+// Values the script form once lost: a title holding "/" (it became a
+// folder and a shorter title), blanks, tabs and line ends at a value's
+// ends, a control character and U+FFFE (either made the script unreadable),
+// an alphabet row equal to the written defaults (left out, and read back as
+// the English alphabet's).
+TEST(NewProject, TheScriptFormKeepsEveryValueAndATitleNeverBecomesAPath)
+{
+    Fixture f;
+    f.File("one.txt", "alpha beta\n");
+    f.Run("<new project='Orig.tvl'><filepath>one.txt</filepath></new>");
+    project original = f.frame.currentProject;
+    ASSERT_EQ(original.urlList.size(), 1u);
+    const wxString odd = wxString::FromUTF8(" \t") + wxUniChar(0x1) + wxUniChar(0xFFFE) + "x\r\n";
+    struct Case {
+        const char* what;
+        wxString title, marker, value;
+    } cases[] = {
+        {"a slash in the title", "Notes 1/2", "|", "Book"},
+        {"blanks and line ends at the ends", "  Notes\t", " ", "\n two \r\n"},
+        {"a control character and U+FFFE", wxString("T") + wxUniChar(0x7) + "\\x", odd, odd},
+        {"a title of dots", "..", "//", "]]>"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        project p = original;
+        p.title = c.title;
+        p.eol = c.marker;
+        p.join = c.marker;
+        p.beginComment = c.value;
+        // The rows the script form takes for defaults, which are not the
+        // English alphabet's.
+        p.capital = "ABCDEFGHIJKLMNOPQRSTUVWXYZ-'";
+        p.smaller = "abcdefghijklmnopqrstuvwxyz-'";
+        p.codings = wxString('1', 26) + "33";
+        p.refsUsed[static_cast<int>('B')] = 1;
+        p.refValue[static_cast<int>('B')] = c.value;
+        p.refMeaning[static_cast<int>('B')] = c.marker;
+        const wxString sub = f.dir.File(wxString::Format("run%d", n++));
+        ASSERT_TRUE(wxMkdir(sub));
+        ASSERT_TRUE(f.frame.Data2XMLscript(p, sub + "/form.tvx", false, 0)) << c.what;
+        f.frame.Evaluate(sub + "/form.tvx", true, true);
+        EXPECT_TRUE(f.frame.scriptMessages.empty()) << c.what << ": " << f.frame.scriptMessages[0];
+        const project& back = f.frame.currentProject;
+        EXPECT_EQ(back.title, c.title) << c.what;
+        EXPECT_EQ(back.eol, c.marker) << c.what;
+        EXPECT_EQ(back.join, c.marker) << c.what;
+        EXPECT_EQ(back.beginComment, c.value) << c.what;
+        EXPECT_EQ(back.capital, p.capital) << c.what;
+        EXPECT_EQ(back.smaller, p.smaller) << c.what;
+        EXPECT_EQ(back.codings, p.codings) << c.what;
+        EXPECT_EQ(back.refValue[static_cast<int>('B')], c.value) << c.what;
+        EXPECT_EQ(back.refMeaning[static_cast<int>('B')], c.marker) << c.what;
+        EXPECT_EQ(back.urlList, original.urlList) << c.what;
+        // The project file is made in the script's own folder, under a
+        // name of one path component.
+        wxArrayString made;
+        wxDir::GetAllFiles(sub, &made, "*.tvl", wxDIR_FILES | wxDIR_DIRS);
+        ASSERT_EQ(made.size(), 1u) << c.what;
+        EXPECT_EQ(wxFileName(made[0]).GetPath(), sub) << c.what;
+    }
 }

@@ -7,10 +7,12 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "output/xmlappend.h"
 #include "scanner/httpserver.h"
+#include "support/diskfaults.h"
 #include "website/sitefixture.h"
 #include "website/websitetarget.h"
 
@@ -419,5 +421,53 @@ TEST(WebsiteWriter, LinksLandOnTheLinesTheyCite)
             EXPECT_TRUE(Contains(cited, "God")) << number << ": " << cited;
         }
         EXPECT_EQ(links, 2);
+    }
+}
+
+// The export under the faults a disk shows: refused or failed, saying why
+// once, the earlier site as it was and nothing left beside it; or the site
+// written whole.
+TEST(WebsiteTarget, DiskFaultsKeepTheEarlierSite)
+{
+    ExportFrame f;
+    f.r.host.answerYes = true; // the earlier site may be replaced
+    tvltest::TempDir scratch;
+    ::chmod(scratch.Path().utf8_str(), 0755);
+    const wxString whole = f.Export(scratch.Path(), "web", WebsiteExportEnd::Written);
+    const std::vector<wxString> wholeFiles = FilesUnder(whole);
+    const size_t indexSize = Read(whole + "/index.html").size();
+    int n = 0;
+    for (tvltest::Fault fault :
+         {tvltest::Fault::FullDisk, tvltest::Fault::SizeLimit, tvltest::Fault::SizeLimitAtEnd,
+          tvltest::Fault::ReadOnlyFolder, tvltest::Fault::UnwritableFolder}) {
+        const char* name = tvltest::Name(fault);
+        const wxString base = scratch.File(wxString::Format("cell%d", n++));
+        tvltest::FaultyFolder place(fault, base);
+        if (!place.Skip().empty())
+            continue;
+        const wxString site = f.Export(base, "web", WebsiteExportEnd::Written);
+        ASSERT_TRUE(tvltest::WriteFile(site + "/stale.html", "old")) << name;
+        place.Arm(indexSize);
+        if (!place.Skip().empty()) {
+            place.Disarm();
+            continue;
+        }
+        const std::vector<wxString> before = FilesUnder(base);
+        f.r.host.messages.clear();
+        WebsiteRequest request;
+        request.folder = base;
+        request.webRoot = "web";
+        request.title = "Site";
+        wxString path;
+        const WebsiteExportEnd end = f.frame.ExportWebsite(request, path);
+        place.Disarm();
+        if (end == WebsiteExportEnd::Written) {
+            std::vector<wxString> now = FilesUnder(site);
+            EXPECT_EQ(now, wholeFiles) << name << ": written, but not whole";
+            continue;
+        }
+        EXPECT_EQ(FilesUnder(base), before) << name << ": the earlier site changed";
+        EXPECT_EQ(Read(site + "/stale.html"), "old") << name;
+        EXPECT_EQ(f.r.host.messages.size(), 1u) << name << ": refused, saying why once";
     }
 }
