@@ -7,6 +7,10 @@
 // writer and the window's load of every word at once.
 //
 //   DISPLAY=:91 wordlist_view_bench [types]    (default 150000)
+//   DISPLAY=:91 wordlist_view_bench --text=PATH  the vocabulary of a given
+//                                   UTF-8 text, read as the window reads a
+//                                   text by default; the Word List command
+//                                   is put beside `wc -w` over the text
 #include <wx/wx.h>
 #include <wx/combobox.h>
 #include <wx/config.h>
@@ -16,12 +20,14 @@
 #include <cstdio>
 
 #include "app/myframe.h"
+#include "benchtexts.h"
 #include "benchutil.h"
 #include "app/tvl5.h"
 #include "wordlistdoc.h"
 
 int main(int argc, char** argv)
 {
+    const wxString given = benchtexts::TextOption(argc, argv);
     wxApp::SetInstance(new Tvl5App);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "no X display?\n");
@@ -41,13 +47,37 @@ int main(int argc, char** argv)
     p.font = std::make_shared<FontDesc>();
     p.font->faceName = "DejaVu Sans";
     p.maxWordWidth = 9;
-    std::printf("%8s %-22s %9s %8s %8s %8s %8s %6s\n", "types", "layout", "total ms", "document",
-                "page 1", "last", "zoom", "pages");
+    double wcSeconds = 0;
+    if (!given.empty()) {
+        if (!benchtexts::TextProject(*f, given)) {
+            std::fprintf(stderr, "no English scanner\n");
+            return 1;
+        }
+        wcSeconds = benchtexts::WcSeconds(given);
+        wxStopWatch vocab;
+        f->GetVocabulary(p);
+        std::printf("vocabulary of %s: %lld types, %lld words, %ld ms; wc -w %.0f ms\n",
+                    static_cast<const char*>(given.utf8_str()),
+                    static_cast<long long>(p.vocabCount), static_cast<long long>(p.wordCount),
+                    vocab.Time(), wcSeconds * 1000);
+        target = static_cast<long>(p.vocabCount);
+    }
+    std::printf("%8s %-22s %9s %8s %8s %8s %8s %6s %8s\n", "types", "layout", "total ms",
+                "document", "page 1", "last", "zoom", "pages", "x wc -w");
     for (long n : {target / 3, target}) {
-        const wordlistbench::Vocabulary v = wordlistbench::MakeVocabulary(n);
-        p.vocabularyWords = v.words;
-        p.vocabularyFreqs = v.counts;
-        p.vocabularyIndex = v.numbers;
+        if (!given.empty() && n != target)
+            continue; // a given text has the one vocabulary
+        wordlistbench::Vocabulary v;
+        if (given.empty()) {
+            v = wordlistbench::MakeVocabulary(n);
+            p.vocabularyWords = v.words;
+            p.vocabularyFreqs = v.counts;
+            p.vocabularyIndex = v.numbers;
+        } else {
+            v.words = p.vocabularyWords;
+            v.counts = p.vocabularyFreqs;
+            v.numbers = p.vocabularyIndex;
+        }
         for (int layout = 0; layout < 4; ++layout) {
             f->wordListLayoutCombo->SetSelection(layout);
             wxStopWatch sw;
@@ -68,10 +98,13 @@ int main(int argc, char** argv)
             sw.Start();
             f->ApplyZoomToMainWindow();
             const long zoomMs = sw.Time();
-            std::printf("%8ld %-22s %9ld %8ld %8ld %8ld %8ld %6zu\n",
+            char ratio[32] = "";
+            if (wcSeconds > 0)
+                std::snprintf(ratio, sizeof ratio, "%.2f", total / 1000.0 / wcSeconds);
+            std::printf("%8ld %-22s %9ld %8ld %8ld %8ld %8ld %6zu %8s\n",
                         static_cast<long>(v.words.size()),
                         f->wordListLayoutCombo->GetValue().utf8_str().data(), total, documentMs,
-                        firstMs, lastMs, zoomMs, pages);
+                        firstMs, lastMs, zoomMs, pages, ratio);
             std::fflush(stdout);
         }
     }
