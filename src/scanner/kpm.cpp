@@ -566,6 +566,9 @@ bool KPM::KPMopen(const wxString& location, int64_t textNumber, const wxString& 
     m_linesRead = 0;
     m_notUtf8Reported = false;
     m_invalidReported = false;
+    ++m_openCount;
+    m_carry.clear();
+    m_lineGoesOn = false;
     wxString encoding = encodingName;
     bool failed;
     if (IsWebAddress(location)) {
@@ -609,22 +612,33 @@ bool KPM::KPMlinein()
     if (endOfInput || !m_inputOpen)
         return true;
     lineEnd = inputStart;
-    if (m_streamAtEnd) {
-        endOfInput = true;
-        return true;
-    }
     int32_t* const c = cells.data();
     int32_t le = inputStart;
-    bool overflow = false;
+    if (!m_lineGoesOn) {
+        if (m_streamAtEnd) {
+            endOfInput = true;
+            return true;
+        }
+        ++m_linesRead;
+    }
+    m_lineGoesOn = false;
+    // A piece leaves a cell for the 0 that may close the input.
+    const int32_t room = TVL_SCANNER_CELLS - 1;
+    if (!m_carry.empty()) {
+        const int32_t n = static_cast<int32_t>(std::min<size_t>(
+            m_carry.size(), static_cast<size_t>(std::max(0, room - le))));
+        std::copy(m_carry.begin(), m_carry.begin() + n, c + le);
+        le += n;
+        m_carry.erase(m_carry.begin(), m_carry.begin() + n);
+    }
     for (;;) {
-        if (le < TVL_SCANNER_CELLS)
+        if (le < room)
             le += static_cast<int32_t>(
-                textReader.TakeAsciiRun(c + le, static_cast<size_t>(TVL_SCANNER_CELLS - le)));
+                textReader.TakeAsciiRun(c + le, static_cast<size_t>(room - le)));
         int32_t ch = textReader.Next();
         if (ch < 0) {
             m_streamAtEnd = true;
-            if (le < TVL_SCANNER_CELLS)
-                c[le++] = 0;
+            c[le++] = 0;
             break;
         }
         if (ch == '\n')
@@ -638,18 +652,44 @@ bool KPM::KPMlinein()
         // a character that cannot be shown, as in any reader.
         if (ch == 0)
             ch = 0xFFFD;
-        if (le < TVL_SCANNER_CELLS)
+        if (le < room && m_carry.empty()) {
             c[le++] = ch;
-        else
-            overflow = true;
+            continue;
+        }
+        if (le <= inputStart) {
+            // (No cell left behind the program at all: the line's
+            // characters cannot be read.)
+            if (linesTooLong == 0)
+                Message(wxString::Format("Line exceeds MSIZE=%d (%s, line %lld)",
+                                         TVL_SCANNER_CELLS, m_inputName,
+                                         static_cast<long long>(m_linesRead)));
+            ++linesTooLong;
+            continue;
+        }
+        // The cells are full and the line goes on: this piece ends after
+        // its last blank, and what follows that blank waits for the next.
+        int32_t cut = le;
+        for (int32_t i = le; i > inputStart; --i) {
+            const int32_t b = c[i - 1];
+            if (b == ' ' || b == '\t' || b == 0x3000) {
+                cut = i;
+                break;
+            }
+        }
+        m_carry.insert(m_carry.begin(), c + cut, c + le);
+        m_carry.push_back(ch);
+        le = cut;
+        m_lineGoesOn = true;
+        break;
     }
-    ++m_linesRead;
-    if (overflow) {
+    if (m_lineGoesOn) {
         if (linesTooLong == 0)
-            Message(wxString::Format("Line exceeds MSIZE=%d (%s, line %lld)", TVL_SCANNER_CELLS,
-                                     m_inputName, static_cast<long long>(m_linesRead)));
+            Message(wxString::Format("Line exceeds MSIZE=%d (%s, line %lld): it was split "
+                                     "into pieces of at most that length, each read as a "
+                                     "line, at a blank where there was one",
+                                     TVL_SCANNER_CELLS, m_inputName,
+                                     static_cast<long long>(m_linesRead)));
         ++linesTooLong;
-        le = inputStart;
     }
     if (!m_notUtf8Reported && textReader.NotUtf8Bytes() > 0) {
         // A text said to be UTF-8 that is not: most likely saved in another

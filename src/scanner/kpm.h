@@ -25,10 +25,14 @@
 //
 // Limits never end the process: a program that does not fit is refused with
 // the message "Alphabet is too large MSIZE=200000" and the previously loaded
-// program stays in force; a line that does not fit is reported once per
-// input with "Line exceeds MSIZE=200000", its characters are dropped (the
-// line reads as empty, so line counts stay right) and reading goes on with
-// the next line.
+// program stays in force. A line that does not fit behind the program is
+// read in pieces, each handed out as a line of its own: a piece ends after
+// the last blank before the cells run out (so no word is cut) or, in a
+// stretch without a blank, where they run out; what was read past its end
+// is kept (m_carry) and begins the next piece. Only the one piece and that
+// rest are held, so a text of one line of any size streams through. The
+// split is reported once per input ("Line exceeds MSIZE=200000 …: it was
+// split …"); every character is read.
 //
 // Code points are stored whole (not masked to 17 bits): a character above
 // U+1FFFF is compared as itself and looked up in the per-code-point tables
@@ -180,8 +184,20 @@ public:
     bool HasProgram() const { return m_loadedCellCount > 10; }
     // Times a call was refused for nesting deeper than the limit.
     int64_t callDepthExceeded = 0;
-    // Lines dropped for not fitting in the cells since the input was opened.
+    // Pieces cut from lines too long for the cells since the input was
+    // opened (each piece that another follows).
     int64_t linesTooLong = 0;
+    // The open input as KPMopen was given it, and the number (from 1) of
+    // the line of it now in the cells (a split line keeps its number for
+    // every piece).
+    const wxString& InputName() const { return m_inputName; }
+    int64_t LinesRead() const { return m_linesRead; }
+    // Raised by every KPMopen: a reader that keeps notes per text sees from
+    // it that another text began.
+    uint64_t OpenCount() const { return m_openCount; }
+    // The line in the cells is a piece of a longer one, and the next
+    // KPMlinein goes on with that line.
+    bool LineGoesOn() const { return m_lineGoesOn; }
     // Why the last KPMopen failed ("Cannot open file '%s'." for a local
     // file, "Cannot open location %s" for a web page); empty after success.
     wxString openError;
@@ -237,6 +253,12 @@ private:
     // once a text, naming the text and the line.
     bool m_invalidReported = false;
     wxString m_encodingName;
+    uint64_t m_openCount = 0;
+    // The characters of a split line read past the end of the piece in the
+    // cells; the next piece begins with them.
+    std::vector<int32_t> m_carry;
+    // The line in the cells is a piece of a longer one that goes on.
+    bool m_lineGoesOn = false;
 };
 
 // Inline: the vocabulary's reader calls it for almost every symbol.

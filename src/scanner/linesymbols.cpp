@@ -147,6 +147,7 @@ void LineSymbols::ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t pl
     LineSymbols& ls = *this;
     ls.count = 0;
     ls.extraCount = 0;
+    ls.goesOn = scanner.LineGoesOn();
     // At most one symbol a character and the two of the line's end: room
     // for the whole line, so the table's runs are written without a check.
     const size_t room = static_cast<size_t>(std::max(0, scanner.lineEnd - scanner.readPos)) + 4;
@@ -207,7 +208,7 @@ void LineSymbols::ScanSymbols(KPM& scanner, const wxString& eolText, uint32_t pl
             codetype = CODE_JUNK;
         if (codetype == CODE_JUNK)
             continue;
-        if (codetype == CODE_ACTUAL_EOL) {
+        if (codetype == CODE_ACTUAL_EOL && !ls.goesOn) {
             // The line end's mark, most often one character: read from `ch`
             // as the line's own are.
             const size_t e = slot(0, CODE_EOL);

@@ -98,6 +98,10 @@ struct LineSymbols {
     int32_t cellsFrom = 0;
     // The code of the line's last symbol (an end of line or of the text).
     int64_t lastCode = 0;
+    // The line is a piece of a line too long for the scanner's cells, and
+    // the next piece goes on with it: its end is no line end of the text
+    // (no end-of-line mark, and the next piece keeps its number).
+    bool goesOn = false;
     // What the scanner said while it read the line, to be shown with it.
     std::vector<wxString> messages;
 
@@ -121,6 +125,7 @@ struct LineSymbols {
         cells.swap(o.cells);
         std::swap(cellsFrom, o.cellsFrom);
         std::swap(lastCode, o.lastCode);
+        std::swap(goesOn, o.goesOn);
         messages.swap(o.messages);
     }
     // Scans the line `scanner` holds into this record (reading on when it

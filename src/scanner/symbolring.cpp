@@ -235,7 +235,8 @@ void MyFrameCore::PullSymbols(size_t count)
             // first symbols can come in as they stand. The line's end is
             // then behind the stream: a symbol read through the rules
             // starts from the new line's first.
-            ++lineCount;
+            if (!currentLine->goesOn)
+                ++lineCount;
             ReadAndScanLine();
             symbolCode = CODE_SPACE;
         }

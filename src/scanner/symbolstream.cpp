@@ -118,7 +118,8 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
             break;
         }
     } else if (code == CODE_ACTUAL_EOL) {
-        ++lineCount;
+        if (!currentLine->goesOn)
+            ++lineCount;
         ReadAndScanLine();
     }
     const LineSymbols& ls = *currentLine;
@@ -148,9 +149,26 @@ void MyFrameCore::kpmGetSymbol0(wxString& text, int64_t& code, int64_t& rank, in
     }
 }
 
-void MyFrameCore::ReadInTextReference(wxString& text, int64_t& code, int64_t& rank,
+bool MyFrameCore::ReadInTextReference(wxString& text, int64_t& code, int64_t& rank,
                                       int32_t& file, int64_t& line, wxString& reference)
 {
+    {
+        // A reference ends on its own line: the line's symbols (its end
+        // last) are all scanned, so whether an end marker follows is known
+        // before anything is taken.
+        const LineSymbols& ls = *currentLine;
+        bool closed = false;
+        for (size_t i = static_cast<size_t>(std::max(0, lineSymbolIndex)); i < ls.count; ++i)
+            if (ls.code[i] == CODE_REFERENCE_END) {
+                closed = true;
+                break;
+            }
+        if (!closed) {
+            ReportUnclosedReference(line - lineNumberBase);
+            code = CODE_BREAKWORD;
+            return false;
+        }
+    }
     auto read = [&] { kpmGetSymbol0(text, code, rank, file, line); };
     auto ends = [&] {
         return code == CODE_REFERENCE_END || code == CODE_ACTUAL_EOF || code == CODE_FINAL_EOF;
@@ -170,12 +188,12 @@ void MyFrameCore::ReadInTextReference(wxString& text, int64_t& code, int64_t& ra
     }
     if (!letter) {
         skipToEnd();
-        return;
+        return true;
     }
     read();
     if (ends() || text.length() != 1 || text[0] != ' ') {
         skipToEnd();
-        return;
+        return true;
     }
     while (!ends() && text.length() == 1 && text[0] == ' ')
         read();
@@ -208,6 +226,7 @@ void MyFrameCore::ReadInTextReference(wxString& text, int64_t& code, int64_t& ra
     // one too high.
     MakeReference(positionNumber, currentReferences, reference, referenceMatchesFilter, line - 1,
                   file);
+    return true;
 }
 
 void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, int32_t& file,
@@ -289,8 +308,9 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
             continue;
         }
         if (code == CODE_REFERENCE_START) {
-            ReadInTextReference(text, code, rank, file, line, reference);
-            continue;
+            if (ReadInTextReference(text, code, rank, file, line, reference))
+                continue;
+            break;
         }
         if (code == CODE_ACTUAL_EOL && line % 100 == 0)
             YieldIfDue();

@@ -293,6 +293,17 @@ bool MyFrameCore::LigatureRanks(const wxString& ligature, std::vector<int32_t>& 
     return false;
 }
 
+void MyFrameCore::ReportUnclosedReference(int64_t line)
+{
+    if (unclosedReferenceText == scanner.OpenCount())
+        return;
+    unclosedReferenceText = scanner.OpenCount();
+    wxString format = _("Missing End Reference");
+    format << " %s " << _("found near line") << " %ld";
+    Message(wxString::Format(format, currentProject.end, static_cast<long>(line)) + " (" +
+            scanner.InputName() + ")");
+}
+
 void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, bool count)
 {
     project& p = currentProject;
@@ -312,7 +323,14 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
     }
     while (*code == CODE_REFERENCE_START || *code == CODE_COMMENT_START || *code == CODE_JOIN) {
         if (*code == CODE_REFERENCE_START) {
-            const int64_t startLine = p.totalLineCount;
+            // A reference ends on the line it begins on. A start marker
+            // whose line (or text) ends before an end marker is no
+            // reference: it is reported, handed on as a sign, and the rest
+            // of its line is read again as text.
+            const int32_t resume = scanner.readPos;
+            const wxString marker = text;
+            const int64_t markerRank = *rank;
+            auto lineEnds = [&] { return *code == CODE_ACTUAL_EOL || *code == CODE_ACTUAL_EOF; };
             scanner.KPMsymbol(text, rank, code);
             wxChar letter = 0;
             if (!text.empty()) {
@@ -328,32 +346,25 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
                 scanner.KPMsymbol(text, rank, code);
                 continue;
             }
-            scanner.KPMsymbol(text, rank, code); // the separator
+            if (!lineEnds())
+                scanner.KPMsymbol(text, rank, code); // the separator
             wxString value;
             int32_t symbols = -1;
-            for (;;) {
-                if (*code == CODE_ACTUAL_EOF) {
-                    // The text ended inside the reference, which took the
-                    // rest of it.
-                    wxString format = _("Missing End Reference");
-                    format << " %s " << _("found near line") << " %ld";
-                    Message(wxString::Format(format, p.end, static_cast<long>(startLine)));
-                    return;
-                }
-                if (*code == CODE_FINAL_EOF)
-                    return;
-                if (*code == CODE_REFERENCE_END)
-                    break;
-                if (*code == CODE_ACTUAL_EOL) {
-                    // A reference runs on over a line end, as it does in the
-                    // concordance, with the end-of-line marker in its value.
-                    ReadCountedLine();
-                    value += p.eol.empty() ? wxString("/") : p.eol;
-                }
+            while (!lineEnds() && *code != CODE_FINAL_EOF && *code != CODE_REFERENCE_END) {
                 scanner.KPMsymbol(text, rank, code);
                 if (*code != CODE_REFERENCE_END)
                     value += text;
                 ++symbols;
+            }
+            if (*code == CODE_FINAL_EOF)
+                return;
+            if (lineEnds()) {
+                ReportUnclosedReference(scanner.LinesRead());
+                scanner.readPos = resume;
+                text = marker;
+                *rank = markerRank;
+                *code = CODE_BREAKWORD;
+                break;
             }
             if (letter) {
                 p.refsUsed[letter] = 1;
@@ -452,10 +463,91 @@ void MyFrameCore::tvlGetSymbol(wxString& text, int64_t* rank, int64_t* code, boo
     }
 }
 
+namespace {
+
+// A character of some script's letters: what a text holds when its words
+// are there but the alphabet or the encoding misses them. Blanks, digits,
+// punctuation and signs are not.
+inline bool LetterLike(int32_t c)
+{
+    if (c < 0xC0)
+        return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+    if (c == 0xD7 || c == 0xF7 || c == 0xFEFF)
+        return false;
+    // General punctuation, signs, arrows, box drawing and the CJK signs.
+    return !(c >= 0x2000 && c <= 0x2BFF) && !(c >= 0x3000 && c <= 0x303F) &&
+           !(c >= 0xFF00 && c <= 0xFF20);
+}
+
+// Lines of a run without a word that make it worth a notice.
+constexpr int64_t kWordlessRunLines = 100;
+constexpr int64_t kWordlessRunLetters = 10000;
+
+} // namespace
+
+void MyFrameCore::WatchLineForWords(bool textEnds)
+{
+    WordlessWatch& w = wordlessWatch;
+    if (w.text != scanner.OpenCount())
+        return; // (a line not read through ReadCountedLine)
+    const wxString hint = _("check the encoding the project gives the text and the "
+                            "project's alphabet.");
+    auto endRun = [&] {
+        if (!w.reported &&
+            (w.runLines >= kWordlessRunLines || w.runLetters >= kWordlessRunLetters)) {
+            w.reported = true;
+            Message(wxString::Format(_("No word of the project's alphabet was found in lines "
+                                       "%lld to %lld of %s, which hold letters:"),
+                                     static_cast<long long>(w.runFrom),
+                                     static_cast<long long>(w.runTo), scanner.InputName()) +
+                    " " + hint);
+        }
+        w.runLines = w.runLetters = 0;
+    };
+    if (wordsRead != w.wordsAtLine) {
+        endRun();
+    } else if (!scanner.endOfInput) {
+        int64_t letters = 0;
+        const int32_t* const c = scanner.cells.data();
+        for (int32_t i = scanner.inputStart; i < scanner.lineEnd; ++i)
+            letters += LetterLike(c[i]);
+        if (letters > 0) {
+            if (w.runLines == 0)
+                w.runFrom = scanner.LinesRead();
+            w.runTo = scanner.LinesRead();
+            ++w.runLines;
+            w.runLetters += letters;
+            w.textLetters += letters;
+        }
+    }
+    w.wordsAtLine = wordsRead;
+    if (!textEnds)
+        return;
+    if (wordsRead == w.wordsAtText && w.textLetters > 0 && !w.reported) {
+        w.reported = true;
+        Message(wxString::Format(_("No word of the project's alphabet was found in %s, which "
+                                   "holds letters:"),
+                                 scanner.InputName()) +
+                " " + hint);
+    }
+    endRun();
+    w.text = 0;
+}
+
 bool MyFrameCore::ReadCountedLine()
 {
     project& p = currentProject;
+    if (wordlessWatch.text != scanner.OpenCount()) {
+        wordlessWatch = WordlessWatch();
+        wordlessWatch.text = scanner.OpenCount();
+        wordlessWatch.wordsAtText = wordlessWatch.wordsAtLine = wordsRead;
+    }
+    // (The next piece of a line too long for the scanner's cells is no line
+    // of its own.)
+    const bool piece = scanner.LineGoesOn();
     const bool atEnd = scanner.KPMlinein();
+    if (piece)
+        return atEnd;
     // The 0 that closes the last line of an input is no character of the
     // text; a line holding nothing else is not a line of the text.
     const bool endMarkOnly = !atEnd && scanner.lineEnd - scanner.inputStart == 1 &&
@@ -697,6 +789,8 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
     bool firstRemembered = false;
     // The next line and its first symbol.
     auto readLine = [&] {
+        if (count)
+            WatchLineForWords(false);
         ReadCountedLine();
         firstRemembered = nextRemembered(1u << CODE_ALPHA | separators);
         if (!firstRemembered)
@@ -705,6 +799,8 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
     for (;;) {
         firstRemembered = false;
         if (codetype == CODE_ACTUAL_EOF) {
+            if (count)
+                WatchLineForWords(true);
             word = "EOF2";
             code = CODE_ACTUAL_EOF;
             --p.totalLine;
@@ -827,6 +923,7 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
                 plain->merge = merge;
                 plain->uncounted = uncounted;
                 code = CODE_ALPHA;
+                ++wordsRead;
                 return true;
             }
             if (uncounted)
@@ -907,6 +1004,8 @@ bool MyFrameCore::ReadWordLevels(wxString& word, int64_t& code, bool count, Plai
 
     if (!hasLetter)
         word.clear();
+    else
+        ++wordsRead;
     code = CODE_ALPHA;
     if (static_cast<int64_t>(word.length()) > p.maxWordWidth)
         p.maxWordWidth = static_cast<int64_t>(word.length());

@@ -403,8 +403,11 @@ TEST(ConcordanceBuildersOverTheStream, NoticesOfLinesReadAheadComeInOrder)
     ASSERT_EQ(b.r.host.messages.size(), 2u);
     EXPECT_NE(b.r.host.messages[0].find("line 300"), wxString::npos)
         << b.r.host.messages[0].utf8_string();
-    EXPECT_EQ(b.r.host.messages[1].utf8_string(), ("Line exceeds MSIZE=200000 (" + firstPath + ", line 600)").utf8_string());
-    EXPECT_NE(result.find("theRef=L1000;"), wxString::npos);
+    EXPECT_TRUE(b.r.host.messages[1].StartsWith("Line exceeds MSIZE=200000 (" + firstPath +
+                                                ", line 600): it was split"))
+        << b.r.host.messages[1].utf8_string();
+    // The long line is read in pieces, its words kept, and counts as one line.
+    EXPECT_NE(result.find("theRef=L1001;"), wxString::npos);
 }
 
 // The lines read ahead are marked on two threads, a batch each at a time:
@@ -698,4 +701,79 @@ TEST(ConcordanceBuildersOverTheStream, ProgressFollowsTheBytesReadOfOneLargeText
             gauge = g.first;
         }
     }
+}
+
+// Markers that stand as characters ("a < b", a mail address) take nothing
+// from the text: a reference ends on its own line. The concordance, the
+// word list and the statistics of a text with such stray markers give the
+// words of the text with the stray markers taken out; a reference closed
+// on its line is a reference in both.
+TEST(BuildersOverTheStream, StrayMarkersTakeNoTextFromTheReaders)
+{
+    const std::string stray = "if a < b then c\n"
+                              "mail <ann at home\n"
+                              "the <C 2> end of it\n"
+                              "x > y and a\n"
+                              "last < line";
+    const std::string removed = "if a  b then c\n"
+                                "mail ann at home\n"
+                                "the <C 2> end of it\n"
+                                "x  y and a\n"
+                                "last  line";
+    struct Reading {
+        wxArrayString words;
+        Int64Array freqs;
+        int64_t tokens = 0;
+        FreqHashMap smalls;
+        wxString citations;
+        std::vector<wxString> messages;
+    };
+    auto read = [](const std::string& text) {
+        tvltest::ReaderFrame r;
+        r.AddText(text);
+        MyFrameCore& f = r.frame;
+        f.referenceCodes = "L";
+        f.workingOptions.OccFreq = f.workingOptions.CitRefs = true;
+        f.leftContextSize = f.rightContextSize = 4;
+        Reading out;
+        f.GetVocabulary(f.currentProject);
+        out.words = f.currentProject.vocabularyWords;
+        out.freqs = f.currentProject.vocabularyFreqs;
+        out.tokens = f.currentProject.wordCount;
+        out.smalls = freqhashmapSLet;
+        // Every word's citations (their references, not their contexts,
+        // which show the markers).
+        wxXmlDocument doc;
+        doc.SetRoot(new wxXmlNode(wxXML_ELEMENT_NODE, "R"));
+        f.resultDocument = &doc;
+        f.StartRunCounters();
+        Int64Array numbers;
+        for (size_t k = 0; k < out.words.size(); ++k)
+            numbers.push_back(static_cast<int64_t>(k));
+        int32_t n = 0;
+        f.kwicConcordance(&doc, "Keys", "word", out.words, numbers, false, false, n, true);
+        for (wxXmlNode* w = doc.GetRoot()->GetChildren(); w; w = w->GetNext()) {
+            out.citations << w->GetAttribute("w") << ":";
+            for (wxXmlNode* c = w->GetChildren(); c; c = c->GetNext())
+                if (c->GetName() == "theRef")
+                    out.citations << c->GetNodeContent() << ";";
+            out.citations << "\n";
+        }
+        f.resultDocument = nullptr;
+        out.messages = r.host.messages;
+        return out;
+    };
+    const Reading got = read(stray), expected = read(removed);
+    EXPECT_EQ(wxJoin(got.words, ' '), wxJoin(expected.words, ' '));
+    EXPECT_EQ(got.freqs, expected.freqs);
+    EXPECT_EQ(got.tokens, expected.tokens);
+    EXPECT_EQ(got.tokens, 19);
+    EXPECT_TRUE(got.smalls == expected.smalls);
+    EXPECT_EQ(got.citations.utf8_string(), expected.citations.utf8_string());
+    EXPECT_NE(got.citations.Find("ann:"), wxNOT_FOUND);
+    // Each reader says once that the text holds a reference without its end.
+    int missing = 0;
+    for (const wxString& m : got.messages)
+        missing += m.StartsWith("Missing End Reference > found near line 1 (");
+    EXPECT_EQ(missing, 2);
 }

@@ -141,7 +141,7 @@ TEST(ScannerInput, LocationsOfTheToolkitsFileSystem)
     EXPECT_EQ(ReadLines(frame.scanner), L({"by url\\0"}));
 }
 
-TEST(ScannerInput, LineLongerThanTheCellsIsReportedAndSkipped)
+TEST(ScannerInput, LineLongerThanTheCellsIsReadInPieces)
 {
     tvltest::RecordingHost host;
     MyFrameCore frame(&host);
@@ -152,13 +152,35 @@ TEST(ScannerInput, LineLongerThanTheCellsIsReportedAndSkipped)
     p.eol = " ";
     ASSERT_TRUE(frame.Create_code_tablesKPM(p));
     ASSERT_TRUE(frame.LoadScannerProgram());
-    const std::string longLine(250000, 'a');
+    const size_t room = static_cast<size_t>(TVL_SCANNER_CELLS - 1 - frame.scanner.inputStart);
+    // Words of five letters and a blank: a piece ends after the last blank
+    // that fits, so no word is cut and every character is read once.
+    std::string words;
+    while (words.size() < 2 * room + 1000)
+        words += "abba ";
+    // Without a blank the piece is cut where the cells end.
+    const std::string solid(room + 10, 'a');
     const std::vector<wxString> lines =
-        LinesOf(frame, "first\n" + longLine + "\nnext\n" + longLine + "\nlast", "UTF8");
-    EXPECT_EQ(lines, L({"first", "", "next", "", "last\\0"}));
+        LinesOf(frame, "first\n" + words + "\n" + solid + "\nlast", "UTF8");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "first");
+    wxString joined;
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_LE(lines[i].length(), room);
+        if (i < 3)
+            EXPECT_TRUE(lines[i].EndsWith("abba ")) << i;
+        joined << lines[i];
+    }
+    EXPECT_EQ(joined, wxString::FromUTF8(words));
+    EXPECT_EQ(lines[4], wxString('a', room));
+    EXPECT_EQ(lines[5], wxString('a', 10));
+    EXPECT_EQ(lines[6], "last\\0");
     ASSERT_EQ(host.messages.size(), 1u); // once per text
     EXPECT_TRUE(host.messages[0].StartsWith("Line exceeds MSIZE=200000 ("));
-    EXPECT_EQ(frame.scanner.linesTooLong, 2);
+    EXPECT_TRUE(host.messages[0].Contains("line 2): it was split")) << host.messages[0];
+    EXPECT_EQ(frame.scanner.linesTooLong, 3);
+    // A split line keeps its number for each piece.
+    EXPECT_EQ(frame.scanner.LinesRead(), 4);
 
     // A string too long for the cells is cut at the last cell.
     frame.scanner.KPMstringin(wxString('a', 250000));

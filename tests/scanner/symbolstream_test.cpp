@@ -83,7 +83,6 @@ TEST(SymbolStream, MarkersAndCounters)
         {"a{b\nc}d", "a~{~b~|$~c~}d|$#", 2, 2},
         // References are taken out.
         {"<T x>ab\n< T y>cd", "ab|$cd|$#", 3, 3},
-        {"<T x\ny>ab", "ab|$#", 2, 2},
         // A line of blanks is no position; one of punctuation is.
         {"a\n  \n,\nb", "a|$  |$,|$b|$#", 4, 5},
         {"", "#", 1, 1},
@@ -97,6 +96,38 @@ TEST(SymbolStream, MarkersAndCounters)
         EXPECT_EQ(r.frame.positionNumber, c.position);
         EXPECT_EQ(r.frame.logicalLineNumber, c.logicalLine);
         EXPECT_TRUE(r.host.messages.empty());
+    }
+}
+
+// A reference ends on the line it begins on: a start marker whose line
+// ends first is reported once a text, naming it and the line, and comes as
+// a sign; the rest of its line and the lines after it are text.
+TEST(SymbolStream, AReferenceStartWithoutItsEndOnTheLineIsASign)
+{
+    struct Case {
+        const char* text;
+        const char* stream;
+        const char* message; // "" for none
+    };
+    const Case cases[] = {
+        {"<T x\ny>ab", "<T x|$y[>:15]ab|$#", "Missing End Reference > found near line 1 ("},
+        {"ab\ncd <T x\ny <z", "ab|$cd <T x|$y <z|$#",
+         "Missing End Reference > found near line 2 ("},
+        // Closed on its line, as ever, also after a stray start.
+        {"a <T b> c < d <T e>f", "a  c f|$#", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ReaderFrame r;
+        const wxString path = r.AddText(c.text);
+        StartStream(r);
+        EXPECT_EQ(Stream(r), c.stream);
+        if (*c.message) {
+            ASSERT_EQ(r.host.messages.size(), 1u);
+            EXPECT_EQ(r.host.messages[0], c.message + path + ")");
+        } else {
+            EXPECT_TRUE(r.host.messages.empty());
+        }
     }
 }
 

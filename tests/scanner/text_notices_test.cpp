@@ -66,7 +66,10 @@ TEST(TextNotices, ALineTooLongNamesTheTextAndTheLine)
     const std::string longLine(250000, 'a');
     o.Read("first\nsecond\n" + longLine + "\nnext\n" + longLine + "\n", "UTF8");
     ASSERT_EQ(o.host.messages.size(), 1u);
-    EXPECT_EQ(o.host.messages[0], "Line exceeds MSIZE=200000 (" + o.path + ", line 3)");
+    EXPECT_EQ(o.host.messages[0], "Line exceeds MSIZE=200000 (" + o.path +
+                                      ", line 3): it was split into pieces of at most that "
+                                      "length, each read as a line, at a blank where there "
+                                      "was one");
 }
 
 TEST(TextNotices, ABadByteOfAMultiByteCodePageNamesTheTextAndTheLine)

@@ -113,12 +113,16 @@ TEST(WordReader, MarkersAndLineCounters)
         {"alpha x > y | gamma alpha | alpha > b", "alpha;x;y;gamma;alpha;alpha;b;EOF2;", 1, 1,
          "Unexpected End Reference symbol > found near line 1"},
         {"ab } cd", "ab;cd;EOF2;", 1, 1, "Unexpected End Comment symbol } found near line 1"},
-        // A reference runs on over line ends to its end marker, as in the
-        // concordance; one left open takes the rest of the text.
-        {"ab <T cd\nef> gh\nij", "ab;gh;ij;EOF2;", 3, 3, ""},
+        // A reference ends on its own line: a start marker whose line ends
+        // first is reported (once a text) and read as a sign, and the rest
+        // of its line is text, as is the next line.
+        {"ab <T cd\nef gh\nij", "ab;T;cd;ef;gh;ij;EOF2;", 3, 3,
+         "Missing End Reference > found near line 1 ("},
+        {"a\nb<c\nd <", "a;b;c;d;EOF2;", 3, 3, "Missing End Reference > found near line 2 ("},
+        {"ab <T x> cd < ef\n<T y", "ab;cd;ef;T;y;EOF2;", 2, 2,
+         "Missing End Reference > found near line 1 ("},
         // An empty reference ends at its end marker.
         {"ab <> cd <T x> ef", "ab;cd;ef;EOF2;", 1, 1, ""},
-        {"ab <T cd\nef", "ab;EOF2;", 2, 2, "Missing End Reference > found near line 1"},
         {"ab\n{ cd\nef", "ab;EOFF1;", 3, 3,
          "The Start Comment symbol { near line 2 does not have a matching End Comment symbol }"},
         // The end of the input right after a line gives an empty word first
@@ -136,7 +140,11 @@ TEST(WordReader, MarkersAndLineCounters)
         EXPECT_EQ(r.frame.currentProject.totalLine, c.lines);
         if (*c.message) {
             ASSERT_EQ(r.host.messages.size(), 1u);
-            EXPECT_EQ(r.host.messages[0], c.message);
+            // (A message that names the text ends with its name.)
+            EXPECT_TRUE(r.host.messages[0] == c.message ||
+                        (wxString(c.message).EndsWith("(") &&
+                         r.host.messages[0] == c.message + r.frame.scanner.InputName() + ")"))
+                << r.host.messages[0];
         } else {
             EXPECT_TRUE(r.host.messages.empty());
         }
@@ -323,4 +331,46 @@ TEST(WordReader, WordCodesHelpersAndLigatures)
     e = "none";
     f.ligatureLookup("q", e, cap, small, fb);
     EXPECT_EQ(e, "none");
+}
+
+// A text that holds letters but gives no word of the project's alphabet (a
+// wrong encoding, a script the alphabet lacks) is reported once, naming
+// it; so is a long run of such lines. Lines of digits and punctuation are
+// no such lines.
+TEST(WordReader, ATextOrALongRunOfLinesWithoutAWordIsReported)
+{
+    std::string greekRun;
+    for (int k = 0; k < 150; ++k)
+        greekRun += "\xCE\xB1\xCE\xB2\xCE\xB3 \xCE\xB4\xCE\xB5\n";
+    struct Case {
+        std::string text;
+        const char* message; // the start of the one message, "" for none
+    };
+    const Case cases[] = {
+        {"\xCE\xB1\xCE\xB2\xCE\xB3 \xCE\xB4\xCE\xB5\xCE\xB6\n\xCE\xB7\xCE\xB8 12",
+         "No word of the project's alphabet was found in "},
+        {"ab cd\n1 2 3\n--- ,,, ;\n\xC2\xA9 2024\nef", ""},
+        {"1, 2, 3\n", ""},
+        {"ab\n" + greekRun + "cd\n", "No word of the project's alphabet was found in lines 2 to 151 "},
+        // A short run, and a run inside a comment, are no notice.
+        {"ab\n" + greekRun.substr(0, 20 * 12) + "cd\n{" + greekRun + "} ef\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        ReaderFrame r;
+        const wxString path = r.AddText(c.text);
+        r.AddText("gh ij\n"); // a text with words after it: reported apart
+        r.frame.GetVocabulary(r.frame.currentProject);
+        if (*c.message) {
+            ASSERT_EQ(r.host.messages.size(), 1u);
+            const wxString& m = r.host.messages[0];
+            EXPECT_TRUE(m.StartsWith(c.message)) << m;
+            EXPECT_TRUE(m.Contains(path)) << m;
+            EXPECT_TRUE(m.EndsWith("check the encoding the project gives the text and the "
+                                   "project's alphabet."))
+                << m;
+        } else {
+            EXPECT_TRUE(r.host.messages.empty()) << r.host.messages[0];
+        }
+    }
 }
