@@ -652,7 +652,7 @@ bool KPM::KPMlinein()
         // a character that cannot be shown, as in any reader.
         if (ch == 0)
             ch = 0xFFFD;
-        if (le < room && m_carry.empty()) {
+        if (le < room) {
             c[le++] = ch;
             continue;
         }
@@ -676,6 +676,7 @@ bool KPM::KPMlinein()
                 break;
             }
         }
+        // (Whatever of the rest did not fit comes after the cells' part.)
         m_carry.insert(m_carry.begin(), c + cut, c + le);
         m_carry.push_back(ch);
         le = cut;

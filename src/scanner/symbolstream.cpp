@@ -1,6 +1,13 @@
 // The concordance symbol stream: every symbol of every text of the project
 // in order, with comments blanked, references and markers taken out, the
 // line counters kept and the citation reference renewed.
+//
+// A reference ends on its own line, as in the vocabulary reader: a start
+// marker with no end marker after it on its line is handed on as a sign
+// (code 0) and the rest of the line comes as text. The line's symbols are
+// all scanned before the first is taken, so this is known at the marker.
+// A piece of a line too long for the scanner (LineSymbols::goesOn) ends
+// without an end-of-line mark, and the next piece keeps the line's number.
 #include "core/myframecore.h"
 
 #include <wx/filename.h>

@@ -1,6 +1,17 @@
 // The vocabulary's symbol and word readers: scanning rules (comments,
 // in-text references, join markers), letter statistics, words joined over
 // end hyphens, line counters and the four-level sort key.
+//
+// A reference ends on the line it begins on, as in the concordance stream
+// (ReadInTextReference): when the line, or the text, ends before the end
+// marker, the start marker was a character of the text ("a < b", a mail
+// address). The scanner is put back behind the marker, which is handed on
+// as a sign (code 0), and the rest of the line is read again as text; the
+// first such marker of a text is reported. A comment still runs over lines.
+//
+// The counting reader also watches for texts that hold letters but give no
+// word (WatchLineForWords): at each line end it knows from the words given
+// whether the line had one, and only a line without one is looked at again.
 #include "core/myframecore.h"
 #include "core/lettertally.h"
 #include "wordstats/vocabularycache.h"
