@@ -8,7 +8,8 @@
 #   tools/fuzz.sh [SECONDS] [TARGET...]
 #
 # New inputs found while fuzzing go to build-fuzz/work/<target>/, not into
-# the checkout; copy the ones worth keeping into the corpus by hand.
+# the checkout; copy the ones worth keeping into the corpus by hand. A
+# target with a fuzz/<target>.dict is fuzzed with its tokens.
 set -e
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
@@ -32,7 +33,10 @@ for t in $TARGETS; do
   "$bin" -runs=0 -timeout=30 -rss_limit_mb=3072 -artifact_prefix="$findings/" "$corpus"
   if [ "$SECONDS_EACH" -gt 0 ]; then
     echo "== $t: fuzzing for $SECONDS_EACH s"
-    "$bin" -max_total_time="$SECONDS_EACH" -timeout=30 -rss_limit_mb=3072 -max_len=8192 \
+    # A target's tokens (fuzz/<target>.dict), where it has them.
+    dict=
+    [ -f "fuzz/$t.dict" ] && dict="-dict=fuzz/$t.dict"
+    "$bin" $dict -max_total_time="$SECONDS_EACH" -timeout=30 -rss_limit_mb=3072 -max_len=8192 \
       -print_final_stats=1 -artifact_prefix="$findings/" "$work" "$corpus" 2>"$findings/log" ||
       { tail -n 60 "$findings/log"; echo "== $t: finding, see $findings"; exit 1; }
     grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$findings/log" | sed "s/^/   /"
