@@ -289,10 +289,37 @@ void MyFrameCore::GetSymbolConc(wxString& text, int64_t& code, int64_t& rank, in
             break;
         }
         if (code == CODE_ENDHYPHEN) {
-            read();
-            // An end-of-line marker written after the hyphen comes before
-            // the one the line scan puts at every line end: both are passed.
-            while (code == CODE_EOL)
+            // As the vocabulary's reader takes them: the symbols after the
+            // hyphen go through the rules (a join drops the rest of its
+            // line, a reference is taken out), and one end-of-line marker
+            // written after the hyphen may stand before the line's end.
+            auto ruled = [&] {
+                for (;;) {
+                    read();
+                    if (code == CODE_JOIN) {
+                        while (code != CODE_ACTUAL_EOL && code != CODE_ACTUAL_EOF &&
+                               code != CODE_FINAL_EOF)
+                            read();
+                        return;
+                    }
+                    if (code != CODE_REFERENCE_START)
+                        return;
+                    if (!ReadInTextReference(text, code, rank, file, line, reference))
+                        return;
+                }
+            };
+            // The mark the line scan puts before every line's end (the
+            // symbol just read, when only the line's end follows it).
+            auto lineEndMark = [&] {
+                const LineSymbols& ls = *currentLine;
+                return code == CODE_EOL && !ls.goesOn && ls.count >= 2 &&
+                       static_cast<size_t>(lineSymbolIndex) + 1 == ls.count &&
+                       ls.code[ls.count - 1] == CODE_ACTUAL_EOL;
+            };
+            ruled();
+            if (code == CODE_EOL && !lineEndMark())
+                ruled();
+            if (lineEndMark())
                 read();
             if (code == CODE_ACTUAL_EOL) {
                 ++positionNumber;

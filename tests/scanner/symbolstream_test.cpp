@@ -72,6 +72,12 @@ TEST(SymbolStream, MarkersAndCounters)
         // The symbol after an end hyphen goes through every rule: a join
         // there drops the rest of its line, as in the vocabulary.
         {"exam-\n+ple x\nnext", "exam$next|$#", 3, 2},
+        // One end-of-line marker may stand between the hyphen and the line
+        // end, as the vocabulary reads it; a second is text.
+        {"b-||\nbb", "b||$bb|$#", 3, 4},
+        // After the hyphen the rules hold: a join drops the rest of the
+        // line and the hyphen joins the words.
+        {"h-|+x\nh", "hh|$#", 3, 2},
         // A hyphen inside a line is no end hyphen.
         {"ab-cd", "ab-cd|$#", 2, 2},
         // A final line break ends the last line; nothing follows it.
