@@ -45,6 +45,22 @@ private:
 
 const size_t kChunk = 1 << 16;
 
+// Writes all `size` bytes of `data` to `file`: empty when it did, else why
+// not, for the file at `path`. Every write must take all it was given: a
+// short count means the disk, a quota or a size limit is full, and is a
+// failure, never retried into a signal.
+wxString WriteWhole(wxFile& file, const char* data, size_t size, const wxString& path)
+{
+    wxLogNull quiet;
+    const ssize_t n = file.Write(data, size);
+    if (n >= 0 && static_cast<size_t>(n) == size)
+        return wxString();
+    const int code = file.GetLastError();
+    return wxString::Format("Cannot write file '%s': %s", path,
+                            code != 0 ? wxSysErrorMsgStr(code)
+                                      : wxString("the disk took only part of it."));
+}
+
 // A write past a file-size limit then fails like a full disk instead of
 // ending the process.
 void IgnoreFileSizeSignal()
@@ -170,19 +186,12 @@ bool AtomicTextFile::FlushBytes()
         return false;
     if (m_bytes.empty())
         return true;
-    // Every write must take all it was given: a short count means the disk,
-    // a quota or a size limit is full, and is a failure, never retried
-    // into a signal.
-    wxLogNull quiet;
-    const ssize_t n = m_file->Write(m_bytes.data(), m_bytes.size());
-    if (n < 0 || static_cast<size_t>(n) != m_bytes.size()) {
-        const int code = m_file->GetLastError();
-        Fail(wxString::Format("Cannot write file '%s': %s", m_path,
-                              code != 0 ? wxSysErrorMsgStr(code)
-                                        : wxString("the disk took only part of it.")));
+    const wxString why = WriteWhole(*m_file, m_bytes.data(), m_bytes.size(), m_path);
+    if (!why.empty()) {
+        Fail(why);
         return false;
     }
-    m_written += static_cast<wxFileOffset>(n);
+    m_written += static_cast<wxFileOffset>(m_bytes.size());
     m_bytes.clear();
     return true;
 }
@@ -279,16 +288,12 @@ void AtomicBinaryFile::Write(const void* data, size_t size)
         return;
     }
     // A large block goes straight through, checked as a buffer is.
-    wxLogNull quiet;
-    const ssize_t n = m_file->Write(bytes, size);
-    if (n < 0 || static_cast<size_t>(n) != size) {
-        const int code = m_file->GetLastError();
-        Fail(wxString::Format("Cannot write file '%s': %s", m_path,
-                              code != 0 ? wxSysErrorMsgStr(code)
-                                        : wxString("the disk took only part of it.")));
+    const wxString why = WriteWhole(*m_file, bytes, size, m_path);
+    if (!why.empty()) {
+        Fail(why);
         return;
     }
-    m_written += static_cast<wxFileOffset>(n);
+    m_written += static_cast<wxFileOffset>(size);
 }
 
 bool AtomicBinaryFile::FlushBytes()
@@ -297,16 +302,12 @@ bool AtomicBinaryFile::FlushBytes()
         return false;
     if (m_bytes.empty())
         return true;
-    wxLogNull quiet;
-    const ssize_t n = m_file->Write(m_bytes.data(), m_bytes.size());
-    if (n < 0 || static_cast<size_t>(n) != m_bytes.size()) {
-        const int code = m_file->GetLastError();
-        Fail(wxString::Format("Cannot write file '%s': %s", m_path,
-                              code != 0 ? wxSysErrorMsgStr(code)
-                                        : wxString("the disk took only part of it.")));
+    const wxString why = WriteWhole(*m_file, m_bytes.data(), m_bytes.size(), m_path);
+    if (!why.empty()) {
+        Fail(why);
         return false;
     }
-    m_written += static_cast<wxFileOffset>(n);
+    m_written += static_cast<wxFileOffset>(m_bytes.size());
     m_bytes.clear();
     return true;
 }
