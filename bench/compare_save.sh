@@ -10,22 +10,11 @@
 #   bench/compare_save.sh [TEXT]    (default: a generated text of 11 M words)
 #   BENCH=build/bin/compare_bench   the bench program, if not found below
 set -e
-here=$(cd "$(dirname "$0")/.." && pwd)
-bench=${BENCH:-}
-for b in "$here/build/bin/compare_bench" "$here/build/bench/compare_bench"; do
-  [ -z "$bench" ] && [ -x "$b" ] && bench=$b
-done
-[ -x "$bench" ] || { echo "compare_bench not built (cmake --build build --target compare_bench)" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "/usr/bin/time missing (Debian package time)" >&2; exit 1; }
-command -v ptx >/dev/null || { echo "ptx missing (Debian package coreutils)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/benchsetup.sh"
 if [ -n "$1" ]; then text=$1; else
   text=$work/text.txt
   "$bench" generate "$text" 11
 fi
-echo the > "$work/only"
 
 # run COMMAND...: seconds and peak KiB into $secs and $kib, output in $work/out
 run() {

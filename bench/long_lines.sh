@@ -12,21 +12,10 @@
 #                                   the ratio shown is the median of the
 #                                   rounds' ratios
 set -e
-here=$(cd "$(dirname "$0")/.." && pwd)
-bench=${BENCH:-}
-for b in "$here/build/bin/compare_bench" "$here/build/bench/compare_bench"; do
-  [ -z "$bench" ] && [ -x "$b" ] && bench=$b
-done
-[ -x "$bench" ] || { echo "compare_bench not built (cmake --build build --target compare_bench)" >&2; exit 1; }
-[ -x /usr/bin/time ] || { echo "/usr/bin/time missing (Debian package time)" >&2; exit 1; }
-command -v ptx >/dev/null || { echo "ptx missing (Debian package coreutils)" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/benchsetup.sh"
 if [ -n "$1" ]; then ln -s "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")" "$work/text.txt"
 else "$bench" generate-long "$work/text.txt" "${MB:-20}"; fi
 text=$work/text.txt
-echo the > "$work/only"
 echo "text: $(wc -c < "$text") bytes, $(wc -l < "$text") lines, longest $(awk '{ if (length($0) > m) m = length($0) } END { print m }' "$text") characters"
 
 # run NAME COMMAND...: seconds and peak KiB into $secs and $kib, output in $work/out
