@@ -1,7 +1,7 @@
 # Shared set-up of the shell benches (sourced, after `set -e`): finds the
 # compare_bench program ($bench, or BENCH), checks for /usr/bin/time and
-# ptx, and makes a work folder ($work) removed on exit, holding the key
-# file "the" ($work/only).
+# ptx, makes a work folder ($work) removed on exit, holding the key file
+# "the" ($work/only), and gives the timing helpers below.
 here=$(cd "$(dirname "$0")/.." && pwd)
 bench=${BENCH:-}
 for b in "$here/build/bin/compare_bench" "$here/build/bench/compare_bench"; do
@@ -14,3 +14,17 @@ command -v ptx >/dev/null || { echo "ptx missing (Debian package coreutils)" >&2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo the > "$work/only"
+
+# run NAME COMMAND...: seconds and peak KiB into $secs and $kib, output in $work/out
+run() {
+  name=$1; shift
+  /usr/bin/time -v -o "$work/time" "$@" > "$work/out" 2>"$work/err" || {
+    echo "$name failed:"; cat "$work/err"; exit 1; }
+  secs=$(awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, a, ":"); s = 0;
+          for (i = 1; i <= n; i++) s = s * 60 + a[i]; print s }' "$work/time")
+  kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+# median WORDS...: the middle one (the mean of the two middle ones)
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
+  if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -21,21 +21,8 @@ echo "text: $text, $(wc -c < "$text") bytes"
 [ "$text" = "$work/text.txt" ] || ln -s "$(cd "$(dirname "$text")" && pwd)/$(basename "$text")" "$work/text.txt"
 text=$work/text.txt
 
-# run NAME COMMAND...: seconds and peak KiB into $secs and $kib
-run() {
-  name=$1; shift
-  /usr/bin/time -v -o "$work/time" "$@" > "$work/out" 2>"$work/err" || {
-    echo "$name failed:"; cat "$work/err"; exit 1; }
-  secs=$(awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, a, ":"); s = 0;
-          for (i = 1; i <= n; i++) s = s * 60 + a[i]; print s }' "$work/time")
-  kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
 rounds=${ROUNDS:-3}
-# median WORDS...: the middle one (the mean of the two middle ones)
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
-  if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # pair BASE-NAME BASE-COMMAND -- NAME COMMAND...: $rounds rounds of the base
 # then ours; medians into $bsecs $bkib $osecs $okib $rat, ratios in $rats

@@ -16,20 +16,11 @@ if [ -n "$1" ]; then text=$1; else
   "$bench" generate "$text" 11
 fi
 
-# run COMMAND...: seconds and peak KiB into $secs and $kib, output in $work/out
-run() {
-  /usr/bin/time -v -o "$work/time" "$@" > "$work/out" 2>"$work/err" || {
-    echo "$* failed:"; cat "$work/err"; exit 1; }
-  secs=$(awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, a, ":"); s = 0;
-          for (i = 1; i <= n; i++) s = s * 60 + a[i]; print s }' "$work/time")
-  kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
 for format in htm rtf txt xml; do
-  run ptx -f -w 80 -o "$work/only" "$text"
+  run ptx ptx -f -w 80 -o "$work/only" "$text"
   psecs=$secs; pkib=$kib
-  run "$bench" save "$text" "$format" "$work/out.$format"
+  run "save $format" "$bench" save "$text" "$format" "$work/out.$format"
   save=$(sed -n 's/.*saved as [a-z]* \([0-9.]*\) s.*/\1/p' "$work/out")
   printf '%-4s ptx %6.2f s %8d KiB | save %6.2f s (%s x ptx), peak %8d KiB (%s x ptx), %s MB   %s\n' \
     "$format" "$psecs" "$pkib" "$save" "$(ratio "$save" "$psecs")" "$kib" \

@@ -18,18 +18,6 @@ else "$bench" generate-long "$work/text.txt" "${MB:-20}"; fi
 text=$work/text.txt
 echo "text: $(wc -c < "$text") bytes, $(wc -l < "$text") lines, longest $(awk '{ if (length($0) > m) m = length($0) } END { print m }' "$text") characters"
 
-# run NAME COMMAND...: seconds and peak KiB into $secs and $kib, output in $work/out
-run() {
-  name=$1; shift
-  /usr/bin/time -v -o "$work/time" "$@" > "$work/out" 2>"$work/err" || {
-    echo "$name failed:"; cat "$work/err"; exit 1; }
-  secs=$(awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, a, ":"); s = 0;
-          for (i = 1; i <= n; i++) s = s * 60 + a[i]; print s }' "$work/time")
-  kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
-  if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 counted=$("$bench" count "$text")
 occurrences=$(echo "$counted" | awk '{ print $2 }')

@@ -169,19 +169,11 @@ public:
     {
         ShowResultsTab(0);
         using Style = ScriptConcordanceSettings::Style;
-        using Scope = ScriptConcordanceSettings::Scope;
         if (s.style == Style::Concordance)
             m_f.concordanceRadio->SetValue(true);
         else if (s.style == Style::Index)
             m_f.indexRadio->SetValue(true);
-        wxRadioButton* scope = s.scope == Scope::Prefix     ? m_f.prefixRadio
-                               : s.scope == Scope::Suffix   ? m_f.suffixRadio
-                               : s.scope == Scope::Word     ? m_f.wordRadio
-                               : s.scope == Scope::Anywhere ? m_f.anywhereRadio
-                               : s.scope == Scope::All      ? m_f.concordanceAllRadio
-                               : s.scope == Scope::KeyWords ? m_f.concordanceKeyWordsRadio
-                                                            : nullptr;
-        if (scope)
+        if (wxRadioButton* scope = ScopeRadio(s.scope))
             scope->SetValue(true);
         if (!m_f.concordanceKeyWordsRadio->GetValue()) {
             SelectEntry(m_f.keyKindCombo, s.keyKind);
@@ -269,21 +261,26 @@ public:
         return c;
     }
 
-    void RestoreControls(const ScriptControls& c) override
+    // The radio button of a concordance scope, null for none.
+    wxRadioButton* ScopeRadio(ScriptConcordanceSettings::Scope scope) const
     {
         using Scope = ScriptConcordanceSettings::Scope;
+        return scope == Scope::Prefix     ? m_f.prefixRadio
+               : scope == Scope::Suffix   ? m_f.suffixRadio
+               : scope == Scope::Word     ? m_f.wordRadio
+               : scope == Scope::Anywhere ? m_f.anywhereRadio
+               : scope == Scope::All      ? m_f.concordanceAllRadio
+               : scope == Scope::KeyWords ? m_f.concordanceKeyWordsRadio
+                                          : nullptr;
+    }
+
+    void RestoreControls(const ScriptControls& c) override
+    {
         m_f.invertCheck->SetValue(c.invert);
         if (c.sortOrder >= 0)
             m_f.sortOrderCombo->SetSelection(c.sortOrder);
         (c.index ? m_f.indexRadio : m_f.concordanceRadio)->SetValue(true);
-        wxRadioButton* scope = c.scope == Scope::Prefix     ? m_f.prefixRadio
-                               : c.scope == Scope::Suffix   ? m_f.suffixRadio
-                               : c.scope == Scope::Word     ? m_f.wordRadio
-                               : c.scope == Scope::Anywhere ? m_f.anywhereRadio
-                               : c.scope == Scope::All      ? m_f.concordanceAllRadio
-                               : c.scope == Scope::KeyWords ? m_f.concordanceKeyWordsRadio
-                                                            : nullptr;
-        if (scope)
+        if (wxRadioButton* scope = ScopeRadio(c.scope))
             scope->SetValue(true);
         if (c.keyKind >= 0)
             m_f.keyKindCombo->SetSelection(c.keyKind);

@@ -94,8 +94,6 @@ wxString Text(const wxXmlNode* element)
     return out;
 }
 
-namespace {
-
 bool WhiteOnly(const wxString& text)
 {
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
@@ -105,6 +103,8 @@ bool WhiteOnly(const wxString& text)
     }
     return true;
 }
+
+namespace {
 
 // Compares with the ASCII names as they stand: comparing a wxString with a
 // narrow literal converts the literal on every call.

@@ -34,6 +34,10 @@ wxString CData(const wxString& text);
 // The text of an element: its text, CDATA and tvl-char children joined.
 wxString Text(const wxXmlNode* element);
 
+// True when `text` holds only blanks, tabs and line ends (or nothing): the
+// layout between elements.
+bool WhiteOnly(const wxString& text);
+
 // Loads an XML file of ours so that every value reads back exactly: white
 // space inside a value is kept (the toolkit's default drops a value's
 // leading blanks and a value of blanks alone), while the line breaks

@@ -1,6 +1,8 @@
 // Reading a script file and the text rules of its options.
 #include "script/scriptfile.h"
 
+#include "project/projectxml.h"
+
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -42,16 +44,6 @@ private:
 
 namespace {
 
-bool WhiteOnly(const wxString& text)
-{
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const wxUniChar c = *it;
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            return false;
-    }
-    return true;
-}
-
 // The script is read with all of its white space; this removes what is
 // layout: text of white space alone, except in an element without element
 // children inside a `new` command, where it is a value (a project's marker
@@ -75,7 +67,7 @@ void DropLayoutSpace(wxXmlNode* root)
             if (n->GetType() == wxXML_ELEMENT_NODE) {
                 pending.emplace_back(n, inNew);
             } else if (!keepSpace && n->GetType() == wxXML_TEXT_NODE &&
-                       WhiteOnly(n->GetContent())) {
+                       projectxml::WhiteOnly(n->GetContent())) {
                 element->RemoveChild(n);
                 delete n;
             }
