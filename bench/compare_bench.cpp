@@ -220,7 +220,7 @@ int main(int argc, char** argv)
     const auto t0 = std::chrono::steady_clock::now();
     if (what == "vocab") {
         frame.GetVocabulary(frame.currentProject);
-        std::printf("vocabulary: %lld words, %lld distinct, %.2f s\n",
+        std::printf("vocabulary: %lld words, %lld distinct, %.3f s\n",
                     static_cast<long long>(frame.currentProject.wordCount),
                     static_cast<long long>(frame.currentProject.vocabCount),
                     benchutil::Seconds(t0));

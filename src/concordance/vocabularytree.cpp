@@ -441,6 +441,8 @@ void ReleaseVocabularyTree(myNode*& head, myNode*& sentinel)
 
 void MyFrameCore::treeinitialize()
 {
+    treeLinkWaiting(); // (so that the release below has them)
+    vocabularyLinkLater = false;
     distinctWords = 0;
     vocabularyTruncated = false;
     ReleaseVocabularyTree(vocabularyRoot, vocabularySentinel);
@@ -494,6 +496,15 @@ myNode* MyFrameCore::treeinsertPacked(const wxString& word, const PackedSortKey&
         ++start->count;
         return start;
     }
+    if (indexed && vocabularyLinkLater) {
+        // Not in the tree: no node holds the key (the index knows them all).
+        ++distinctWords;
+        myNode* fresh = NewNode(word, key, 1, sentinel);
+        vocabularyWaiting.push_back(fresh);
+        vocabularyKeyIndex.Add(fresh, hash);
+        return fresh;
+    }
+    treeLinkWaiting();
     std::vector<myNode**>& path = vocabularyTreePath;
     path.clear();
     myNode** link = first < 0 ? &start->left : &start->right;
@@ -518,8 +529,138 @@ myNode* MyFrameCore::treeinsertPacked(const wxString& word, const PackedSortKey&
     return fresh;
 }
 
+namespace {
+
+// The first eight bytes of a packed key's codes, as a number that orders as
+// they do (zeros after a shorter key's end).
+uint64_t KeyPrefix(const PackedSortKey& key)
+{
+    unsigned char b[8] = {};
+    const size_t n = key.size() > 1 ? std::min<size_t>(8, key.size() - 1) : 0;
+    std::memcpy(b, key.data() + 1, n);
+    uint64_t v = 0;
+    for (unsigned char c : b)
+        v = v << 8 | c;
+    return v;
+}
+
+// A balanced tree of nodes[from, to), in their order, closed by `sentinel`;
+// returns its root.
+myNode* BalancedOf(myNode* const* nodes, size_t from, size_t to, myNode* sentinel)
+{
+    if (from == to)
+        return sentinel;
+    const size_t mid = from + (to - from) / 2;
+    myNode* n = nodes[mid];
+    n->left = BalancedOf(nodes, from, mid, sentinel);
+    n->right = BalancedOf(nodes, mid + 1, to, sentinel);
+    UpdateHeight(n);
+    return n;
+}
+
+// The nodes in ascending key order: sorted by the first bytes of their
+// keys, which are at hand, and by the keys themselves only where those are
+// equal. No two keys are equal, so any sort gives the one order.
+std::vector<myNode*> SortedByKey(const std::vector<myNode*>& nodes)
+{
+    struct Entry {
+        uint64_t prefix;
+        myNode* node;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(nodes.size());
+    bool allPacked = true;
+    for (myNode* n : nodes) {
+        entries.push_back(Entry{KeyPrefix(n->key), n});
+        allPacked = allPacked && n->key.IsPacked();
+    }
+    std::sort(entries.begin(), entries.end(), [allPacked](const Entry& a, const Entry& b) {
+        if (allPacked && a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return KeyCompare(a.node->key, b.node->key) < 0;
+    });
+    std::vector<myNode*> sorted(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        sorted[i] = entries[i].node;
+    return sorted;
+}
+
+} // namespace
+
+void MyFrameCore::treeLinkWaiting()
+{
+    if (vocabularyWaiting.empty())
+        return;
+    std::vector<myNode*> waiting = SortedByKey(vocabularyWaiting);
+    vocabularyWaiting.clear();
+    myNode* const head = vocabularyRoot;
+    myNode* const sentinel = vocabularySentinel;
+    if (head->left == sentinel && head->right == sentinel) {
+        // Those before the head's key on its left, the others on its right.
+        const size_t split = static_cast<size_t>(
+            std::partition_point(waiting.begin(), waiting.end(),
+                                 [head](const myNode* n) { return KeyCompare(n->key, head->key) < 0; }) -
+            waiting.begin());
+        head->left = BalancedOf(waiting.data(), 0, split, sentinel);
+        head->right = BalancedOf(waiting.data(), split, waiting.size(), sentinel);
+        UpdateHeight(head);
+        return;
+    }
+    // Into a tree that holds nodes: each where the insertion puts it.
+    std::vector<myNode**>& path = vocabularyTreePath;
+    for (myNode* fresh : waiting) {
+        path.clear();
+        myNode** link = KeyCompare(fresh->key, head->key) < 0 ? &head->left : &head->right;
+        while (*link != sentinel) {
+            myNode* n = *link;
+            path.push_back(link);
+            link = KeyCompare(fresh->key, n->key) < 0 ? &n->left : &n->right;
+        }
+        *link = fresh;
+        RebalancePath(path);
+    }
+}
+
+void MyFrameCore::treeTakeWaiting(wxArrayString& words, Int64Array& counts)
+{
+    myNode* const head = vocabularyRoot;
+    myNode* const sentinel = vocabularySentinel;
+    if (head->left != sentinel || head->right != sentinel) {
+        treeLinkWaiting();
+        treevocab(head->right, words, counts);
+        treeDelete(head->right);
+        return;
+    }
+    std::vector<myNode*> made;
+    made.swap(vocabularyWaiting);
+    if (made.empty())
+        return;
+    const std::vector<myNode*> sorted = SortedByKey(made);
+    // Those after the head's key, as the head's right subtree would hold
+    // them. Each word is handed over, not copied: its node goes below.
+    size_t i = static_cast<size_t>(
+        std::partition_point(sorted.begin(), sorted.end(),
+                             [head](const myNode* n) { return KeyCompare(n->key, head->key) < 0; }) -
+        sorted.begin());
+    constexpr size_t kAhead = 8;
+    for (; i < sorted.size(); ++i) {
+        if (i + kAhead < sorted.size())
+            PrefetchLine(&sorted[i + kAhead]->count);
+        myNode* n = sorted[i];
+        words.Add(wxString());
+        words.Last().swap(n->word);
+        counts.push_back(n->count);
+    }
+    // Released in the order made, which is near the order in memory.
+    vocabularyKeyIndex.Reset(vocabularyKeyIndex.Usable());
+    ++g_nodeReleases;
+    for (myNode* n : made)
+        delete n;
+}
+
 myNode* MyFrameCore::treeinsert1(const Element& element, int64_t count, myNode* start)
 {
+    treeLinkWaiting();
     myNode* const sentinel = vocabularySentinel;
     // Equal keys now stand apart in the tree.
     vocabularyKeyIndex.Reset(false);

@@ -501,8 +501,11 @@ void MyFrameCore::WatchLineForWords(bool textEnds)
     WordlessWatch& w = wordlessWatch;
     if (w.text != scanner.OpenCount())
         return; // (a line not read through ReadCountedLine)
-    const wxString hint = _("check the encoding the project gives the text and the "
-                            "project's alphabet.");
+    // (Made only for a message: this runs at every line end.)
+    auto hint = [] {
+        return wxString(_("check the encoding the project gives the text and the "
+                          "project's alphabet."));
+    };
     auto endRun = [&] {
         if (!w.reported &&
             (w.runLines >= kWordlessRunLines || w.runLetters >= kWordlessRunLetters)) {
@@ -511,7 +514,7 @@ void MyFrameCore::WatchLineForWords(bool textEnds)
                                        "%lld to %lld of %s, which hold letters:"),
                                      static_cast<long long>(w.runFrom),
                                      static_cast<long long>(w.runTo), scanner.InputName()) +
-                    " " + hint);
+                    " " + hint());
         }
         w.runLines = w.runLetters = 0;
     };
@@ -539,7 +542,7 @@ void MyFrameCore::WatchLineForWords(bool textEnds)
         Message(wxString::Format(_("No word of the project's alphabet was found in %s, which "
                                    "holds letters:"),
                                  scanner.InputName()) +
-                " " + hint);
+                " " + hint());
     }
     endRun();
     w.text = 0;

@@ -33,6 +33,17 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     LoadScannerProgram();
     inComment = false;
     treeinitialize();
+    // New words are linked into the tree in one sort once all are read (a
+    // walk down the tree for each costs more than the rest of its reading).
+    struct LinkAtEnd {
+        MyFrameCore& frame;
+        ~LinkAtEnd()
+        {
+            frame.vocabularyLinkLater = false;
+            frame.treeLinkWaiting();
+        }
+    } linkAtEnd{*this};
+    vocabularyLinkLater = true;
 
     CLetCount = SLetCount = 0;
     ClearLetterStatistics();
@@ -201,8 +212,8 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     p.vocabularyWords.reserve(static_cast<size_t>(distinctWords));
     p.vocabularyFreqs.reserve(static_cast<size_t>(distinctWords));
     cache.Flush(countLetters);
-    treevocab(vocabularyRoot->right, p.vocabularyWords, p.vocabularyFreqs);
-    treeDelete(vocabularyRoot->right);
+    vocabularyLinkLater = false;
+    treeTakeWaiting(p.vocabularyWords, p.vocabularyFreqs);
 
     const size_t n = p.vocabularyWords.size();
     p.keyWords = p.vocabularyWords;

@@ -405,3 +405,70 @@ TEST(VocabularyTree, InvertedOrderKeepsEachWordsCount)
     EXPECT_EQ(outCounts[3], 1);
     EXPECT_EQ(f.distinctWords, 0);
 }
+
+TEST(VocabularyTree, NodesLinkedLaterGiveTheOrderAndCountsOfTheWalk)
+{
+    // The same words through the insertion that walks the tree and through
+    // the one that leaves linking for later: taken, or linked and walked,
+    // they give one list. A key before the head's ("-0001") is listed by
+    // neither.
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> len(1, 5), letter(0, 51);
+    std::vector<Element> text;
+    for (int i = 0; i < 30000; ++i) {
+        wxString w;
+        for (int k = len(rng); k > 0; --k) {
+            const int l = letter(rng);
+            w << wxUniChar(l < 26 ? 'a' + l : 'A' + l - 26);
+        }
+        text.push_back(E(w));
+    }
+    text.push_back(Element{"low", "-0001"});
+    text.push_back(E("the"));
+
+    MyFrameCore walked;
+    walked.treeinitialize();
+    for (const Element& e : text)
+        walked.treeinsert(e, walked.vocabularyRoot);
+    wxArrayString words;
+    Int64Array counts;
+    walked.treevocab(walked.vocabularyRoot->right, words, counts);
+    ASSERT_GT(words.size(), 1000u);
+
+    for (const bool take : {true, false}) {
+        MyFrameCore later;
+        later.treeinitialize();
+        later.vocabularyLinkLater = true;
+        for (const Element& e : text)
+            later.treeinsert(e, later.vocabularyRoot);
+        EXPECT_EQ(later.vocabularyRoot->right, later.vocabularySentinel);
+        EXPECT_EQ(later.distinctWords, walked.distinctWords);
+        later.vocabularyLinkLater = false;
+        wxArrayString w;
+        Int64Array c;
+        if (take) {
+            later.treeTakeWaiting(w, c);
+        } else {
+            later.treeLinkWaiting();
+            EXPECT_EQ(CheckBalanced(later, later.vocabularyRoot->right, true), words.size());
+            later.treevocab(later.vocabularyRoot->right, w, c);
+        }
+        EXPECT_TRUE(w == words) << take;
+        EXPECT_EQ(c, counts) << take;
+    }
+
+    // An insertion that keeps equal keys apart puts the waiting nodes in the
+    // tree first.
+    MyFrameCore mixed;
+    mixed.treeinitialize();
+    mixed.vocabularyLinkLater = true;
+    for (size_t i = 0; i < 100; ++i)
+        mixed.treeinsert(text[i], mixed.vocabularyRoot);
+    mixed.treeinsert1(E("zz"), 5, mixed.vocabularyRoot);
+    EXPECT_TRUE(mixed.vocabularyWaiting.empty());
+    wxArrayString w;
+    Int64Array c;
+    mixed.treevocab(mixed.vocabularyRoot->right, w, c);
+    EXPECT_EQ(CheckBalanced(mixed, mixed.vocabularyRoot->right, false), w.size());
+    EXPECT_EQ(w.Index("zz"), static_cast<int>(w.size()) - 1);
+}
