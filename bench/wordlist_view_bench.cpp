@@ -54,6 +54,9 @@ int main(int argc, char** argv)
             return 1;
         }
         wcSeconds = benchtexts::WcSeconds(given);
+        // The window settles first, as it has when a user asks for a build.
+        for (wxStopWatch settle; settle.Time() < 1000;)
+            wxYield();
         wxStopWatch vocab;
         f->GetVocabulary(p);
         std::printf("vocabulary of %s: %lld types, %lld words, %ld ms; wc -w %.0f ms\n",

@@ -32,6 +32,7 @@ struct MyFrameCore::ConcordanceBuild {
     uint32_t progressYields = 0;
     TextsProgress progress;
     int shownHundredths = -1;
+    ProgressPace pace;
     int32_t* count = nullptr;
     // Where the citations go: the result's compact form.
     CitationStore* store = nullptr;
@@ -206,7 +207,7 @@ void MyFrameCore::ShowConcordanceProgress(ConcordanceBuild& b, int64_t slot)
         return;
     const int whole = b.progress.Hundredths(text - 1, KPM::kWholeText);
     const int hundredths = b.progress.AtMark(text - 1, concordanceScan->ReadMark(), whole);
-    if (text == b.shownText && !TextsProgress::Worth(b.shownHundredths, hundredths))
+    if (!b.pace.Due(text == b.shownText ? b.shownHundredths : -1, hundredths))
         return;
     b.shownText = text;
     b.shownHundredths = hundredths;

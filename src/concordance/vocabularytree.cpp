@@ -6,6 +6,7 @@
 // and the release use explicit stacks. Rotations keep the in-order sequence,
 // so equal keys inserted with a count are still walked in insertion order.
 #include "core/myframecore.h"
+#include "core/parallelsort.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -205,6 +206,59 @@ myNode* NewNode(const wxString& word, const PackedSortKey& key, int64_t count, m
 
 uint64_t g_nodeReleases = 0;
 
+// The blocks nodes are made in, and the released nodes, ready for reuse.
+class NodeBlocks {
+public:
+    void* Take()
+    {
+        ++m_live;
+        if (m_free) {
+            FreeNode* f = m_free;
+            m_free = f->next;
+            return f;
+        }
+        if (m_used == kPerBlock || m_blocks.empty()) {
+            m_blocks.push_back(static_cast<unsigned char*>(::operator new(kPerBlock * sizeof(myNode))));
+            m_used = 0;
+        }
+        return m_blocks.back() + sizeof(myNode) * m_used++;
+    }
+    void Give(void* p) noexcept
+    {
+        FreeNode* f = static_cast<FreeNode*>(p);
+        f->next = m_free;
+        m_free = f;
+        if (--m_live == 0) {
+            for (unsigned char* b : m_blocks)
+                ::operator delete(b);
+            m_blocks.clear();
+            m_free = nullptr;
+            m_used = 0;
+        }
+    }
+    ~NodeBlocks()
+    {
+        for (unsigned char* b : m_blocks)
+            ::operator delete(b);
+    }
+
+private:
+    struct FreeNode {
+        FreeNode* next;
+    };
+    static constexpr size_t kPerBlock = 1024;
+    std::vector<unsigned char*> m_blocks;
+    size_t m_used = 0; // nodes of the last block handed out
+    FreeNode* m_free = nullptr;
+    size_t m_live = 0;
+};
+
+NodeBlocks& Blocks()
+{
+    static NodeBlocks blocks;
+    return blocks;
+}
+
 // Releases every node of the subtree at `node` except the sentinel.
 void ReleaseSubtree(myNode* node, const myNode* sentinel)
 {
@@ -225,6 +279,23 @@ void ReleaseSubtree(myNode* node, const myNode* sentinel)
 }
 
 } // namespace
+
+void* myNode::operator new(size_t size)
+{
+    if (size != sizeof(myNode))
+        return ::operator new(size);
+    return Blocks().Take();
+}
+
+void myNode::operator delete(void* p, size_t size) noexcept
+{
+    if (!p)
+        return;
+    if (size != sizeof(myNode))
+        ::operator delete(p);
+    else
+        Blocks().Give(p);
+}
 
 void PackedSortKey::Assign(const wchar_t* key, size_t length)
 {
@@ -531,13 +602,15 @@ myNode* MyFrameCore::treeinsertPacked(const wxString& word, const PackedSortKey&
 
 namespace {
 
-// The first eight bytes of a packed key's codes, as a number that orders as
-// they do (zeros after a shorter key's end).
-uint64_t KeyPrefix(const PackedSortKey& key)
+// Bytes `from` to `from + 8` of a packed key's codes, as a number that
+// orders as they do (zeros after a shorter key's end).
+uint64_t KeyPrefix(const PackedSortKey& key, size_t from)
 {
     unsigned char b[8] = {};
-    const size_t n = key.size() > 1 ? std::min<size_t>(8, key.size() - 1) : 0;
-    std::memcpy(b, key.data() + 1, n);
+    const size_t at = 1 + from;
+    const size_t n = key.size() > at ? std::min<size_t>(8, key.size() - at) : 0;
+    if (n > 0)
+        std::memcpy(b, key.data() + at, n);
     uint64_t v = 0;
     for (unsigned char c : b)
         v = v << 8 | c;
@@ -558,27 +631,34 @@ myNode* BalancedOf(myNode* const* nodes, size_t from, size_t to, myNode* sentine
     return n;
 }
 
-// The nodes in ascending key order: sorted by the first bytes of their
-// keys, which are at hand, and by the keys themselves only where those are
+// The nodes in ascending key order: sorted by the first sixteen bytes of
+// their keys, which are at hand, and by the keys themselves only where those are
 // equal. No two keys are equal, so any sort gives the one order.
 std::vector<myNode*> SortedByKey(const std::vector<myNode*>& nodes)
 {
     struct Entry {
-        uint64_t prefix;
+        uint64_t first, second;
         myNode* node;
     };
     std::vector<Entry> entries;
     entries.reserve(nodes.size());
     bool allPacked = true;
     for (myNode* n : nodes) {
-        entries.push_back(Entry{KeyPrefix(n->key), n});
+        entries.push_back(Entry{KeyPrefix(n->key, 0), KeyPrefix(n->key, 8), n});
         allPacked = allPacked && n->key.IsPacked();
     }
-    std::sort(entries.begin(), entries.end(), [allPacked](const Entry& a, const Entry& b) {
-        if (allPacked && a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return KeyCompare(a.node->key, b.node->key) < 0;
-    });
+    // (Parts of some thousands are worth a thread here: the comparisons
+    // are cheap, but the keys read where prefixes tie are far apart.)
+    tvlsort::ParallelStableSort(
+        entries,
+        [allPacked](const Entry& a, const Entry& b) {
+            if (allPacked && a.first != b.first)
+                return a.first < b.first;
+            if (allPacked && a.second != b.second)
+                return a.second < b.second;
+            return KeyCompare(a.node->key, b.node->key) < 0;
+        },
+        size_t{1} << 13);
     std::vector<myNode*> sorted(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
         sorted[i] = entries[i].node;

@@ -134,6 +134,14 @@ struct myNode {
 
     wxString SortKey() const { return key.ToString(); }
     void SetSortKey(const wxString& sortKey) { key.Assign(sortKey); }
+
+    // Nodes come from blocks of many, kept for the nodes made after a
+    // release: a vocabulary makes a node for each of up to some hundred
+    // thousand words, and releases them all at once. The blocks go back to
+    // the system once no node is left. (The trees are made and released on
+    // the one thread the engine runs on.)
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size) noexcept;
 };
 
 // The nodes of a counting tree by their sort keys, so that a word seen before

@@ -37,16 +37,30 @@ void MyFrameCore::SetHost(EngineHost* host)
     m_host = host ? host : &m_nullHost;
 }
 
+namespace {
+
+// A monotonic clock: no time zone to look up, and no jump when the wall
+// clock is set.
+long long MonotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+void MyFrameCore::RestartYieldClock()
+{
+    m_lastYieldMs = MonotonicMs();
+}
+
 void MyFrameCore::YieldIfDue()
 {
     // The clock is read on every eighth call: the callers call often.
     if ((++m_yieldCalls & 7) != 1)
         return;
-    // A monotonic clock: no time zone to look up, and no jump when the
-    // wall clock is set.
-    const long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::steady_clock::now().time_since_epoch())
-                              .count();
+    const long long now = MonotonicMs();
     if (now - m_lastYieldMs < TVL_YIELD_INTERVAL_MS)
         return;
     m_lastYieldMs = now;

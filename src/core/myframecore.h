@@ -40,6 +40,10 @@ public:
     // Yields to the event loop when some milliseconds have passed since the
     // last real yield, so a loop can call it at every word cheaply.
     void YieldIfDue();
+    // Starts the interval of YieldIfDue anew: a run that calls this first
+    // makes no yield (and no repaint of the window) in its first
+    // milliseconds, so a short run takes no more than its own work.
+    void RestartYieldClock();
     // Shows a message through the host.
     void Message(const wxString& text) { m_host->ShowMessage(text); }
 

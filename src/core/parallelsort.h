@@ -31,12 +31,12 @@ void EachOnItsThread(size_t count, Fn fn)
 }
 
 // fn(from, to) over [0, n) in parts on threads of their own, when n is long
-// enough to be worth them.
+// enough to be worth them: a part holds at least `least` items.
 template <class Fn>
-void ParallelRanges(size_t n, Fn fn)
+void ParallelRanges(size_t n, Fn fn, size_t least = size_t{1} << 16)
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    constexpr size_t kLeast = size_t{1} << 16;
+    const size_t kLeast = std::max<size_t>(1, least);
     const size_t parts = std::min<size_t>({cores, 8, std::max<size_t>(1, n / kLeast)});
     if (parts < 2) {
         fn(size_t{0}, n);
@@ -63,14 +63,14 @@ size_t MergeSplit(const T* a, size_t na, const T* b, size_t nb, size_t d, Less& 
 
 // Sorts items[0, n) stably, in parts on threads of their own that are then
 // merged, each merge itself in parts; `scratch` holds n items too. Returns
-// where the sorted items are: items or scratch.
+// where the sorted items are: items or scratch. A part holds at least
+// `least` items (shorter ranges are not worth a thread).
 template <class T, class Less>
-T* ParallelStableSort(T* items, T* scratch, size_t n, Less less)
+T* ParallelStableSort(T* items, T* scratch, size_t n, Less less, size_t least = size_t{1} << 16)
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     size_t parts = std::min<size_t>(cores, 8);
-    // Short ranges are not worth a thread.
-    constexpr size_t kLeast = size_t{1} << 16;
+    const size_t kLeast = std::max<size_t>(1, least);
     if (parts < 2 || n < 2 * kLeast) {
         std::stable_sort(items, items + n, less);
         return items;
@@ -121,10 +121,10 @@ T* ParallelStableSort(T* items, T* scratch, size_t n, Less less)
 }
 
 template <class T, class Less>
-void ParallelStableSort(std::vector<T>& items, Less less)
+void ParallelStableSort(std::vector<T>& items, Less less, size_t least = size_t{1} << 16)
 {
     std::vector<T> scratch(items.size());
-    if (ParallelStableSort(items.data(), scratch.data(), items.size(), less) != items.data())
+    if (ParallelStableSort(items.data(), scratch.data(), items.size(), less, least) != items.data())
         items.swap(scratch);
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -70,4 +71,39 @@ public:
 
 private:
     std::vector<double> m_before; // the weight of the texts before each, and the total
+};
+
+// Paces a run's progress labels. A new label costs the window a layout of
+// its panel (some milliseconds each), so a run shows one at most every
+// GapMs(): its first label and the whole are always shown, every other one
+// that TextsProgress::Worth lets through only once the gap has passed
+// since the one shown before (a new text's label too).
+class ProgressPace {
+public:
+    static constexpr int kGapMs = 250;
+    // The gap in use: kGapMs (a test that follows every step sets 0).
+    static int& GapMs()
+    {
+        static int gap = kGapMs;
+        return gap;
+    }
+
+    // Whether to show `now` after `shown` (as TextsProgress::Worth); when
+    // true, the label counts as shown at this moment.
+    bool Due(int shown, int now)
+    {
+        if (!TextsProgress::Worth(shown, now))
+            return false;
+        const Clock::time_point at = Clock::now();
+        if (m_started && now != TextsProgress::kRange && at - m_last < std::chrono::milliseconds(GapMs()))
+            return false;
+        m_started = true;
+        m_last = at;
+        return true;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    bool m_started = false;
+    Clock::time_point m_last;
 };

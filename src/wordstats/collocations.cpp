@@ -165,8 +165,9 @@ void MyFrameCore::MakeCollocationsFile(project& p, const wxString& path, int64_t
     // The gauge follows the bytes read; the label names the text.
     const TextsProgress readProgress = TextsProgressOf(p, texts);
     int shownHundredths = -1;
+    ProgressPace pace;
     auto showProgress = [&](int64_t v, int hundredths) {
-        if (!TextsProgress::Worth(shownHundredths, hundredths))
+        if (!pace.Due(shownHundredths, hundredths))
             return;
         shownHundredths = hundredths;
         host.SetProgressText(panel, wxString::Format("File %d/%d %3.2f%%", static_cast<int>(v + 1),

@@ -15,6 +15,7 @@
 // read. Before that, a plain word is only read, as its characters, and
 // looked up in the cache of such words (vocabularycache.h).
 #include "core/myframecore.h"
+#include "core/parallelsort.h"
 #include "wordstats/vocabularycache.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@
 void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
 {
     EngineHost& host = Host();
+    // The window catches up on its drawing at the first yield, after the
+    // first milliseconds of reading, not before the first word.
+    RestartYieldClock();
     host.SetBusy(true);
     // Positions and pairs of the collocations belong to the old vocabulary.
     ForgetCollocations();
@@ -135,8 +139,9 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     // The gauge follows the bytes read; the label names the text.
     const TextsProgress progress = TextsProgressOf(p, texts);
     int shownHundredths = -1;
+    ProgressPace pace;
     auto showProgress = [&](int64_t t, int hundredths) {
-        if (!TextsProgress::Worth(shownHundredths, hundredths))
+        if (!pace.Due(shownHundredths, hundredths))
             return;
         shownHundredths = hundredths;
         host.SetProgressText(panel, wxString::Format("File %d/%ld  %3.2f%% %s",
@@ -216,7 +221,16 @@ void MyFrameCore::GetVocabulary(project& p, ProgressPanel panel)
     treeTakeWaiting(p.vocabularyWords, p.vocabularyFreqs);
 
     const size_t n = p.vocabularyWords.size();
-    p.keyWords = p.vocabularyWords;
+    // The key words start as the vocabulary: a copy of each word, made in
+    // parts on threads of their own.
+    p.keyWords.SetCount(n);
+    tvlsort::ParallelRanges(
+        n,
+        [&p](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i)
+                p.keyWords[i] = p.vocabularyWords[i];
+        },
+        size_t{1} << 13);
     p.keyFlags.assign(n, 1);
     p.vocabularyIndex.resize(n);
     for (size_t i = 0; i < n; ++i)

@@ -236,13 +236,14 @@ void MyFrameCore::vocabConcordance(wxArrayString& words, Int64Array& counts,
     const TextsProgress readProgress = TextsProgressOf(pr, texts);
     int64_t shownText = -1;
     int shownHundredths = -1;
+    ProgressPace pace;
     uint32_t wordsSeen = 0;
     auto progress = [&](int64_t text) {
         if (text == shownText && (++wordsSeen & 1023) != 0)
             return;
         const int hundredths = readProgress.AtMark(
             text, scanner.ReadMark(), readProgress.Hundredths(text, KPM::kWholeText));
-        if (text == shownText && !TextsProgress::Worth(shownHundredths, hundredths))
+        if (!pace.Due(text == shownText ? shownHundredths : -1, hundredths))
             return;
         shownText = text;
         shownHundredths = hundredths;

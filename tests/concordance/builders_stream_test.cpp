@@ -656,6 +656,7 @@ TEST(ConcordanceBuildersOverTheStream, AKwicContextEndsAtTheEndOfItsText)
 // label names the one text throughout.
 TEST(ConcordanceBuildersOverTheStream, ProgressFollowsTheBytesReadOfOneLargeText)
 {
+    tvltest::EveryProgressStep everyStep;
     std::string text;
     for (int k = 0; k < 60000; ++k)
         text += "alpha beta\n";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/enginehost.h"
+#include "core/textsprogress.h"
 
 class wxFileConfig;
 
@@ -61,6 +62,16 @@ bool WriteFile(const wxString& path, const std::string& bytes);
 std::string ReadFile(const wxString& path);
 // Folder of the test data files.
 wxString DataDir();
+
+// While it lasts, runs show every step of their progress, not one label
+// in a quarter of a second.
+struct EveryProgressStep {
+    int gap = ProgressPace::GapMs();
+    EveryProgressStep() { ProgressPace::GapMs() = 0; }
+    ~EveryProgressStep() { ProgressPace::GapMs() = gap; }
+    EveryProgressStep(const EveryProgressStep&) = delete;
+    EveryProgressStep& operator=(const EveryProgressStep&) = delete;
+};
 
 // A host that records what the engine told the user and answers questions
 // with a preset answer.

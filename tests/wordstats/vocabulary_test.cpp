@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dir.h>
+#include <chrono>
 #include <map>
 #include <random>
 #include <wx/filename.h>
@@ -91,6 +92,7 @@ TEST(VocabularyBuilder, SortKeyOrderWithFrequenciesCountsAndReferenceWidths)
 // at half the gauge.
 TEST(VocabularyBuilder, ProgressFollowsTheBytesReadThroughTheTexts)
 {
+    tvltest::EveryProgressStep everyStep;
     std::string text;
     for (int k = 0; k < 60000; ++k)
         text += "alpha beta\n";
@@ -139,6 +141,39 @@ TEST(VocabularyBuilder, ProgressFollowsTheBytesReadThroughTheTexts)
         }
         EXPECT_GE(gaugeBetween, 3);
     }
+}
+
+TEST(VocabularyBuilder, AShortBuildMakesNoYieldAndLabelsAreFewAndPaced)
+{
+    // Each label costs the window a layout, and a yield a repaint: a build
+    // of a few words makes no yield, and a longer one shows a label at most
+    // every quarter of a second (with the first and the whole), not one at
+    // every tenth of a percent.
+    {
+        ReaderFrame r(false);
+        r.AddText("alpha beta gamma\n");
+        r.frame.GetVocabulary(r.frame.currentProject);
+        EXPECT_EQ(r.frame.currentProject.wordCount, 3);
+        EXPECT_EQ(r.host.yields, 0);
+    }
+    std::string text;
+    for (int k = 0; k < 100000; ++k)
+        text += "alpha beta gamma delta\n";
+    ReaderFrame r(false);
+    r.AddText(text);
+    r.AddText(text);
+    const auto started = std::chrono::steady_clock::now();
+    r.frame.GetVocabulary(r.frame.currentProject);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
+    EXPECT_EQ(r.frame.currentProject.wordCount, 800000);
+    const std::vector<wxString>& labels = r.host.progressTexts;
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_TRUE(labels.front().StartsWith("File 1/2  0.00%")) << labels.front().utf8_string();
+    EXPECT_EQ(labels.back(), "");
+    EXPECT_LE(static_cast<long long>(labels.size()), 3 + ms / ProgressPace::kGapMs)
+        << ms << " ms";
 }
 
 TEST(VocabularyBuilder, EmptyProjectAndTheDistinctWordLimit)
