@@ -16,12 +16,15 @@ trap 'rm -rf "$work"' EXIT
 echo the > "$work/only"
 
 # run NAME COMMAND...: seconds and peak KiB into $secs and $kib, output in $work/out
+# (The time is read from the clock around the run: the elapsed time that
+# /usr/bin/time gives is in hundredths, too coarse for a small text.)
 run() {
   name=$1; shift
+  t0=$(date +%s.%N)
   /usr/bin/time -v -o "$work/time" "$@" > "$work/out" 2>"$work/err" || {
     echo "$name failed:"; cat "$work/err"; exit 1; }
-  secs=$(awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, a, ":"); s = 0;
-          for (i = 1; i <= n; i++) s = s * 60 + a[i]; print s }' "$work/time")
+  t1=$(date +%s.%N)
+  secs=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.4f", b - a }')
   kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time")
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }

@@ -236,12 +236,6 @@ public:
             m_used = 0;
         }
     }
-    ~NodeBlocks()
-    {
-        for (unsigned char* b : m_blocks)
-            ::operator delete(b);
-    }
-
 private:
     struct FreeNode {
         FreeNode* next;
@@ -253,10 +247,12 @@ private:
     size_t m_live = 0;
 };
 
+// Never destroyed: a tree released late in the process's end still has
+// its blocks (they go once its last node does).
 NodeBlocks& Blocks()
 {
-    static NodeBlocks blocks;
-    return blocks;
+    static NodeBlocks* blocks = new NodeBlocks;
+    return *blocks;
 }
 
 // Releases every node of the subtree at `node` except the sentinel.
