@@ -3,9 +3,12 @@
 // tables and letter maps.
 //
 // The tree (src/concordance/vocabularytree.cpp) counts a word seen before
-// through an index of the nodes by key (VocabularyKeyIndex) and walks down
-// only for a new one; it holds and compares keys packed (PackedSortKey: two
-// or three bytes a number, ordered byte by byte as the digit strings are).
+// through an index of the nodes by key (VocabularyKeyIndex). While the texts
+// are read a new word is only made a node and entered in the index
+// (vocabularyLinkLater); once all are read the new nodes are sorted by key
+// and taken into the lists in that order, without a walk down the tree for
+// each. Keys are held and compared packed (PackedSortKey: two or three bytes
+// a number, ordered byte by byte as the digit strings are).
 // The reader (tvlGetWordPacked, src/scanner/wordreader.cpp) makes that form
 // straight from the key's numbers and takes runs of letters and blanks from
 // the scanner's per-character table (KPM::TakeRememberedRun), so the digit
