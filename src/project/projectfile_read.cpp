@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "core/plural.h"
@@ -48,8 +49,22 @@ const char* const kContainers[] = {
 struct VocabularySection {
     bool found = false;    // the section was read here
     bool any = false;      // it holds a vocabulary element (the last one counts)
+    size_t open = 0;       // where its <vocabularies> stands
     wxArrayString words;
     std::vector<int64_t> freqs;
+};
+
+// The letter statistics just before it, when they stand in the writer's
+// form: <distributions> <symbols> { <g> <s>text</s> <h>digits</h>
+// <i>digits</i> <j>digits</j> </g> } </symbols> </distributions>, with
+// white space between the elements.
+struct SymbolsSection {
+    struct Symbol {
+        wxString s;
+        int64_t h = 0, i = 0, j = 0;
+    };
+    bool found = false;
+    std::vector<Symbol> symbols;
 };
 
 class SectionReader {
@@ -86,10 +101,38 @@ public:
                     White();
                     if (!Take("<f>") || !Number(freq) || !Take("</f>"))
                         return false;
-                    out.words.Add(word);
+                    // (The word's text handed over, not copied.)
+                    out.words.Add(wxString());
+                    out.words.Last().swap(word);
                     out.freqs.push_back(freq);
                 }
             }
+        }
+    }
+
+    bool Read(SymbolsSection& out)
+    {
+        for (;;) {
+            White();
+            if (m_at >= m_end)
+                return true;
+            SymbolsSection::Symbol g;
+            if (!Take("<g>"))
+                return false;
+            White();
+            if (!Take("<s>") || !projectxml::ReadValue(m_b, m_at, m_end, "</s>", g.s))
+                return false;
+            for (auto [tag, end, v] : {std::make_tuple("<h>", "</h>", &g.h),
+                                       std::make_tuple("<i>", "</i>", &g.i),
+                                       std::make_tuple("<j>", "</j>", &g.j)}) {
+                White();
+                if (!Take(tag) || !Number(*v) || !Take(end))
+                    return false;
+            }
+            White();
+            if (!Take("</g>"))
+                return false;
+            out.symbols.push_back(std::move(g));
         }
     }
 
@@ -159,6 +202,44 @@ void CutVocabularySection(std::string& bytes, VocabularySection& out)
         ++words;
     section.words.Alloc(words);
     section.freqs.reserve(words);
+    if (!SectionReader(bytes, from, close).Read(section))
+        return;
+    section.found = true;
+    section.open = open;
+    bytes.erase(from, close - from);
+    out = std::move(section);
+}
+
+// Reads the letter statistics into `out` and empties their <symbols> when
+// they stand in the form above right before a vocabulary section read from
+// the bytes; leaves both as they were otherwise.
+void CutSymbolsSection(std::string& bytes, const VocabularySection& vocabulary,
+                       SymbolsSection& out)
+{
+    if (!vocabulary.found)
+        return;
+    auto white = [&bytes](size_t at) {
+        while (at < bytes.size() && std::strchr(" \t\r\n", bytes[at]) && bytes[at])
+            ++at;
+        return at;
+    };
+    static const char kOpen[] = "<symbols>", kClose[] = "</symbols>", kEnd[] = "</distributions>",
+                      kStart[] = "<distributions>";
+    const size_t close = bytes.rfind(kClose, vocabulary.open);
+    if (close == std::string::npos)
+        return;
+    size_t at = white(close + sizeof kClose - 1);
+    if (bytes.compare(at, sizeof kEnd - 1, kEnd) != 0 ||
+        white(at + sizeof kEnd - 1) != vocabulary.open)
+        return;
+    const size_t start = bytes.rfind(kStart, close);
+    if (start == std::string::npos)
+        return;
+    at = white(start + sizeof kStart - 1);
+    if (bytes.compare(at, sizeof kOpen - 1, kOpen) != 0)
+        return;
+    const size_t from = at + sizeof kOpen - 1;
+    SymbolsSection section;
     if (!SectionReader(bytes, from, close).Read(section))
         return;
     section.found = true;
@@ -519,6 +600,13 @@ private:
         if (!Is(symbols, "symbols"))
             return false;
         m_r.counts.assign(TVL_CODEPOINT_TABLE_SIZE, 0);
+        if (m_symbols && m_symbols->found) {
+            if (symbols->GetChildren())
+                return false;
+            for (const SymbolsSection::Symbol& g : m_symbols->symbols)
+                Symbol(g.s, g.h, g.i, g.j);
+            return true;
+        }
         for (const wxXmlNode* g = symbols->GetChildren(); g; g = g->GetNext()) {
             if (!Is(g, "g"))
                 return false;
@@ -527,22 +615,28 @@ private:
             int64_t h = 0, i = 0, j = 0;
             if (!Take(n, "s", s) || !Take(n, "h", h) || !Take(n, "i", i) || !Take(n, "j", j))
                 return false;
-            const int32_t freq = static_cast<int32_t>(j);
-            i = Bound<int64_t>(i, 0, TVL_RANK_LIMIT / 10, "i");
-            if (h == 1) {
-                m_r.rankS[s] = 10 * i + 1;
-                m_r.freqS[s] = freq;
-            } else if (h == 2) {
-                m_r.rankC[s] = 10 * i;
-                m_r.freqC[s] = freq;
-            } else {
-                m_r.rankO[s] = 10 * i;
-                m_r.freqO[s] = freq;
-                const uint32_t cp = s.empty() ? 0 : static_cast<uint32_t>(s[0].GetValue());
-                m_r.counts[TableIndex(cp & 0x1FFFF)] = j;
-            }
+            Symbol(s, h, i, j);
         }
         return true;
+    }
+
+    // One symbol of the letter statistics.
+    void Symbol(const wxString& s, int64_t h, int64_t i, int64_t j)
+    {
+        const int32_t freq = static_cast<int32_t>(j);
+        i = Bound<int64_t>(i, 0, TVL_RANK_LIMIT / 10, "i");
+        if (h == 1) {
+            m_r.rankS[s] = 10 * i + 1;
+            m_r.freqS[s] = freq;
+        } else if (h == 2) {
+            m_r.rankC[s] = 10 * i;
+            m_r.freqC[s] = freq;
+        } else {
+            m_r.rankO[s] = 10 * i;
+            m_r.freqO[s] = freq;
+            const uint32_t cp = s.empty() ? 0 : static_cast<uint32_t>(s[0].GetValue());
+            m_r.counts[TableIndex(cp & 0x1FFFF)] = j;
+        }
     }
 
     bool Vocabularies(const wxXmlNode* vocabularies)
@@ -616,6 +710,7 @@ private:
 
 public:
     void UseSection(VocabularySection* section) { m_section = section; }
+    void UseSymbols(SymbolsSection* symbols) { m_symbols = symbols; }
 
 private:
     // `value` cut to [low, high], noting `name` when it was outside.
@@ -637,6 +732,7 @@ private:
     project& m_p;
     wxArrayString m_clamped;
     VocabularySection* m_section = nullptr;
+    SymbolsSection* m_symbols = nullptr;
 };
 
 } // namespace
@@ -678,6 +774,7 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     }
     wxXmlDocument doc;
     VocabularySection section;
+    SymbolsSection symbols;
     {
         // Character references as plain UTF-8 first (the toolkit's reader is
         // quadratic over long runs of them), the vocabulary read apart.
@@ -699,6 +796,7 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
         }
         bytes = xmlfile::WithPlainCharacters(bytes);
         CutVocabularySection(bytes, section);
+        CutSymbolsSection(bytes, section, symbols);
         ParseErrors errors;
         wxMemoryInputStream in(bytes.data(), bytes.size());
         if (!projectxml::Load(doc, in, kContainers)) {
@@ -728,6 +826,7 @@ bool MyFrameCore::GetTvl5XmlDocument(wxString path)
     r->p.Reset();
     Walk walk(*this, *r);
     walk.UseSection(&section);
+    walk.UseSymbols(&symbols);
     if (!walk.Root(doc.GetRoot()) || r->counts.size() != TVL_CODEPOINT_TABLE_SIZE) {
         projectReadProblem = walk.Problem();
         if (projectReadProblem.empty())

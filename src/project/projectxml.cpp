@@ -198,23 +198,54 @@ bool Takes(const std::string& b, size_t& at, size_t end, const char* what)
 }
 
 // Raw bytes [from, to) as characters: UTF-8 that XML takes, no carriage
-// return (XML changes line ends).
+// return (XML changes line ends). Decoded here, a piece at a time, as the
+// toolkit's strict UTF-8 reading decodes it: no overlong form, nothing
+// above U+10FFFF; a character XML cannot carry (a surrogate among them)
+// fails the whole.
 bool Raw(const std::string& b, size_t from, size_t to, wxString& out)
 {
-    if (from == to)
-        return true;
-    for (size_t k = from; k < to; ++k) {
-        const unsigned char c = static_cast<unsigned char>(b[k]);
-        if (c < 0x20 && c != '\t' && c != '\n')
-            return false;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(b.data()) + from;
+    const unsigned char* const end = reinterpret_cast<const unsigned char*>(b.data()) + to;
+    constexpr size_t kPiece = 256;
+    wchar_t piece[kPiece];
+    size_t n = 0;
+    while (p < end) {
+        uint32_t c = *p;
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n')
+                return false;
+            ++p;
+        } else {
+            size_t more;
+            uint32_t least;
+            if (c >= 0xC2 && c <= 0xDF) {
+                more = 1, least = 0x80, c &= 0x1F;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                more = 2, least = 0x800, c &= 0x0F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                more = 3, least = 0x10000, c &= 0x07;
+            } else {
+                return false;
+            }
+            if (static_cast<size_t>(end - p) <= more)
+                return false;
+            for (size_t k = 1; k <= more; ++k) {
+                if ((p[k] & 0xC0) != 0x80)
+                    return false;
+                c = c << 6 | (p[k] & 0x3Fu);
+            }
+            if (c < least || !CanCarry(c))
+                return false;
+            p += more + 1;
+        }
+        piece[n++] = static_cast<wchar_t>(c);
+        if (n == kPiece) {
+            out.append(piece, n);
+            n = 0;
+        }
     }
-    const wxString text = wxString::FromUTF8(b.data() + from, to - from);
-    if (text.empty())
-        return false;
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
-        if (!CanCarry(static_cast<wxUniChar>(*it).GetValue()))
-            return false;
-    out << text;
+    if (n > 0)
+        out.append(piece, n);
     return true;
 }
 

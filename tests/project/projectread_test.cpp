@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
+#include <utility>
 
 #include <wx/translation.h>
 
@@ -277,6 +280,68 @@ TEST(ProjectReader, EveryFormOfTheVocabularyReadsTheSameWords)
                                 "</vocabulary></vocabularies>",
                                 "<vocabularies><vocabulary><e><w>a\x01</w><f>1</f></e>"
                                 "</vocabulary></vocabularies>"})
+        EXPECT_FALSE(l.Load(m.substr(0, from) + refused + m.substr(to))) << refused;
+}
+
+// The letter statistics too: straight from the file in the writer's form
+// (before a vocabulary read so), through the document otherwise, alike.
+TEST(ProjectReader, EveryFormOfTheLetterStatisticsReadsTheSameSymbols)
+{
+    Loader l;
+    const std::string m = Minimal();
+    const size_t from = m.find("<distributions>");
+    const size_t to = m.find("<vocabularies>");
+    auto dump = [] {
+        std::string d;
+        for (const auto& maps : {std::make_pair(&freqhashmapCLet, &rankhashmapCLet),
+                                 std::make_pair(&freqhashmapSLet, &rankhashmapSLet),
+                                 std::make_pair(&freqhashmapOth, &rankhashmapOth)}) {
+            std::vector<std::string> entries;
+            for (const auto& e : *maps.first)
+                entries.push_back(e.first.utf8_string() + "=" + std::to_string(e.second) + "/" +
+                                  std::to_string(maps.second->at(e.first)));
+            std::sort(entries.begin(), entries.end());
+            for (const std::string& e : entries)
+                d += e + " ";
+            d += "| ";
+        }
+        for (const int c : {int{','}, int{'<'}, 0x3B1, int{'x'}})
+            d += std::to_string(symbolCounts[c]) + " ";
+        return d;
+    };
+    const std::string expected = "A=3/20 x=9/30 | b=4/21 | ,=2/0 <=5/70 \xCE\xB1 x=6/80 | 2 5 6 0 ";
+    struct Case {
+        const char* what;
+        std::string section;
+    } cases[] = {
+        {"writer's form",
+         "<distributions>\n<symbols>\n<g><s>A</s><h>2</h><i>2</i><j>3</j></g>\n"
+         "<g><s>x</s><h>2</h><i>3</i><j>9</j></g>\n<g><s>b</s><h>1</h><i>2</i><j>4</j></g>\n"
+         "<g><s>,</s><h>0</h><i>0</i><j>2</j></g>\n<g><s>&lt;</s><h>0</h><i>7</i><j>5</j></g>\n"
+         "<g><s><![CDATA[\xCE\xB1 x]]></s><h>0</h><i>8</i><j>6</j></g>\n</symbols>\n"
+         "</distributions>\n"},
+        {"white space between, references",
+         "<distributions> <symbols>\r\n<g> <s>A</s>\n<h>2</h> <i>2</i><j>3</j> </g>"
+         "<g><s>&#x78;</s><h>2</h><i>3</i><j>9</j></g><g><s>b</s><h>1</h><i>2</i><j>4</j></g>"
+         "<g><s>,</s><h>0</h><i>0</i><j>2</j></g><g><s>&#60;</s><h>0</h><i>7</i><j>5</j></g>"
+         "<g><s>&#x3b1; x</s><h>0</h><i>8</i><j>6</j></g></symbols></distributions>"},
+        // Forms the document reads.
+        {"a number with a sign",
+         "<distributions><symbols><g><s>A</s><h>2</h><i>+2</i><j>3</j></g>"
+         "<g><s>x</s><h>2</h><i>3</i><j>9</j></g><g><s>b</s><h>1</h><i>2</i><j>4</j></g>"
+         "<g><s>,</s><h>0</h><i>0</i><j>2</j></g><g><s>&lt;</s><h>0</h><i>7</i><j>5</j></g>"
+         "<g><s>\xCE\xB1 x</s><h>0</h><i>8</i><j>6</j></g></symbols></distributions>"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(l.Load(m.substr(0, from) + c.section + m.substr(to))) << c.what;
+        EXPECT_EQ(dump(), expected) << c.what;
+        EXPECT_EQ(l.frame.currentProject.vocabularyWords.size(), 4u) << c.what;
+    }
+    // Sections the document refuses are refused as before.
+    for (const char* refused :
+         {"<distributions><symbols><g><s>a\x01</s><h>1</h><i>1</i><j>1</j></g></symbols>"
+          "</distributions>",
+          "<distributions><symbols><g><s>a</s><h>1</h><i>1</i></g></symbols></distributions>"})
         EXPECT_FALSE(l.Load(m.substr(0, from) + refused + m.substr(to))) << refused;
 }
 
