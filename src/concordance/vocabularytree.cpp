@@ -607,9 +607,11 @@ uint64_t KeyPrefix(const PackedSortKey& key, size_t from)
     const size_t n = key.size() > at ? std::min<size_t>(8, key.size() - at) : 0;
     if (n > 0)
         std::memcpy(b, key.data() + at, n);
-    uint64_t v = 0;
-    for (unsigned char c : b)
-        v = v << 8 | c;
+    uint64_t v;
+    std::memcpy(&v, b, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    v = __builtin_bswap64(v);
+#endif
     return v;
 }
 
