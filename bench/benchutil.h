@@ -1,9 +1,12 @@
-// Small helpers the benchmark programs share: elapsed time and peak memory.
+// Small helpers the benchmark programs share: elapsed time, peak memory
+// and the sizes asked for.
 #pragma once
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace benchutil {
 
@@ -22,6 +25,15 @@ inline long PeakKiB()
         if (line.rfind("VmHWM:", 0) == 0)
             return std::stol(line.substr(6));
     return -1;
+}
+
+// The sizes given on the command line, or `fallback` when none is.
+inline std::vector<long> Sizes(int argc, char** argv, std::vector<long> fallback)
+{
+    std::vector<long> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atol(argv[i]));
+    return sizes.empty() ? fallback : sizes;
 }
 
 } // namespace benchutil

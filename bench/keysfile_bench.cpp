@@ -24,11 +24,7 @@ int main(int argc, char** argv)
         return 1;
     Tvl5AppCore core;
     core.InitCore(wxTheApp);
-    std::vector<long> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atol(argv[i]));
-    if (sizes.empty())
-        sizes = {10000, 100000, 1000000};
+    const std::vector<long> sizes = benchutil::Sizes(argc, argv, {10000, 100000, 1000000});
 
     bool ok = true;
     std::mt19937 rng(11);

@@ -105,11 +105,7 @@ int main(int argc, char** argv)
         return 1;
     Tvl5AppCore core;
     core.InitCore(wxTheApp);
-    std::vector<long> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atol(argv[i]));
-    if (sizes.empty())
-        sizes = {10000, 50000, 150000};
+    const std::vector<long> sizes = benchutil::Sizes(argc, argv, {10000, 50000, 150000});
 
     bool ok = true;
     {

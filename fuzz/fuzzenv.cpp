@@ -198,3 +198,21 @@ int RunConcordances(MyFrameCore& f, const wxArrayString& headwords)
 }
 
 } // namespace tvlfuzz
+
+namespace tvlfuzz {
+
+void AddValue(wxString& s, const wxString& v)
+{
+    s << v.length() << ':' << v << '|';
+}
+
+void AddTitleAndTexts(wxString& s, const project& p)
+{
+    AddValue(s, p.title);
+    for (size_t k = 0; k < p.urlList.size(); ++k) {
+        AddValue(s, p.urlList[k]);
+        AddValue(s, k < p.urlEncodings.size() ? p.urlEncodings[k] : wxString("?"));
+    }
+}
+
+} // namespace tvlfuzz

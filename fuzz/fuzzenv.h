@@ -86,8 +86,17 @@ void Check(bool ok, const char* what, const wxString& detail = wxString());
 } // namespace tvlfuzz
 
 class MyFrameCore;
+struct project;
 
 namespace tvlfuzz {
+
+// Appends `v` as its length and its characters, so that two lists of
+// values never read alike.
+void AddValue(wxString& s, const wxString& v);
+// Appends the title, then each text and its encoding ("?" where it has
+// none), as AddValue does: how a project's record begins in the targets'
+// comparisons.
+void AddTitleAndTexts(wxString& s, const project& p);
 
 // Runs a line and a KWIC concordance of `headwords` over the project's
 // texts as they stand (the scanner built), into a scratch document; the

@@ -24,12 +24,8 @@ namespace {
 wxString Carried(const project& p)
 {
     wxString s;
-    auto add = [&](const wxString& v) { s << v.length() << ':' << v << '|'; };
-    add(p.title);
-    for (size_t k = 0; k < p.urlList.size(); ++k) {
-        add(p.urlList[k]);
-        add(k < p.urlEncodings.size() ? p.urlEncodings[k] : wxString("?"));
-    }
+    auto add = [&](const wxString& v) { AddValue(s, v); };
+    AddTitleAndTexts(s, p);
     if (p.font) {
         add(p.font->faceName.Lower());
         s << p.font->underlined << p.font->strikethrough << '|';

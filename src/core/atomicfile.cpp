@@ -61,6 +61,20 @@ wxString WriteWhole(wxFile& file, const char* data, size_t size, const wxString&
                                       : wxString("the disk took only part of it."));
 }
 
+// Writes out the bytes held back and empties them, adding them to
+// `written`: empty when it did, else why not.
+wxString WriteHeld(wxFile& file, std::string& bytes, const wxString& path, wxFileOffset& written)
+{
+    if (bytes.empty())
+        return wxString();
+    const wxString why = WriteWhole(file, bytes.data(), bytes.size(), path);
+    if (why.empty()) {
+        written += static_cast<wxFileOffset>(bytes.size());
+        bytes.clear();
+    }
+    return why;
+}
+
 // A write past a file-size limit then fails like a full disk instead of
 // ending the process.
 void IgnoreFileSizeSignal()
@@ -184,16 +198,10 @@ bool AtomicTextFile::FlushBytes()
 {
     if (!m_ok)
         return false;
-    if (m_bytes.empty())
-        return true;
-    const wxString why = WriteWhole(*m_file, m_bytes.data(), m_bytes.size(), m_path);
-    if (!why.empty()) {
+    const wxString why = WriteHeld(*m_file, m_bytes, m_path, m_written);
+    if (!why.empty())
         Fail(why);
-        return false;
-    }
-    m_written += static_cast<wxFileOffset>(m_bytes.size());
-    m_bytes.clear();
-    return true;
+    return why.empty();
 }
 
 bool AtomicTextFile::Commit()
@@ -300,16 +308,10 @@ bool AtomicBinaryFile::FlushBytes()
 {
     if (!m_ok)
         return false;
-    if (m_bytes.empty())
-        return true;
-    const wxString why = WriteWhole(*m_file, m_bytes.data(), m_bytes.size(), m_path);
-    if (!why.empty()) {
+    const wxString why = WriteHeld(*m_file, m_bytes, m_path, m_written);
+    if (!why.empty())
         Fail(why);
-        return false;
-    }
-    m_written += static_cast<wxFileOffset>(m_bytes.size());
-    m_bytes.clear();
-    return true;
+    return why.empty();
 }
 
 bool AtomicBinaryFile::Commit()

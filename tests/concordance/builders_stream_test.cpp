@@ -693,14 +693,9 @@ TEST(ConcordanceBuildersOverTheStream, ProgressFollowsTheBytesReadOfOneLargeText
             between += percent > 0 && percent < 100;
         }
         EXPECT_GE(between, 3);
-        int gauge = -1;
-        for (const auto& g : r.host.progress) {
-            if (g.second == 0)
-                continue;
-            EXPECT_EQ(g.second, 10000);
-            EXPECT_GE(g.first, gauge);
-            gauge = g.first;
-        }
+        const tvltest::GaugeSteps gauge = tvltest::GaugeOf(r.host.progress, 10000);
+        EXPECT_TRUE(gauge.hundredths);
+        EXPECT_TRUE(gauge.rising);
     }
 }
 

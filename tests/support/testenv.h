@@ -5,6 +5,7 @@
 #include <wx/string.h>
 #include <wx/arrstr.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/enginehost.h"
@@ -106,5 +107,28 @@ public:
     std::vector<std::pair<int, int>> progress; // the gauge: value, range
     wxString status[8];
 };
+
+// What a recorded gauge showed: whether every shown value (range not 0)
+// was in hundredths of a percent and none fell below the one before, and
+// how many lay strictly between 0 and `below`.
+struct GaugeSteps {
+    bool hundredths = true;
+    bool rising = true;
+    int between = 0;
+};
+inline GaugeSteps GaugeOf(const std::vector<std::pair<int, int>>& progress, int below)
+{
+    GaugeSteps steps;
+    int gauge = -1;
+    for (const auto& g : progress) {
+        if (g.second == 0)
+            continue;
+        steps.hundredths = steps.hundredths && g.second == 10000;
+        steps.rising = steps.rising && g.first >= gauge;
+        gauge = g.first;
+        steps.between += g.first > 0 && g.first < below;
+    }
+    return steps;
+}
 
 } // namespace tvltest

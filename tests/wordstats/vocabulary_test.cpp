@@ -129,17 +129,10 @@ TEST(VocabularyBuilder, ProgressFollowsTheBytesReadThroughTheTexts)
         EXPECT_EQ(secondSeen, texts == 2);
         EXPECT_GE(between, 3);
         // The gauge in hundredths of a percent, rising in step.
-        int gauge = -1, gaugeBetween = 0;
-        for (const auto& g : r.host.progress) {
-            if (g.second == 0)
-                continue;
-            EXPECT_EQ(g.second, 10000);
-            EXPECT_GE(g.first, gauge);
-            gauge = g.first;
-            if (g.first > 0 && g.first < 10000 / texts)
-                ++gaugeBetween;
-        }
-        EXPECT_GE(gaugeBetween, 3);
+        const tvltest::GaugeSteps gauge = tvltest::GaugeOf(r.host.progress, 10000 / texts);
+        EXPECT_TRUE(gauge.hundredths);
+        EXPECT_TRUE(gauge.rising);
+        EXPECT_GE(gauge.between, 3);
     }
 }
 
